@@ -1,0 +1,24 @@
+#pragma once
+// Predicates that tell whether a text is an operand of a given kind. Exact and
+// case-sensitive; any text of any length is simply answered.
+
+#include <string_view>
+
+namespace emu {
+
+bool is_memory_operand(std::string_view s);        // [a] or [a+b]
+bool is_sized_memory_operand(std::string_view s);  // BY[a], WO[a+b], ...
+bool is_hex_word(std::string_view s);              // 1 to 4 hex digits
+bool is_hex_byte(std::string_view s);              // 1 or 2 hex digits
+bool is_reg8(std::string_view s);                  // AH BL BH CL CH DL DH (not AL)
+bool is_reg16(std::string_view s);                 // BX CX DX BP SI SP DI ES SS DS (not AX, CS)
+
+// The parts of a memory operand that passed is_memory_operand or
+// is_sized_memory_operand: the address digits and the base register (empty when direct).
+struct MemoryOperand {
+  std::string_view address;
+  std::string_view base;
+};
+MemoryOperand split_memory_operand(std::string_view s);
+
+}  // namespace emu

@@ -1,0 +1,11 @@
+#pragma once
+// Replays a session script (one command a line) against the emulator.
+
+#include <iosfwd>
+
+namespace emu::cli {
+
+// Returns the exit status: 0, or 2 at the first line that is not a valid command.
+int run_script(std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace emu::cli

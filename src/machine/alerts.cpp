@@ -1,0 +1,34 @@
+#include "machine/alerts.h"
+
+#include "machine/emulator.h"
+
+namespace emu {
+
+std::string_view alert_class_name(AlertKind kind) {
+  switch (kind) {
+    case AlertKind::syntax: return "TForm2";
+    case AlertKind::wrong_address: return "TForm5";
+    case AlertKind::wrong_hex: return "TForm6";
+  }
+  return {};
+}
+
+std::string_view alert_message(AlertKind kind) {
+  switch (kind) {
+    case AlertKind::syntax: return "Η σύνταξη της εντολής είναι λάθος.";
+    case AlertKind::wrong_address: return "Λάθος διεύθυνση.";
+    case AlertKind::wrong_hex: return "Λάθος δεκαεξαδικός αριθμός.";
+  }
+  return {};
+}
+
+void show_alert(Emulator& emu, AlertKind kind) {
+  AlertWindow& window = emu.alert(kind);
+  window.visible = true;
+  emu.host->show_alert(kind);
+  window.visible = false;
+}
+
+void Image2Click(AlertWindow& alert) { alert.visible = false; }
+
+}  // namespace emu

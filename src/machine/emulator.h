@@ -1,0 +1,52 @@
+#pragma once
+// The whole program: the five windows and the front end that shows what needs a person.
+
+#include <utility>
+
+#include "machine/alerts.h"
+#include "machine/form1.h"
+#include "machine/hex.h"
+#include "machine/host.h"
+#include "memory/form3.h"
+
+namespace emu {
+
+struct Emulator {
+  TForm1 form1;
+  TForm3 form3;
+  AlertWindow form2{AlertKind::syntax};
+  AlertWindow form5{AlertKind::wrong_address};
+  AlertWindow form6{AlertKind::wrong_hex};
+  Host* host = nullptr;  // not part of the state
+
+  AlertWindow& alert(AlertKind kind) {
+    return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;
+  }
+
+  bool operator==(const Emulator& other) const {
+    return form1 == other.form1 && form3 == other.form3 && form2 == other.form2 &&
+           form5 == other.form5 && form6 == other.form6;
+  }
+};
+
+// Creates the five windows in their order and runs the main window's start-up.
+void start_up(Emulator& emu, Host& host);
+
+// Runs one event handler. A conversion error stops the handler where it happened and
+// shows the standard error box; the program goes on.
+template <class Handler>
+void run_handler(Emulator& emu, Handler&& handler) {
+  try {
+    std::forward<Handler>(handler)();
+  } catch (const ConversionError& error) {
+    emu.host->show_error(error.what());
+  }
+}
+
+// The "εμφάνιση μνήμης" picture and the menu item "Εμφάνιση Μνήμης".
+void Image4Click(Emulator& emu);
+
+// "Έξοδος".
+void N1Click(Emulator& emu);
+
+}  // namespace emu

@@ -1,0 +1,67 @@
+#pragma once
+// The main window as a model: every field, editor, picture, timer and the global
+// state the subsystems share. The machine state is the text of these fields.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "assembler/instr_table.h"
+#include "machine/fields.h"
+#include "machine/pictures.h"
+#include "machine/widgets.h"
+
+namespace emu {
+
+inline constexpr int kAnimSlots = 5;
+
+struct TForm1 {
+  std::array<EditField, kFieldCount> fields{};
+  Memo Memo1;  // the program
+  Memo Memo2;  // the address column
+  Memo Memo3;  // work buffer of the file commands
+  Timer Timer1{150};   // animation
+  Timer Timer2{2000};  // continuous run
+  TrackBar TrackBar1;
+  std::string Label1;  // step duration in seconds
+  std::array<Picture, kPictureCount> pictures{};
+
+  // Global state of the program store and the sequencer.
+  InstrTable instr_table{};
+  std::int32_t addr_counter = 0;
+  std::string addr_text;
+  std::int32_t micro_step = 0;
+  std::int32_t current_line = 0;
+  bool step_hold = false;
+  std::array<std::string, kAnimSlots> anim_slots{};
+  std::string jump_disp_text;
+  std::int32_t jump_next_address = 0;
+
+  // A field that a handler wants the keyboard focus back in; the front end takes it.
+  std::optional<FieldId> focus_request;
+
+  EditField& field(FieldId id) { return fields[static_cast<std::size_t>(id)]; }
+  const EditField& field(FieldId id) const { return fields[static_cast<std::size_t>(id)]; }
+  const std::string& text(FieldId id) const { return field(id).text; }
+
+  // Replaces a field's text and runs its change handler, as the toolkit does for
+  // every change, the engine's included. Always write fields through here.
+  void set(FieldId id, std::string text);
+
+  Picture& picture(PictureId id) { return pictures[static_cast<std::size_t>(id)]; }
+  const Picture& picture(PictureId id) const { return pictures[static_cast<std::size_t>(id)]; }
+
+  bool operator==(const TForm1&) const = default;
+};
+
+// Sets the start-up texts, timers and read-only states.
+void FormCreate(TForm1& form);
+
+// Speed control moved to `position` (200 to 2000 ms a step).
+void TrackBar1Change(TForm1& form, int position);
+
+// The step duration in seconds as the general floating-point format writes it.
+std::string seconds_text(int position_ms);
+
+}  // namespace emu

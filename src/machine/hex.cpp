@@ -1,0 +1,50 @@
+#include "machine/hex.h"
+
+#include <cstdio>
+
+namespace emu {
+
+ConversionError::ConversionError(std::string_view converted)
+    : std::runtime_error("'" + std::string(converted) + "' is not a valid integer value") {}
+
+namespace {
+
+int digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string hex_at_least(std::int64_t value, int digits) {
+  char buffer[24];
+  const auto bits = static_cast<std::uint32_t>(value);
+  const auto wide = static_cast<std::uint64_t>(value);
+  if (value < 0 || value > 0xFFFFFFFFLL)
+    std::snprintf(buffer, sizeof buffer, "%0*llX", digits,
+                  value < 0 ? static_cast<unsigned long long>(bits)
+                            : static_cast<unsigned long long>(wide));
+  else
+    std::snprintf(buffer, sizeof buffer, "%0*X", digits, static_cast<unsigned>(bits));
+  return buffer;
+}
+
+}  // namespace
+
+std::int32_t to_int(std::string_view text) {
+  if (text.empty() || text.size() > 8) throw ConversionError("0x" + std::string(text));
+  std::uint32_t value = 0;
+  for (char c : text) {
+    const int d = digit_value(c);
+    if (d < 0) throw ConversionError("0x" + std::string(text));
+    value = value * 16 + static_cast<std::uint32_t>(d);
+  }
+  return static_cast<std::int32_t>(value);
+}
+
+std::string hex4(std::int64_t value) { return hex_at_least(value, 4); }
+std::string hex2(std::int64_t value) { return hex_at_least(value, 2); }
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+}  // namespace emu

@@ -1,0 +1,29 @@
+#pragma once
+// Hexadecimal text, the form every machine value takes in the window.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace emu {
+
+// Raised where a field that should hold hex text does not; the running handler stops
+// and the front end shows the standard error box with what().
+class ConversionError : public std::runtime_error {
+ public:
+  explicit ConversionError(std::string_view converted);
+};
+
+// Reads "0x" followed by `text` as an integer, as the runtime's conversion does:
+// 1 to 8 hex digits of either case, nothing else. Throws ConversionError otherwise.
+std::int32_t to_int(std::string_view text);
+
+// Upper-case hex with at least four (two) digits, more if the value needs them.
+// A negative value is written as its 32-bit two's complement.
+std::string hex4(std::int64_t value);
+std::string hex2(std::int64_t value);
+
+bool is_hex_digit(char c);  // upper case only
+
+}  // namespace emu

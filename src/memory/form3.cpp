@@ -1,0 +1,113 @@
+#include "memory/form3.h"
+
+#include "assembler/recognisers.h"
+#include "machine/cp1253.h"
+#include "machine/emulator.h"
+
+namespace emu {
+
+namespace {
+
+int row_address(const TForm3& form, int row) { return to_int(form.grid[row][0]); }
+
+void refresh_bytes(TForm3& form) {
+  for (int c = 1; c <= 16; ++c)
+    for (int r = 1; r < kGridRows; ++r)
+      form.grid[r][c] = form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF];
+}
+
+void rebuild_characters(TForm3& form) {
+  for (int r = 1; r < kGridRows; ++r) {
+    std::string text;
+    for (int c = 1; c <= 16; ++c) text += character_of(form.grid[r][c]);
+    form.grid[r][kCharColumn] = text;
+  }
+}
+
+void show_rows_from(TForm3& form, int start) {
+  for (int r = 1; r < kGridRows; ++r) form.grid[r][0] = hex4(start + 16 * (r - 1));
+  refresh_bytes(form);
+  rebuild_characters(form);
+}
+
+}  // namespace
+
+std::string character_of(const std::string& byte_text) {
+  if (!is_hex_byte(byte_text)) return std::string(kNoCharacter);
+  const int code = to_int(byte_text);
+  const auto ch = cp1253_to_unicode(static_cast<unsigned char>(code));
+  if (code < 32 || code == 0x7F || code == 0xAD || !ch) return std::string(kNoCharacter);
+  std::string out;
+  append_utf8(out, *ch);
+  return out;
+}
+
+void FormCreate(TForm3& form) {
+  form.memory_cells.assign(kMemorySize, "00");
+  for (int r = 1; r < kGridRows; ++r) form.grid[r][0] = hex4(16 * (r - 1));
+  refresh_bytes(form);
+  form.Edit1.text = "0000";
+  rebuild_characters(form);
+}
+
+void FormShow(TForm3& form) {
+  form.Edit1.all_selected = true;
+  refresh_bytes(form);
+  rebuild_characters(form);
+}
+
+void close_memory_window(TForm3& form) { form.visible = false; }
+
+void Edit1KeyPress(Emulator& emu, char key) {
+  if (key != kKeyEnter) return;
+  TForm3& form = emu.form3;
+  if (!is_hex_word(form.Edit1.text)) {
+    show_alert(emu, AlertKind::wrong_address);
+    form.Edit1.text = "0000";
+    form.Edit1.all_selected = true;
+    rebuild_characters(form);
+    return;
+  }
+  const int a = to_int(form.Edit1.text);
+  show_rows_from(form, a < 0xFF10 ? a : 0xFF10);
+}
+
+void StringGrid1KeyDown(Emulator& emu, int key) {
+  TForm3& form = emu.form3;
+  if (key != kKeyPageDown && key != kKeyPageUp) return;
+  // Only a start address that could be confirmed moves the page.
+  if (!is_hex_word(form.Edit1.text)) return;
+  int a = to_int(form.Edit1.text);
+  if (key == kKeyPageDown) {
+    if (a < 0xFE20) {
+      a += 0xF0;
+      form.Edit1.text = hex4(a);
+    } else {
+      a = 0xFE20;
+    }
+  } else if (a >= 0xF0) {
+    a -= 0xF0;
+    form.Edit1.text = hex4(a);
+  }
+  show_rows_from(form, a);
+}
+
+void StringGrid1KeyPress(Emulator& emu, char key) {
+  if (key != kKeyEnter) return;
+  TForm3& form = emu.form3;
+  for (int c = 1; c <= 16; ++c) {
+    for (int r = 1; r < kGridRows; ++r) {
+      std::string& cell = form.grid[r][c];
+      if (is_hex_byte(cell)) {
+        cell = hex2(to_int(cell));
+        form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF] = cell;
+      } else {
+        show_alert(emu, AlertKind::wrong_hex);
+        cell = "00";
+      }
+    }
+  }
+  rebuild_characters(form);
+}
+
+}  // namespace emu

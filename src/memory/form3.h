@@ -1,0 +1,47 @@
+#pragma once
+// The memory window: the 64 KiB of memory and a grid that shows 240 bytes of it.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "machine/widgets.h"
+
+namespace emu {
+
+struct Emulator;
+
+inline constexpr int kMemorySize = 0x10000;
+inline constexpr int kGridRows = 16;  // row 0 is the header
+inline constexpr int kGridColumns = 18;  // address, 16 bytes, characters
+inline constexpr int kCharColumn = 17;
+
+// Key codes the window reacts to.
+inline constexpr char kKeyEnter = '\r';
+inline constexpr int kKeyPageUp = 33;
+inline constexpr int kKeyPageDown = 34;
+
+// Shown in the character view for a byte without a printable character.
+inline constexpr std::string_view kNoCharacter = "□";
+
+struct TForm3 {
+  std::vector<std::string> memory_cells;
+  EditField Edit1;
+  std::array<std::array<std::string, kGridColumns>, kGridRows> grid{};  // [row][column]
+  bool visible = false;
+
+  bool operator==(const TForm3&) const = default;
+};
+
+void FormCreate(TForm3& form);
+void FormShow(TForm3& form);
+void close_memory_window(TForm3& form);
+
+void Edit1KeyPress(Emulator& emu, char key);       // Enter: set the start address
+void StringGrid1KeyDown(Emulator& emu, int key);   // Page Down, Page Up
+void StringGrid1KeyPress(Emulator& emu, char key); // Enter: write the grid back
+
+// The character-view text of one byte text ("41" gives "A").
+std::string character_of(const std::string& byte_text);
+
+}  // namespace emu
