@@ -73,6 +73,14 @@ void finish(TForm1& form, bool clear_slot1, bool clear_slot2) {
   form.Timer1.set_enabled(false);
 }
 
+// A cut animation may have left pictures lit or a field red; the next one starts
+// from a clean datapath so that only its own path blinks.
+void clear_leftovers(TForm1& form) {
+  for (Picture& picture : form.pictures) picture.highlighted = false;
+  for (FieldId id : {FieldId::e_mdr, FieldId::e_scr_l, FieldId::e_scr_h})
+    form.field(id).background = Colour::normal;
+}
+
 }  // namespace
 
 void start_animation(TForm1& form) { form.Timer1.tag = 0; }
@@ -84,6 +92,7 @@ void Timer1Timer(TForm1& form) {
   // animation; a new start means a new animation, which plays from its first tick.
   if (form.Timer1.starts() != form.anim_timer_start) {
     form.anim_timer_start = form.Timer1.starts();
+    if (form.Timer1.tag != 0) clear_leftovers(form);
     start_animation(form);
   }
   int& count = form.Timer1.tag;

@@ -226,6 +226,8 @@ TEST_F(AnimationTest, AnAnimationStartedWhileAnotherPlaysStartsFromItsFirstTick)
     EXPECT_EQ(form().Timer1.tag, 0);
     EXPECT_FALSE(form().Timer1.enabled());
     EXPECT_EQ(form().anim_slots[0], "empty");
+    // Nothing the cut animation had lit stays lit.
+    for (const Picture& picture : form().pictures) EXPECT_FALSE(picture.highlighted);
   }
 }
 
