@@ -263,6 +263,8 @@ void MainWindow::refresh() {
   if (form.focus_request) {
     const FieldId id = *form.focus_request;
     form.focus_request.reset();
+    // The alert that refused the value has just closed: come back to the front.
+    activateWindow();
     field(id)->setFocus(Qt::OtherFocusReason);
     field(id)->selectAll();
   }
