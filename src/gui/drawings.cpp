@@ -297,7 +297,10 @@ QPixmap draw_alert(AlertKind kind, qreal dpr) {
 QPixmap draw_hand(qreal dpr) {
   const QRect rect(QPoint(0, 0), kHandSize);
   Canvas canvas(rect, dpr);
-  draw_text(canvas.painter, rect, QString(QChar(0x261B)), sans(30), Qt::AlignCenter);
+  QPainter& p = canvas.painter;
+  p.setFont(sans(40));
+  p.setPen(kUnitOutline);
+  p.drawText(QRectF(rect).adjusted(0, -8, 0, 4), Qt::AlignCenter, QString(QChar(0x261B)));
   return canvas.finish();
 }
 

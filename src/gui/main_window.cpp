@@ -95,16 +95,18 @@ void MainWindow::build_editor() {
   memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->setFont(look::mono(13, true));
+  memo2_->setFont(look::mono(12, true));
   memo2_->document()->setDocumentMargin(2);
   memo2_->setFocusPolicy(Qt::NoFocus);
 
   memo1_ = new ProgramEditor(view_);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setGeometry(kMemo1Rect);
-  memo1_->setFont(look::mono(13));
+  memo1_->setFont(look::mono(12));
   memo1_->document()->setDocumentMargin(2);
+  // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
