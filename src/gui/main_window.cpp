@@ -65,13 +65,19 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_menus();
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
-  connect(&timer1_, &QTimer::timeout, this, [this] { call([this] { animation_tick(emu_); }); });
-  connect(&timer2_, &QTimer::timeout, this, [this] { step(StepSource::timer2); });
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
+  connect(&timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
   host_.set_main_window(this);
   host_.set_after_memory_window([this] { refresh(); });
   refresh();
   setFixedSize(sizeHint());
 }
+
+void MainWindow::timer1_tick() {
+  call([this] { animation_tick(emu_); });
+}
+
+void MainWindow::timer2_tick() { step(StepSource::timer2); }
 
 void MainWindow::build_fields() {
   for (const FieldPlace& place : field_places()) {

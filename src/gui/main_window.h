@@ -30,6 +30,10 @@ class MainWindow : public QMainWindow {
   // Copies what changed in the core onto the widgets and brings the timers in step.
   void refresh();
 
+  // What a tick of each timer does; the real timers call these.
+  void timer1_tick();
+  void timer2_tick();
+
   FieldEdit* field(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }
   ProgramEditor* memo1() const { return memo1_; }
   QPlainTextEdit* memo2() const { return memo2_; }
