@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace emu {
@@ -208,6 +209,25 @@ TEST(RowLength, IsZeroForARowWithoutAClass) {
   EXPECT_EQ(row_length(InstrRow{}), 0);
   EXPECT_EQ(row_length(InstrRow{"MOV_0"}), 0);
   EXPECT_EQ(row_length(InstrRow{"XYZ"}), 0);
+}
+
+// Lines made of the characters the rules look at: whatever comes out, nothing throws and
+// an accepted line always has a class and a length.
+TEST(ClassifyLine, AnyLineGivesAVerdictWithoutThrowing) {
+  constexpr std::string_view kAlphabet = "MOVSUBADCJMPZNEGLXHIWY[]+, 0123456789F\x01";
+  std::mt19937 random(8088);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    const int size = static_cast<int>(random() % 18);
+    for (int i = 0; i < size; ++i) line += kAlphabet[random() % kAlphabet.size()];
+    Classified result;
+    ASSERT_NO_THROW(result = classify_line(line, static_cast<std::int32_t>(random() % 0x10000)))
+        << line;
+    if (result.verdict == Verdict::accepted) {
+      EXPECT_FALSE(result.row[instr_class].empty()) << line;
+      EXPECT_GT(result.length, 0) << line;
+    }
+  }
 }
 
 }  // namespace
