@@ -56,7 +56,12 @@ void editor_enter(Emulator& emu) {
 void editor_erase(Emulator& emu) {
   Memo& memo = emu.form1.Memo1;
   if (memo.read_only) return;
-  if (std::string* text = caret_line_text(memo)) text->clear();
+  std::string* text = caret_line_text(memo);
+  if (text == nullptr) return;
+  text->clear();
+  // An erased line no longer shows the text that was refused.
+  if (memo.caret_line < kTableRows)
+    emu.form1.refused_lines[static_cast<std::size_t>(memo.caret_line)] = false;
 }
 
 }  // namespace emu

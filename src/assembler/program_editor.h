@@ -22,7 +22,8 @@ void editor_type(Emulator& emu, char32_t ch);
 // empty line opens below the caret line and the caret moves there.
 void editor_enter(Emulator& emu);
 
-// Selects the caret line's text and deletes it; a read-only editor ignores it.
+// Selects the caret line's text and deletes it, with its refused mark; a read-only
+// editor ignores it.
 void editor_erase(Emulator& emu);
 
 }  // namespace emu

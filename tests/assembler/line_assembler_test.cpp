@@ -193,6 +193,16 @@ TEST_F(LineAssembler, AConditionalJumpPushedOutOfReachIsMarkedWithoutAnAlert) {
   EXPECT_FALSE(emu.form1.refused_lines[2]);
 }
 
+TEST_F(LineAssembler, ErasingAMarkedLineTakesItsMarkAway) {
+  line("CLC");
+  line("JE 0083");
+  reenter(0, "MOV AX,1234");
+  ASSERT_TRUE(emu.form1.refused_lines[2]);
+  editor_set_caret(emu, 2);
+  editor_erase(emu);
+  EXPECT_FALSE(emu.form1.refused_lines[2]);
+}
+
 TEST_F(LineAssembler, RowsFollowTheirLinesWhenALineOpensAboveThem) {
   line("CLC");
   line("JE 0083");
