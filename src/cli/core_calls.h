@@ -1,0 +1,30 @@
+#pragma once
+// The core handlers the driver calls, in one place. Each call runs as an event
+// handler: a conversion error is shown as the error box and the session goes on.
+
+#include <string_view>
+
+#include "machine/emulator.h"
+
+namespace emu::cli {
+
+enum class StepSender { im_single_step, im_run, Timer2 };
+
+// Whether the subsystem behind a command is part of this build.
+bool engine_available();
+bool animation_available();
+bool assembler_available();
+
+void step_click(Emulator& emu, StepSender sender);
+void animation_tick(Emulator& emu);
+
+void file_new(Emulator& emu);
+void file_open(Emulator& emu);
+void file_save(Emulator& emu);
+void file_reload(Emulator& emu);
+void editor_caret(Emulator& emu, int line);
+void editor_type_text(Emulator& emu, std::string_view utf8);
+void editor_press_enter(Emulator& emu);
+void editor_erase_line(Emulator& emu);
+
+}  // namespace emu::cli

@@ -1,0 +1,31 @@
+#include "cli/script_host.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "machine/alerts.h"
+
+namespace emu::cli {
+
+void ScriptHost::show_alert(AlertKind kind) {
+  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind) << '\n';
+}
+
+void ScriptHost::show_error(const std::string& text) { out_ << "error " << text << '\n'; }
+
+void ScriptHost::show_message(const std::string& text) { out_ << "message " << text << '\n'; }
+
+std::optional<std::string> ScriptHost::choose_open_file() { return std::exchange(dialog_answer_, {}); }
+
+std::optional<std::string> ScriptHost::choose_save_file() {
+  auto path = std::exchange(dialog_answer_, {});
+  if (path) *path = with_default_extension(*path);
+  return path;
+}
+
+std::string with_default_extension(const std::string& path) {
+  if (std::filesystem::path(path).has_extension()) return path;
+  return path + ".TXT";
+}
+
+}  // namespace emu::cli

@@ -1,0 +1,38 @@
+#pragma once
+// The headless driver's answer to everything that needs a person: events are printed
+// as they happen, dialogs take the path the script gave.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "machine/host.h"
+
+namespace emu::cli {
+
+class ScriptHost : public Host {
+ public:
+  explicit ScriptHost(std::ostream& out) : out_(out) {}
+
+  // What the next open or save dialog answers (nullopt: cancelled).
+  void answer_dialog_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
+  bool main_window_closed() const { return main_window_closed_; }
+
+  void show_alert(AlertKind kind) override;
+  void show_error(const std::string& text) override;
+  void show_message(const std::string& text) override;
+  std::optional<std::string> choose_open_file() override;
+  std::optional<std::string> choose_save_file() override;
+  void show_memory_window() override {}
+  void close_main_window() override { main_window_closed_ = true; }
+
+ private:
+  std::ostream& out_;
+  std::optional<std::string> dialog_answer_;
+  bool main_window_closed_ = false;
+};
+
+// The save dialog's default extension: a name without one gets ".TXT".
+std::string with_default_extension(const std::string& path);
+
+}  // namespace emu::cli

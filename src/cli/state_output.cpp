@@ -1,0 +1,163 @@
+#include "cli/state_output.h"
+
+#include <charconv>
+
+#include "machine/registers.h"
+
+namespace emu::cli {
+
+namespace {
+
+std::string join(const auto& texts, std::string_view separator) {
+  std::string out;
+  bool first = true;
+  for (const auto& text : texts) {
+    if (!first) out += separator;
+    out += text;
+    first = false;
+  }
+  return out;
+}
+
+std::optional<int> parse_index(std::string_view text) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string timer_text(const Timer& timer) {
+  return std::string(timer.enabled() ? "on" : "off") + "," + std::to_string(timer.interval_ms());
+}
+
+// JSON writing.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buffer[8];
+          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+          out += buffer;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+std::string string_array(const auto& texts) {
+  std::string out = "[";
+  bool first = true;
+  for (const auto& text : texts) {
+    if (!first) out += ",";
+    out += quoted(text);
+    first = false;
+  }
+  return out + "]";
+}
+
+std::string timer_json(const Timer& timer) {
+  return std::string("{\"enabled\":") + (timer.enabled() ? "true" : "false") +
+         ",\"interval\":" + std::to_string(timer.interval_ms()) + "}";
+}
+
+int last_used_row(const InstrTable& table) {
+  int last = -1;
+  for (int r = 0; r < kTableRows; ++r)
+    for (const auto& cell : table[r])
+      if (!cell.empty()) last = r;
+  return last;
+}
+
+}  // namespace
+
+std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
+  const TForm1& f = emu.form1;
+  if (auto id = field_by_name(name)) return f.text(*id);
+  if (name == "Label1") return f.Label1;
+  if (name == "AX" || name == "BX" || name == "CX" || name == "DX")
+    return read_register(f, *find_register(name));
+  if (name == "micro_step") return std::to_string(f.micro_step);
+  if (name == "current_line") return std::to_string(f.current_line);
+  if (name == "step_hold") return f.step_hold ? "true" : "false";
+  if (name == "anim_slots") return join(f.anim_slots, "|");
+  if (name == "Memo1") return join(f.Memo1.lines, "|");
+  if (name == "Memo2") return join(f.Memo2.lines, "|");
+  if (name == "Timer1") return timer_text(f.Timer1);
+  if (name == "Timer2") return timer_text(f.Timer2);
+  if (name == "Edit1") return emu.form3.Edit1.text;
+  if (name.starts_with("row.")) {
+    const auto row = parse_index(name.substr(4));
+    if (!row || *row < 0 || *row >= kTableRows) return std::nullopt;
+    return join(f.instr_table[*row], "|");
+  }
+  if (name.starts_with("grid.")) {
+    const auto rest = name.substr(5);
+    const auto dot = rest.find('.');
+    if (dot == std::string_view::npos) return std::nullopt;
+    const auto r = parse_index(rest.substr(0, dot));
+    const auto c = parse_index(rest.substr(dot + 1));
+    if (!r || !c || *r < 0 || *r >= kGridRows || *c < 0 || *c >= kGridColumns) return std::nullopt;
+    return emu.form3.grid[*r][*c];
+  }
+  return std::nullopt;
+}
+
+std::string dump_json(const Emulator& emu) {
+  const TForm1& f = emu.form1;
+  std::string out = "{\"fields\":{";
+  for (std::size_t i = 0; i < kFieldCount; ++i)
+    out += quoted(kFieldNames[i]) + ":" + quoted(f.fields[i].text) + ",";
+  out += "\"Label1\":" + quoted(f.Label1) + "}";
+
+  std::vector<std::string_view> read_only, red, red_background;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    if (f.fields[i].read_only) read_only.push_back(kFieldNames[i]);
+    if (f.fields[i].font == Colour::red) red.push_back(kFieldNames[i]);
+    if (f.fields[i].background == Colour::red) red_background.push_back(kFieldNames[i]);
+  }
+  if (f.Memo1.read_only) read_only.push_back("Memo1");
+  read_only.push_back("Memo2");
+  out += ",\"readonly\":" + string_array(read_only);
+  out += ",\"red\":" + string_array(red);
+  out += ",\"red_background\":" + string_array(red_background);
+  out += ",\"memo1\":" + string_array(f.Memo1.lines);
+  out += ",\"memo2\":" + string_array(f.Memo2.lines);
+  out += ",\"caret\":" + std::to_string(f.Memo1.caret_line);
+
+  out += ",\"table\":[";
+  const int last = last_used_row(f.instr_table);
+  for (int r = 0; r <= last; ++r) out += (r ? "," : "") + string_array(f.instr_table[r]);
+  out += "]";
+
+  out += ",\"micro_step\":" + std::to_string(f.micro_step);
+  out += ",\"current_line\":" + std::to_string(f.current_line);
+  out += std::string(",\"step_hold\":") + (f.step_hold ? "true" : "false");
+  out += ",\"anim_slots\":" + string_array(f.anim_slots);
+  out += ",\"anim_tick\":" + std::to_string(f.Timer1.tag);
+  out += ",\"timer1\":" + timer_json(f.Timer1);
+  out += ",\"timer2\":" + timer_json(f.Timer2);
+  out += ",\"speed\":" + std::to_string(f.TrackBar1.position);
+
+  std::vector<std::string_view> highlighted;
+  for (std::size_t i = 0; i < kPictureCount; ++i)
+    if (f.pictures[i].highlighted) highlighted.push_back(kPictureNames[i]);
+  out += ",\"highlighted\":" + string_array(highlighted);
+
+  const TForm3& m = emu.form3;
+  out += std::string(",\"memory_window\":{\"open\":") + (m.visible ? "true" : "false");
+  out += ",\"Edit1\":" + quoted(m.Edit1.text) + ",\"grid\":[";
+  for (int r = 0; r < kGridRows; ++r) out += (r ? "," : "") + string_array(m.grid[r]);
+  out += "]}}";
+  return out;
+}
+
+}  // namespace emu::cli

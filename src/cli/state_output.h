@@ -1,0 +1,18 @@
+#pragma once
+// What `print`, `mem` and `dump` show of the emulator's state.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "machine/emulator.h"
+
+namespace emu::cli {
+
+// The value of one name of `print`; nullopt for a name that is not known.
+std::optional<std::string> print_value(const Emulator& emu, std::string_view name);
+
+// The whole state as one JSON object on one line.
+std::string dump_json(const Emulator& emu);
+
+}  // namespace emu::cli

@@ -1,0 +1,33 @@
+#pragma once
+// A host for tests: records what the emulator showed and answers dialogs as told.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "machine/emulator.h"
+
+namespace emu::test {
+
+class RecordingHost : public NullHost {
+ public:
+  std::vector<AlertKind> alerts;
+  std::vector<std::string> errors;
+  std::vector<std::string> messages;
+  std::optional<std::string> next_path;
+
+  void show_alert(AlertKind kind) override { alerts.push_back(kind); }
+  void show_error(const std::string& text) override { errors.push_back(text); }
+  void show_message(const std::string& text) override { messages.push_back(text); }
+  std::optional<std::string> choose_open_file() override { return next_path; }
+  std::optional<std::string> choose_save_file() override { return next_path; }
+};
+
+// An emulator after start-up, bound to a recording host.
+struct Started {
+  RecordingHost host;
+  Emulator emu;
+  Started() { start_up(emu, host); }
+};
+
+}  // namespace emu::test

@@ -1,0 +1,23 @@
+# Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are here.
+# As root it installs what is missing; otherwise it prints the exact command and stops.
+
+EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev"
+
+emu8088_ensure_packages() {
+  local missing=""
+  for pkg in $EMU8088_PACKAGES "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $pkg"
+    fi
+  done
+  [ -z "$missing" ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "emu8088 needs these Debian packages. Install them with:" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y$missing" >&2
+    exit 1
+  fi
+  echo "Installing:$missing"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing >/dev/null ||
+    { echo "apt-get install failed" >&2; exit 1; }
+}
