@@ -8,8 +8,8 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
-#include "assembler/recording_host.h"
 #include "machine/emulator.h"
+#include "support/recording_host.h"
 
 namespace emu {
 namespace {

@@ -13,8 +13,8 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_text.h"
-#include "assembler/recording_host.h"
 #include "machine/emulator.h"
+#include "support/recording_host.h"
 
 namespace emu {
 namespace {
@@ -52,7 +52,7 @@ class ProgramFiles : public testing::Test {
   }
 
   void open(std::string_view name) {
-    host.open_path = path(name);
+    host.next_path = path(name);
     Open1Click(emu);
   }
   void open_bytes(std::string_view bytes) {
@@ -60,7 +60,7 @@ class ProgramFiles : public testing::Test {
     open("program.txt");
   }
   void save(std::string_view name) {
-    host.save_path = path(name);
+    host.next_path = path(name);
     Save1Click(emu);
   }
   void type_program(const Lines& lines) {
@@ -120,7 +120,7 @@ TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
   type_program({"CLC"});
   save("prog.txt");
   EXPECT_EQ(read("prog.txt"), "0100 CLC\r\n0101 \r\n");
-  host.save_path.reset();
+  host.next_path.reset();
   Save1Click(emu);
   EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prog.txt");
   EXPECT_TRUE(host.messages.empty());
@@ -278,7 +278,7 @@ TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
 
 TEST_F(ProgramFiles, ACancelledOpenLeavesAnEmptyReadOnlyEditor) {
   type_program({"MOV AX,1234", "CLC"});
-  host.open_path.reset();
+  host.next_path.reset();
   Open1Click(emu);
   expect_empty_program();
   EXPECT_TRUE(host.messages.empty());
