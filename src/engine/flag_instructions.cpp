@@ -1,0 +1,7 @@
+#include "engine/families.h"
+
+namespace emu {
+
+ClassTable flag_instruction_table() { return {}; }
+
+}  // namespace emu
