@@ -1,31 +1,40 @@
 #pragma once
 // The ALU steps of the subtraction and addition classes and their register
-// write-backs, as micro-step actions on the main window.
+// write-backs, as step actions.
 
-#include "assembler/instr_table.h"
 #include "engine/alu.h"
 
 namespace emu {
 
-struct TForm1;
+struct StepContext;
+struct Step;
 
-// alu_in1 - alu_in2 (less the carry for SBB) into alu_out and the four flags; the
-// changed flags turn red. Both inputs are converted before anything changes. Ending a
-// CMP here is left to the caller.
-void subtract_alu_step(TForm1& form, const InstrRow& row, Width width);
+// alu_in1 - alu_in2 (less the carry for SBB) into alu_out and the four flags; the flags
+// that changed turn red. Both inputs are converted before anything changes. A CMP ends
+// here: its marks go back to normal and the instruction ends.
+void subtract_alu_step(StepContext& ctx, Width width);
 
-// alu_in1 + alu_in2 (plus the carry for ADC), likewise.
-void add_alu_step(TForm1& form, const InstrRow& row, Width width);
+// alu_in1 + alu_in2 (plus the carry for ADC), likewise; an addition never ends here.
+void add_alu_step(StepContext& ctx, Width width);
 
-// The register of column 1 takes the result in alu_out; a name outside the register
-// table takes nothing. Ending the instruction is left to the caller.
-void subtract_writeback(TForm1& form, const InstrRow& row);
-void add_writeback(TForm1& form, const InstrRow& row);
+// The same as step actions: byte, word, or the width of the size prefix (column 5).
+void subtract_alu_byte(StepContext& ctx, const Step& s);
+void subtract_alu_word(StepContext& ctx, const Step& s);
+void subtract_alu_sized(StepContext& ctx, const Step& s);
+void add_alu_byte(StepContext& ctx, const Step& s);
+void add_alu_word(StepContext& ctx, const Step& s);
+void add_alu_sized(StepContext& ctx, const Step& s);
 
-// The four computed flags back to the window-text colour.
-void clear_flag_marks(TForm1& form);
+// The last step of a register destination: the register of column 1 takes alu_out
+// ("reg2"; slot 1 "alu", slot 2 its pair name) and the flag marks go back to normal.
+// A name outside the register table takes nothing. The step's row ends the instruction.
+void subtract_writeback(StepContext& ctx, const Step& s);
+void add_writeback(StepContext& ctx, const Step& s);
 
 // Empties alu_in1, alu_in2 and alu_out.
-void clear_alu_fields(TForm1& form);
+void clear_alu_fields(StepContext& ctx);
+
+// The width a size prefix gives: "WO" a word, anything else a byte.
+Width width_of_prefix(const StepContext& ctx);
 
 }  // namespace emu

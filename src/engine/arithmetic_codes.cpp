@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/encoders.h"
+
 namespace emu {
 
 namespace {
@@ -137,6 +139,34 @@ std::string_view add_group_modrm(int class_number, const InstrRow& row) {
     default:
       return {};
   }
+}
+
+namespace {
+
+std::string_view accumulator_modrm(std::string_view base) {
+  if (base.empty()) return "06";
+  if (base == "BX") return "87";
+  if (base == "BP") return "86";
+  if (base == "SI") return "84";
+  if (base == "DI") return "85";
+  return {};
+}
+
+}  // namespace
+
+std::string_view memory_operand_modrm(int class_number, const InstrRow& row) {
+  const bool register_first = class_number == 1 || class_number == 2;
+  const std::string& reg = register_first ? row[operand1] : row[operand2];
+  const std::string& base = register_first ? row[base2] : row[base1];
+  if (class_number == 1) {
+    const std::string_view modrm = encode_modrm_mem8(reg, base);
+    return modrm.empty() ? accumulator_modrm(base) : modrm;
+  }
+  if (class_number != 2 && class_number != 3 && class_number != 7) return {};
+  const std::string_view accumulator = class_number == 7 ? "AL" : "AX";
+  if (reg == accumulator && base.empty()) return "06";
+  const std::string_view based = encode_modrm_based(reg, base);
+  return based.empty() ? encode_modrm_direct(reg, base) : based;
 }
 
 }  // namespace emu
