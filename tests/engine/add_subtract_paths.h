@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine_fixture.h"
+#include "machine/registers.h"
 
 namespace emu::test {
 
@@ -73,6 +74,49 @@ class ArithmeticTest : public EngineTest {
     return false;
   }
   void set(FieldId id, const char* text) { f().set(id, text); }
+};
+
+}  // namespace emu::test
+
+namespace emu::test {
+
+// A two-register instruction with its operands, and what it must leave.
+struct RegisterCase {
+  const char* cls;
+  const char* mnemonic;
+  const char* dest;
+  const char* src;
+  const char* dest_value;
+  const char* src_value;
+  const char* flags_before;  // carry, zero, sign, overflow
+  const char* alu_out;
+  const char* flags_after;
+  const char* dest_after;
+};
+
+inline void PrintTo(const RegisterCase& c, std::ostream* os) {
+  *os << c.mnemonic << " " << c.dest << "," << c.src << " " << c.dest_value << "," << c.src_value
+      << " flags " << c.flags_before;
+}
+
+inline constexpr FieldId kFlagOrder[] = {FieldId::carry, FieldId::zero, FieldId::sign,
+                                         FieldId::overflow};
+
+class RegisterArithmetic : public ArithmeticTest,
+                           public ::testing::WithParamInterface<RegisterCase> {
+ protected:
+  void write(const char* name, const char* value) {
+    write_register(f(), *find_register(name), value);
+  }
+  std::string read(const char* name) { return read_register(f(), *find_register(name)); }
+  void set_flags(const char* cszo) {
+    for (int i = 0; i < 4; ++i) f().set(kFlagOrder[i], std::string(1, cszo[i]));
+  }
+  std::string flags() {
+    std::string out;
+    for (FieldId id : kFlagOrder) out += text(id);
+    return out;
+  }
 };
 
 }  // namespace emu::test
