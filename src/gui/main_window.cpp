@@ -241,12 +241,18 @@ void MainWindow::refresh() {
   TForm1& form = emu_.form1;
   for (std::size_t i = 0; i < kFieldCount; ++i) refresh_field(static_cast<FieldId>(i));
 
-  if (first_refresh_ || !(form.Memo1 == shown_memo1_)) {
+  const bool refused_changed = form.refused_lines != shown_refused_;
+  if (first_refresh_ || !(form.Memo1 == shown_memo1_) || refused_changed) {
     showing_editor_ = true;
     memo1_->show_lines(form.Memo1.lines, form.Memo1.caret_line);
     memo1_->setReadOnly(form.Memo1.read_only);
+    std::vector<int> refused;
+    for (int r = 0; r < kTableRows; ++r)
+      if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
+    memo1_->mark_refused(refused);
     showing_editor_ = false;
     shown_memo1_ = form.Memo1;
+    shown_refused_ = form.refused_lines;
   }
   if (first_refresh_ || !(form.Memo2 == shown_memo2_)) {
     const QString text = join_lines(form.Memo2.lines);

@@ -86,6 +86,7 @@ class MainWindow : public QMainWindow {
   std::array<EditField, kFieldCount> shown_{};
   Memo shown_memo1_;
   Memo shown_memo2_;
+  std::array<bool, kTableRows> shown_refused_{};
   bool first_refresh_ = true;
   bool showing_editor_ = false;
 };

@@ -37,6 +37,21 @@ void ProgramEditor::show_lines(const std::vector<std::string>& lines, int caret_
   setTextCursor(cursor);
 }
 
+void ProgramEditor::mark_refused(const std::vector<int>& lines) {
+  QList<QTextEdit::ExtraSelection> marks;
+  for (int line : lines) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid()) continue;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(block);
+    mark.format.setBackground(QColor(0xFF, 0xD4, 0xD4));
+    mark.format.setForeground(QColor(0xB0, 0x00, 0x00));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks << mark;
+  }
+  setExtraSelections(marks);
+}
+
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {
   char32_t key = 0;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {

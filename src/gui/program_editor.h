@@ -20,6 +20,8 @@ class ProgramEditor : public QPlainTextEdit {
   std::vector<std::string> lines() const;
   int caret_line() const;
   void show_lines(const std::vector<std::string>& lines, int caret_line);
+  // Lines whose text the assembler refused are shown on a red band.
+  void mark_refused(const std::vector<int>& lines);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

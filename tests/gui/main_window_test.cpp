@@ -92,6 +92,80 @@ class MainWindowTest : public QObject {
     if (alert) QTRY_COMPARE(program.window->focusWidget(), static_cast<QWidget*>(edit));
   }
 
+  // File > New, then the lines typed into the editor, each ended with Enter.
+  static void type_program(Program& program, const QStringList& lines) {
+    program.window->findChild<QAction*>(QStringLiteral("New1"))->trigger();
+    ProgramEditor* memo1 = program.window->memo1();
+    memo1->setFocus();
+    for (const QString& line : lines) {
+      QTest::keyClicks(memo1, line);
+      QTest::keyClick(memo1, Qt::Key_Return);
+    }
+  }
+
+  void typed_lines_are_assembled_on_enter() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234", "ADD AX,BX"});
+    ProgramEditor* memo1 = program.window->memo1();
+    QVERIFY(!memo1->isReadOnly());
+    QCOMPARE(program.window->field(FieldId::e_ip)->text(), QStringLiteral("0100"));
+    QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\nADD AX,BX\n"));
+    QCOMPARE(memo1->caret_line(), 2);
+    QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103\n0105"));
+    QCOMPARE(program.emu.form1.instr_table[0][instr_class], "MOV_6");
+    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "ADD_4");
+    QVERIFY(closer.seen().isEmpty());
+  }
+
+  void a_refused_line_shows_the_syntax_alert_and_is_erased() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234", "mov ax,bx"});
+    QCOMPARE(closer.seen(), QStringList{"TForm2"});
+    ProgramEditor* memo1 = program.window->memo1();
+    QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\n"));
+    // The caret stays on the erased line, which keeps its address.
+    QCOMPARE(memo1->caret_line(), 1);
+    QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103"));
+    // Typed again in place, the line is taken.
+    QTest::keyClicks(memo1, QStringLiteral("MOV AX,BX"));
+    QTest::keyClick(memo1, Qt::Key_Return);
+    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "MOV_4");
+    QCOMPARE(closer.seen(), QStringList{"TForm2"});
+  }
+
+  void a_step_click_moves_values_and_lights_the_path() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234"});
+    QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    // Step 1: IP into MAR, with the mar1 animation on Timer1.
+    QCOMPARE(program.window->field(FieldId::e_mar)->text(), QStringLiteral("0100"));
+    QVERIFY(program.window->memo1()->isReadOnly());
+    QVERIFY(program.window->field(FieldId::e_a_h)->isReadOnly());
+    QVERIFY(program.window->timer1().isActive());
+    QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_ip));
+    QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_mar));
+    // Clicking on before the animation ends cuts it and performs the next step.
+    for (int i = 0; i < 40 && program.emu.form1.text(FieldId::e_a_l) != "34"; ++i)
+      QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    QCOMPARE(program.window->field(FieldId::e_a_h)->text(), QStringLiteral("12"));
+    QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"));
+    QVERIFY(closer.seen().isEmpty());
+  }
+
+  void the_run_picture_steps_on_timer2() {
+    Program program;
+    type_program(program, {"MOV AX,1234"});
+    program.window->track_bar()->setValue(200);
+    QTest::mouseClick(program.window->run_picture(), Qt::LeftButton);
+    QVERIFY(program.window->timer2().isActive());
+    QCOMPARE(program.window->timer2().interval(), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"),
+                              10000);
+  }
+
   void a_flag_field_keeps_only_zero_or_one() {
     Program program;
     FieldEdit* carry = program.window->field(FieldId::carry);
