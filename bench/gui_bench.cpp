@@ -7,6 +7,9 @@
 #include <QStyleFactory>
 
 #include "animation/player.h"
+#include "assembler/program_editor.h"
+#include "assembler/program_files.h"
+#include "gui/clickable_picture.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 
@@ -39,6 +42,21 @@ void BM_Timer1TickWithRepaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Timer1TickWithRepaint)->Unit(benchmark::kMicrosecond);
+
+void BM_StepClickWithRepaint(benchmark::State& state) {
+  Desktop desktop;
+  emu::New1Click(desktop.emu);
+  for (const char* line : {"ADD AX,BX", "JMP 0100"}) {
+    for (const char* c = line; *c; ++c) emu::editor_type(desktop.emu, static_cast<char32_t>(*c));
+    emu::editor_enter(desktop.emu);
+  }
+  desktop.window->refresh();
+  for (auto _ : state) {
+    emit desktop.window->step_picture()->clicked();
+    QApplication::processEvents();  // paints the changed fields and pictures
+  }
+}
+BENCHMARK(BM_StepClickWithRepaint)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshWithNothingChanged(benchmark::State& state) {
   Desktop desktop;
