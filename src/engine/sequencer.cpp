@@ -26,10 +26,12 @@ void run_block(StepContext& ctx, ClassTable table, StepsPerformed& performed) {
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
     if (s.action != nullptr) s.action(ctx, s);
     if (!s.animation.empty()) animate(ctx, s.animation);
-    if (s.test == nullptr || s.test(ctx, s))
-      apply(ctx, s.preset);
-    else
-      apply(ctx, s.otherwise);
+    if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
+      if (s.test == nullptr || s.test(ctx, s))
+        apply(ctx, s.preset);
+      else
+        apply(ctx, s.otherwise);
+    }
     if (s.ends) instr_end(ctx);
   }
 }

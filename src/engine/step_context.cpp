@@ -31,7 +31,11 @@ void instr_end_at(StepContext& ctx, int next_line) {
   ctx.form.current_line = next_line;
 }
 
-void instr_end(StepContext& ctx) { instr_end_at(ctx, ctx.row_index + 1); }
+void instr_end(StepContext& ctx) {
+  const int taken = ctx.scratch.taken_jump_row;
+  ctx.scratch.taken_jump_row = -1;
+  instr_end_at(ctx, taken >= 0 ? taken : ctx.row_index + 1);
+}
 
 std::string_view high_chars(std::string_view text) { return text.substr(0, 2); }
 

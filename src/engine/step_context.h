@@ -15,7 +15,8 @@ namespace emu {
 
 // Scratch of one call of the step handler; cleared at the start of every call.
 struct CallScratch {
-  std::string_view modrm;  // the addressing-byte encoder's result
+  std::string_view modrm;   // the addressing-byte encoder's result
+  int taken_jump_row = -1;  // set by a taken jump: instr_end goes there
   bool jump_found = false;
   bool conditional_jump_found = false;
   std::array<bool, 4> family_flags{};  // free for a family's own per-call flags
@@ -44,7 +45,8 @@ void preset_now(StepContext& ctx, int step);
 void preset_next(StepContext& ctx, int step);
 
 // The bookkeeping of the last step: the next call starts the instruction on the row after
-// the one just executed; `instr_end_at` goes to a given row instead (a taken jump).
+// the one just executed (or on the row of a taken jump, `taken_jump_row`); `instr_end_at`
+// names the row itself.
 void instr_end(StepContext& ctx);
 void instr_end_at(StepContext& ctx, int next_line);
 

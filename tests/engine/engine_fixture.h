@@ -96,3 +96,34 @@ class EngineTest : public ::testing::Test {
 };
 
 }  // namespace emu::test
+
+namespace emu::test {
+
+// "1-9,10+16,17-25" as the per-call step texts {"1", ..., "9", "10+16", "17", ..., "25"}.
+inline std::vector<std::string> expand_steps(const std::string& spec) {
+  std::vector<std::string> out;
+  std::size_t pos = 0;
+  while (pos < spec.size()) {
+    std::size_t comma = spec.find(',', pos);
+    if (comma == std::string::npos) comma = spec.size();
+    const std::string part = spec.substr(pos, comma - pos);
+    const std::size_t dash = part.find('-');
+    if (dash == std::string::npos) {
+      out.push_back(part);
+    } else {
+      const int from = std::stoi(part.substr(0, dash));
+      const int to = std::stoi(part.substr(dash + 1));
+      for (int i = from; i <= to; ++i) out.push_back(std::to_string(i));
+    }
+    pos = comma + 1;
+  }
+  return out;
+}
+
+inline std::vector<std::string> steps_of(const std::vector<TraceRow>& trace) {
+  std::vector<std::string> out;
+  for (const TraceRow& r : trace) out.push_back(r.steps);
+  return out;
+}
+
+}  // namespace emu::test
