@@ -66,9 +66,6 @@ struct Step {
   bool guarded = false;
   bool ends = false;
   StepAction action = nullptr;
-  // Set by the builders: GCC cannot compare a function's address with null in a constant
-  // expression when null checks are sanitised, so well_formed() reads this instead.
-  bool acts = false;
   std::string_view animation{};
 
   // Operands of the shared actions.
@@ -132,7 +129,6 @@ constexpr Step step(int number, StepAction action, std::string_view animation = 
   Step s;
   s.number = number;
   s.action = action;
-  s.acts = true;
   s.animation = animation;
   return s;
 }
@@ -232,7 +228,7 @@ constexpr bool well_formed(const std::array<Step, N>& table) {
   for (const Step& s : table) {
     if (s.number <= last) return false;
     last = s.number;
-    if (!s.acts && s.animation.empty()) return false;
+    if (s.action == nullptr && s.animation.empty()) return false;
     if (!detail::preset_ok(table, s, s.preset) || !detail::preset_ok(table, s, s.otherwise))
       return false;
   }
