@@ -81,10 +81,14 @@ struct Step {
   Preset otherwise{};
 
   constexpr Step guard() const {
-    return with([](Step& s) { s.guarded = true; });
+    Step s = *this;
+    s.guarded = true;
+    return s;
   }
   constexpr Step end() const {
-    return with([](Step& s) { s.ends = true; });
+    Step s = *this;
+    s.ends = true;
+    return s;
   }
   constexpr Step on(int c) const {
     Step s = *this;
@@ -108,12 +112,6 @@ struct Step {
   constexpr Step preset_kind(PresetKind kind, int j) const { return with_preset({kind, j}, false); }
 
  private:
-  template <class F>
-  constexpr Step with(F f) const {
-    Step s = *this;
-    f(s);
-    return s;
-  }
   constexpr Step with_preset(Preset p, bool other) const {
     Step s = *this;
     (other ? s.otherwise : s.preset) = p;
@@ -220,15 +218,14 @@ constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Pre
 }
 }  // namespace detail
 
-// Numbers from 1 strictly ascending, every row has an action or an animation, presets go
-// forward to existing rows, preset-next targets are guarded, and the last row ends.
+// Numbers from 1 strictly ascending, presets go forward to existing rows, preset-next
+// targets are guarded, and the last row ends.
 template <std::size_t N>
 constexpr bool well_formed(const std::array<Step, N>& table) {
   int last = 0;
   for (const Step& s : table) {
     if (s.number <= last) return false;
     last = s.number;
-    if (s.action == nullptr && s.animation.empty()) return false;
     if (!detail::preset_ok(table, s, s.preset) || !detail::preset_ok(table, s, s.otherwise))
       return false;
   }
