@@ -34,10 +34,18 @@ void animation_tick(Emulator& emu) {
   run_handler(emu, [&] { Timer1Timer(emu); });
 }
 
-void file_new(Emulator& emu) { run_handler(emu, [&] { New1Click(emu); }); }
-void file_open(Emulator& emu) { run_handler(emu, [&] { Open1Click(emu); }); }
-void file_save(Emulator& emu) { run_handler(emu, [&] { Save1Click(emu); }); }
-void file_reload(Emulator& emu) { run_handler(emu, [&] { Reload1Click(emu); }); }
+void file_new(Emulator& emu) {
+  run_handler(emu, [&] { New1Click(emu); });
+}
+void file_open(Emulator& emu) {
+  run_handler(emu, [&] { Open1Click(emu); });
+}
+void file_save(Emulator& emu) {
+  run_handler(emu, [&] { Save1Click(emu); });
+}
+void file_reload(Emulator& emu) {
+  run_handler(emu, [&] { Reload1Click(emu); });
+}
 
 void editor_caret(Emulator& emu, int line) { editor_set_caret(emu, line); }
 
@@ -48,7 +56,11 @@ void editor_type_text(Emulator& emu, std::string_view utf8) {
   }
 }
 
-void editor_press_enter(Emulator& emu) { run_handler(emu, [&] { editor_enter(emu); }); }
-void editor_erase_line(Emulator& emu) { run_handler(emu, [&] { editor_erase(emu); }); }
+void editor_press_enter(Emulator& emu) {
+  run_handler(emu, [&] { editor_enter(emu); });
+}
+void editor_erase_line(Emulator& emu) {
+  run_handler(emu, [&] { editor_erase(emu); });
+}
 
 }  // namespace emu::cli

@@ -15,7 +15,9 @@ void ScriptHost::show_error(const std::string& text) { out_ << "error " << text 
 
 void ScriptHost::show_message(const std::string& text) { out_ << "message " << text << '\n'; }
 
-std::optional<std::string> ScriptHost::choose_open_file() { return std::exchange(dialog_answer_, {}); }
+std::optional<std::string> ScriptHost::choose_open_file() {
+  return std::exchange(dialog_answer_, {});
+}
 
 std::optional<std::string> ScriptHost::choose_save_file() {
   auto path = std::exchange(dialog_answer_, {});

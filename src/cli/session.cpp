@@ -58,13 +58,14 @@ long long decimal(std::string_view text, std::string_view what, long long min, l
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size() || text[0] == '-' ||
       value < min || value > max)
-    throw ScriptError{std::string(what) + " must be a number from " + std::to_string(min) +
-                      " to " + std::to_string(max) + ", not '" + std::string(text) + "'"};
+    throw ScriptError{std::string(what) + " must be a number from " + std::to_string(min) + " to " +
+                      std::to_string(max) + ", not '" + std::string(text) + "'"};
   return value;
 }
 
 int hex_address(std::string_view text) {
-  if (!is_hex_word(text)) throw ScriptError{"'" + std::string(text) + "' is not an address (1 to 4 hex digits)"};
+  if (!is_hex_word(text))
+    throw ScriptError{"'" + std::string(text) + "' is not an address (1 to 4 hex digits)"};
   return to_int(text);
 }
 
@@ -110,7 +111,7 @@ void Session::execute(std::string_view line) {
       throw ScriptError{"tick takes timer1 or timer2, not '" + std::string(timer) + "'"};
     const long long n = words.at_end() ? 1 : decimal(words.word("N"), "N", 0, 100'000'000);
     words.finish();
-        for (long long i = 0; i < n; ++i) {
+    for (long long i = 0; i < n; ++i) {
       if (timer == "timer1")
         tick_timer1(emu_);
       else
@@ -134,7 +135,8 @@ void Session::execute(std::string_view line) {
     std::vector<std::string> bytes;
     do {
       const std::string_view hh = words.word("HH");
-      if (!is_hex_byte(hh)) throw ScriptError{"'" + std::string(hh) + "' is not a byte (1 or 2 hex digits)"};
+      if (!is_hex_byte(hh))
+        throw ScriptError{"'" + std::string(hh) + "' is not a byte (1 or 2 hex digits)"};
       bytes.push_back(hex2(to_int(hh)));
     } while (!words.at_end());
     if (address + static_cast<long long>(bytes.size()) > kMemorySize)
@@ -224,8 +226,7 @@ void Session::memory_command(Words& words) {
     require_open();
     form.Edit1.text = std::string(text);
     if (action == "start") run_handler(emu_, [&] { Edit1KeyPress(emu_, kKeyEnter); });
-  } else if (action == "pagedown" || action == "pageup" || action == "enter" ||
-             action == "close") {
+  } else if (action == "pagedown" || action == "pageup" || action == "enter" || action == "close") {
     words.finish();
     require_open();
     if (action == "pagedown") run_handler(emu_, [&] { StringGrid1KeyDown(emu_, kKeyPageDown); });

@@ -6,18 +6,24 @@ namespace emu {
 
 std::string_view alert_class_name(AlertKind kind) {
   switch (kind) {
-    case AlertKind::syntax: return "TForm2";
-    case AlertKind::wrong_address: return "TForm5";
-    case AlertKind::wrong_hex: return "TForm6";
+    case AlertKind::syntax:
+      return "TForm2";
+    case AlertKind::wrong_address:
+      return "TForm5";
+    case AlertKind::wrong_hex:
+      return "TForm6";
   }
   return {};
 }
 
 std::string_view alert_message(AlertKind kind) {
   switch (kind) {
-    case AlertKind::syntax: return "Η σύνταξη της εντολής είναι λάθος.";
-    case AlertKind::wrong_address: return "Λάθος διεύθυνση.";
-    case AlertKind::wrong_hex: return "Λάθος δεκαεξαδικός αριθμός.";
+    case AlertKind::syntax:
+      return "Η σύνταξη της εντολής είναι λάθος.";
+    case AlertKind::wrong_address:
+      return "Λάθος διεύθυνση.";
+    case AlertKind::wrong_hex:
+      return "Λάθος δεκαεξαδικός αριθμός.";
   }
   return {};
 }

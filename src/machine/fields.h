@@ -39,14 +39,13 @@ std::optional<FieldId> field_by_name(std::string_view name);
 
 // The twelve general register fields, in the window's order.
 inline constexpr std::array kRegisterFields = {
-    FieldId::e_a_h, FieldId::e_a_l, FieldId::e_b_h, FieldId::e_b_l,
-    FieldId::e_c_h, FieldId::e_c_l, FieldId::e_d_h, FieldId::e_d_l,
-    FieldId::e_bp,  FieldId::e_si,  FieldId::e_sp,  FieldId::e_di};
+    FieldId::e_a_h, FieldId::e_a_l, FieldId::e_b_h, FieldId::e_b_l, FieldId::e_c_h, FieldId::e_c_l,
+    FieldId::e_d_h, FieldId::e_d_l, FieldId::e_bp,  FieldId::e_si,  FieldId::e_sp,  FieldId::e_di};
 
 // The flag register's boxes from bit 14 down to bit 0.
 inline constexpr std::array kFlagBoxes = {
-    FieldId::Edit28, FieldId::Edit29,    FieldId::Edit30, FieldId::overflow, FieldId::direction,
-    FieldId::interupt, FieldId::trace,   FieldId::sign,   FieldId::zero,     FieldId::Edit37,
+    FieldId::Edit28,    FieldId::Edit29, FieldId::Edit30, FieldId::overflow, FieldId::direction,
+    FieldId::interupt,  FieldId::trace,  FieldId::sign,   FieldId::zero,     FieldId::Edit37,
     FieldId::auxiliary, FieldId::Edit39, FieldId::parity, FieldId::Edit41,   FieldId::carry};
 
 // The four flags the engine computes; each has a change handler.

@@ -15,18 +15,17 @@ void TForm1::set(FieldId id, std::string new_text) {
 void FormCreate(TForm1& form) {
   // Fixed look of the design: the fields shown in bold.
   for (FieldId id : {FieldId::e_ip, FieldId::e_mar, FieldId::e_mdr, FieldId::e_ear,
-                     FieldId::alu_out, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_db,
-                     FieldId::e_ab, FieldId::e_adr_h, FieldId::e_adr_l, FieldId::e_scr_h,
-                     FieldId::e_scr_l})
+                     FieldId::alu_out, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_db, FieldId::e_ab,
+                     FieldId::e_adr_h, FieldId::e_adr_l, FieldId::e_scr_h, FieldId::e_scr_l})
     form.field(id).bold = true;
 
   form.Timer1.set_enabled(false);
   form.Timer2.set_enabled(false);
   for (std::size_t i = 0; i < 8; ++i) form.set(kRegisterFields[i], "00");
   for (std::size_t i = 8; i < kRegisterFields.size(); ++i) form.set(kRegisterFields[i], "0000");
-  for (FieldId id : {FieldId::overflow, FieldId::sign, FieldId::zero, FieldId::carry,
-                     FieldId::direction, FieldId::interupt, FieldId::trace, FieldId::auxiliary,
-                     FieldId::parity})
+  for (FieldId id :
+       {FieldId::overflow, FieldId::sign, FieldId::zero, FieldId::carry, FieldId::direction,
+        FieldId::interupt, FieldId::trace, FieldId::auxiliary, FieldId::parity})
     form.set(id, "0");
   form.Memo1.lines.clear();
   form.Memo2.lines = {"0100"};
@@ -36,12 +35,12 @@ void FormCreate(TForm1& form) {
 
   form.Memo2.read_only = true;
   form.Memo1.read_only = true;
-  for (FieldId id : {FieldId::e_mar, FieldId::e_ab, FieldId::e_adr_h, FieldId::e_adr_l,
-                     FieldId::e_db, FieldId::e_mdr, FieldId::e_scr_h, FieldId::e_scr_l,
-                     FieldId::e_ip, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_ear,
-                     FieldId::alu_in1, FieldId::alu_in2, FieldId::alu_out, FieldId::e_es,
-                     FieldId::e_cs, FieldId::e_ss, FieldId::e_ds, FieldId::direction,
-                     FieldId::interupt, FieldId::trace, FieldId::auxiliary, FieldId::parity})
+  for (FieldId id : {FieldId::e_mar,    FieldId::e_ab,    FieldId::e_adr_h,   FieldId::e_adr_l,
+                     FieldId::e_db,     FieldId::e_mdr,   FieldId::e_scr_h,   FieldId::e_scr_l,
+                     FieldId::e_ip,     FieldId::e_ir1,   FieldId::e_ir2,     FieldId::e_ear,
+                     FieldId::alu_in1,  FieldId::alu_in2, FieldId::alu_out,   FieldId::e_es,
+                     FieldId::e_cs,     FieldId::e_ss,    FieldId::e_ds,      FieldId::direction,
+                     FieldId::interupt, FieldId::trace,   FieldId::auxiliary, FieldId::parity})
     form.field(id).read_only = true;
 }
 

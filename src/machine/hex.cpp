@@ -21,9 +21,9 @@ std::string hex_at_least(std::int64_t value, int digits) {
   const auto bits = static_cast<std::uint32_t>(value);
   const auto wide = static_cast<std::uint64_t>(value);
   if (value < 0 || value > 0xFFFFFFFFLL)
-    std::snprintf(buffer, sizeof buffer, "%0*llX", digits,
-                  value < 0 ? static_cast<unsigned long long>(bits)
-                            : static_cast<unsigned long long>(wide));
+    std::snprintf(
+        buffer, sizeof buffer, "%0*llX", digits,
+        value < 0 ? static_cast<unsigned long long>(bits) : static_cast<unsigned long long>(wide));
   else
     std::snprintf(buffer, sizeof buffer, "%0*X", digits, static_cast<unsigned>(bits));
   return buffer;

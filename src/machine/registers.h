@@ -14,9 +14,9 @@ struct TForm1;
 
 struct RegisterEntry {
   std::string_view name;
-  FieldId field;                // the whole register, or the high half of AX..DX
-  std::optional<FieldId> low;   // the low half of AX..DX
-  std::string_view pair;        // "ax" ... "di"
+  FieldId field;               // the whole register, or the high half of AX..DX
+  std::optional<FieldId> low;  // the low half of AX..DX
+  std::string_view pair;       // "ax" ... "di"
   bool word;
 };
 

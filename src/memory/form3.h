@@ -12,7 +12,7 @@ namespace emu {
 struct Emulator;
 
 inline constexpr int kMemorySize = 0x10000;
-inline constexpr int kGridRows = 16;  // row 0 is the header
+inline constexpr int kGridRows = 16;     // row 0 is the header
 inline constexpr int kGridColumns = 18;  // address, 16 bytes, characters
 inline constexpr int kCharColumn = 17;
 
@@ -37,9 +37,9 @@ void FormCreate(TForm3& form);
 void FormShow(TForm3& form);
 void close_memory_window(TForm3& form);
 
-void Edit1KeyPress(Emulator& emu, char key);       // Enter: set the start address
-void StringGrid1KeyDown(Emulator& emu, int key);   // Page Down, Page Up
-void StringGrid1KeyPress(Emulator& emu, char key); // Enter: write the grid back
+void Edit1KeyPress(Emulator& emu, char key);        // Enter: set the start address
+void StringGrid1KeyDown(Emulator& emu, int key);    // Page Down, Page Up
+void StringGrid1KeyPress(Emulator& emu, char key);  // Enter: write the grid back
 
 // The character-view text of one byte text ("41" gives "A").
 std::string character_of(const std::string& byte_text);

@@ -86,7 +86,9 @@ TEST(SpeedControl, IntervalsAndLabelFollowThePosition) {
   struct {
     int position, timer1, timer2;
     const char* label;
-  } const cases[] = {{200, 13, 200, "0.2"}, {1400, 93, 1400, "1.4"}, {2000, 133, 2000, "2"},
+  } const cases[] = {{200, 13, 200, "0.2"},
+                     {1400, 93, 1400, "1.4"},
+                     {2000, 133, 2000, "2"},
                      {1250, 83, 1250, "1.25"}};
   for (const auto& c : cases) {
     TForm1 form;

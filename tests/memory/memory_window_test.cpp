@@ -98,9 +98,8 @@ TEST_F(MemoryWindow, CharacterViewUsesTheGreekCodePage) {
   struct {
     const char* byte;
     const char* shown;
-  } const cases[] = {{"41", "A"}, {"0A", "□"}, {"00", "□"}, {"1F", "□"}, {"20", " "},
-                     {"C1", "Α"}, {"E1", "α"}, {"80", "€"}, {"FF", "□"}, {"D2", "□"},
-                     {"A2", "Ά"}, {"7F", "□"}};
+  } const cases[] = {{"41", "A"}, {"0A", "□"}, {"00", "□"}, {"1F", "□"}, {"20", " "}, {"C1", "Α"},
+                     {"E1", "α"}, {"80", "€"}, {"FF", "□"}, {"D2", "□"}, {"A2", "Ά"}, {"7F", "□"}};
   for (const auto& c : cases) EXPECT_EQ(character_of(c.byte), c.shown) << c.byte;
 }
 
