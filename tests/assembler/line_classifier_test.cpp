@@ -15,6 +15,8 @@ struct AcceptedCase {
   int length;
 };
 
+void PrintTo(const AcceptedCase& c, std::ostream* os) { *os << c.line; }
+
 class AcceptedLines : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(AcceptedLines, FillTheRowAndGiveTheLength) {
@@ -112,6 +114,8 @@ struct RefusedCase {
   Verdict verdict;
   std::int32_t address = 0x100;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.line; }
 
 class RefusedLines : public testing::TestWithParam<RefusedCase> {};
 

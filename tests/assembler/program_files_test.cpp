@@ -159,6 +159,8 @@ struct FileCase {
   std::vector<std::string> classes;  // column 0 of the rows, one per line
 };
 
+void PrintTo(const FileCase& c, std::ostream* os) { *os << c.name; }
+
 class OpenedFiles : public ProgramFiles, public testing::WithParamInterface<FileCase> {};
 
 TEST_P(OpenedFiles, LoadAndClassifyEveryLine) {

@@ -100,6 +100,10 @@ struct FlagCase {
   const char* carry_after;
 };
 
+void PrintTo(const FlagCase& c, std::ostream* os) {
+  *os << c.mnemonic << " with carry " << c.carry_before;
+}
+
 class FlagInstructions : public EngineTest, public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(FlagInstructions, SetCarryAndMarkAChange) {

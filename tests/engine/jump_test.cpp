@@ -113,6 +113,10 @@ struct ConditionCase {
   bool taken;
 };
 
+void PrintTo(const ConditionCase& c, std::ostream* os) {
+  *os << c.cls << (c.taken ? " taken" : " not taken");
+}
+
 class ConditionalJumps : public EngineTest, public ::testing::WithParamInterface<ConditionCase> {};
 
 TEST_P(ConditionalJumps, TakenExactlyWhenTheConditionHolds) {
