@@ -1,10 +1,12 @@
 #include "gui/memory_dialog.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "gui/look.h"
 #include "machine/emulator.h"
@@ -63,7 +65,6 @@ void MemoryGrid::keyPressEvent(QKeyEvent* event) {
 MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), emu_(emu) {
   setObjectName(QStringLiteral("TForm3"));
   setWindowTitle(QStringLiteral("Μνήμη 8088"));
-  setFixedSize(712, 464);
   setStyleSheet(QStringLiteral("QDialog { background: #F5F6F8; }"));
 
   auto* label = new QLabel(QStringLiteral("Διεύθυνση έναρξης:"), this);
@@ -88,20 +89,28 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The character view must show all sixteen characters of a row, placeholders included.
+  const QFont char_font = look::mono(12);
+  const int char_width =
+      std::max(kCharWidth, QFontMetrics(char_font).horizontalAdvance(
+                               QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
+                               14);
   int width = 0;
   for (int c = 0; c < kGridColumns; ++c) {
-    const int w = c == 0 ? kAddressWidth : c == kCharColumn ? kCharWidth : kByteWidth;
+    const int w = c == 0 ? kAddressWidth : c == kCharColumn ? char_width : kByteWidth;
     grid_->setColumnWidth(c, w);
     width += w;
   }
   for (int r = 0; r < kGridRows; ++r) grid_->setRowHeight(r, kRowHeight);
   grid_->setGeometry(32, 56, width + 2, kRowHeight * kGridRows + 2);
+  setFixedSize(std::max(712, width + 66), 464);
 
   const QColor fixed(0xE3, 0xE8, 0xEE);
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
       auto* item = new QTableWidgetItem;
       item->setTextAlignment(c == kCharColumn ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
+      if (c == kCharColumn) item->setFont(char_font);
       if (r == 0 || c == 0) {
         // The header row and the address column are fixed.
         item->setFlags(Qt::ItemIsEnabled);
