@@ -18,9 +18,9 @@ inline constexpr int kAnimSlots = 5;
 
 struct TForm1 {
   std::array<EditField, kFieldCount> fields{};
-  Memo Memo1;  // the program
-  Memo Memo2;  // the address column
-  Memo Memo3;  // work buffer of the file commands
+  Memo Memo1;          // the program
+  Memo Memo2;          // the address column
+  Memo Memo3;          // work buffer of the file commands
   Timer Timer1{150};   // animation
   Timer Timer2{2000};  // continuous run
   TrackBar TrackBar1;
@@ -29,12 +29,17 @@ struct TForm1 {
 
   // Global state of the program store and the sequencer.
   InstrTable instr_table{};
+  // Lines that keep a text the assembler refused (a conditional jump pushed out of reach,
+  // a line of an opened file that is no instruction); the editor shows them marked.
+  std::array<bool, kTableRows> refused_lines{};
   std::int32_t addr_counter = 0;
   std::string addr_text;
   std::int32_t micro_step = 0;
   std::int32_t current_line = 0;
   bool step_hold = false;
   std::array<std::string, kAnimSlots> anim_slots{};
+  // The Timer1 start that the animation tick count (Timer1.tag) belongs to.
+  unsigned anim_timer_start = 0;
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
 

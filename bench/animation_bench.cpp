@@ -1,0 +1,53 @@
+// One tick of the animation player, the handler Timer1 runs every 13 to 150 ms.
+
+#include <benchmark/benchmark.h>
+
+#include "animation/player.h"
+#include "animation/sequences.h"
+
+namespace emu {
+namespace {
+
+void start(TForm1& form, std::string_view name, std::string_view slot1, std::string_view slot2) {
+  form.Timer1.set_enabled(false);
+  form.anim_slots[0] = name;
+  form.anim_slots[1] = slot1;
+  form.anim_slots[2] = slot2;
+  form.Timer1.set_enabled(true);
+}
+
+// Ticks through every animation in turn; a new one starts when the last has ended.
+void BM_Timer1TimerTick(benchmark::State& state) {
+  NullHost host;
+  Emulator emu;
+  start_up(emu, host);
+  const auto table = animations();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    if (!emu.form1.Timer1.enabled()) {
+      start(emu.form1, table[next].name, "dx", "si");
+      next = (next + 1) % table.size();
+    }
+    Timer1Timer(emu);
+    benchmark::DoNotOptimize(emu.form1.pictures);
+  }
+}
+BENCHMARK(BM_Timer1TimerTick);
+
+// The last animation in the table, at a tick with the most actions.
+void BM_Timer1TimerTickLastAnimation(benchmark::State& state) {
+  NullHost host;
+  Emulator emu;
+  start_up(emu, host);
+  start(emu.form1, "scr_h", "empty", "empty");
+  Timer1Timer(emu);
+  for (auto _ : state) {
+    emu.form1.Timer1.tag = 6;  // the next tick is 7
+    Timer1Timer(emu);
+    benchmark::DoNotOptimize(emu.form1.pictures);
+  }
+}
+BENCHMARK(BM_Timer1TimerTickLastAnimation);
+
+}  // namespace
+}  // namespace emu

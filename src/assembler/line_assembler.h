@@ -1,0 +1,25 @@
+#pragma once
+// The line assembler: the key-press handler of the program editor.
+//
+// Every key reads the caret line's address into `addr_counter` and `addr_text`. Enter
+// classifies the whole caret line into its row of `instr_table` and keeps the editor,
+// the rows and the address column `Memo2` in step:
+// - row r and line r of `Memo2` belong to line r of `Memo1`; an accepted Enter opens an
+//   empty row below the caret row, for the empty line the editor then opens;
+// - each address is 0100 plus the lengths of the valid lines above it, so every Enter
+//   writes the whole address column again and refits the jumps below to their new
+//   addresses: a JMP turns short or near, a conditional jump that falls out of reach loses
+//   its class, keeps its text and is marked in `refused_lines` (no alert);
+// - a refused caret line (no rule, a byte immediate that is too long, a conditional jump
+//   out of reach, a line from 100 on) empties its row, shows the syntax alert and is
+//   erased; the key is swallowed, so the caret stays on the line, which keeps its address.
+// A read-only editor swallows Enter and changes nothing: its program is already classified.
+
+namespace emu {
+
+struct Emulator;
+
+// `key` is the character typed; set to 0 when the editor must not process it.
+void Memo1KeyPress(Emulator& emu, char32_t& key);
+
+}  // namespace emu

@@ -1,0 +1,67 @@
+#include "assembler/program_editor.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assembler/line_assembler.h"
+#include "machine/cp1253.h"
+#include "machine/emulator.h"
+
+namespace emu {
+
+namespace {
+
+constexpr char32_t kEnter = U'\r';
+
+std::string* caret_line_text(Memo& memo) {
+  const int r = memo.caret_line;
+  if (r < 0 || r >= memo.line_count()) return nullptr;
+  return &memo.lines[static_cast<std::size_t>(r)];
+}
+
+}  // namespace
+
+void editor_set_caret(Emulator& emu, int line) {
+  Memo& memo = emu.form1.Memo1;
+  memo.caret_line = std::clamp(line, 0, std::max(memo.line_count() - 1, 0));
+}
+
+void editor_type(Emulator& emu, char32_t ch) {
+  if (ch == kEnter) {
+    editor_enter(emu);
+    return;
+  }
+  char32_t key = ch;
+  Memo1KeyPress(emu, key);
+  Memo& memo = emu.form1.Memo1;
+  if (key == 0 || memo.read_only) return;
+  if (memo.lines.empty()) {
+    memo.lines.emplace_back();
+    memo.caret_line = 0;
+  }
+  editor_set_caret(emu, memo.caret_line);
+  append_utf8(*caret_line_text(memo), key);
+}
+
+void editor_enter(Emulator& emu) {
+  char32_t key = kEnter;
+  Memo1KeyPress(emu, key);
+  Memo& memo = emu.form1.Memo1;
+  if (key == 0 || memo.read_only) return;
+  const int below = std::clamp(memo.caret_line + 1, 0, memo.line_count());
+  memo.lines.insert(memo.lines.begin() + below, std::string());
+  memo.caret_line = below;
+}
+
+void editor_erase(Emulator& emu) {
+  Memo& memo = emu.form1.Memo1;
+  if (memo.read_only) return;
+  std::string* text = caret_line_text(memo);
+  if (text == nullptr) return;
+  text->clear();
+  // An erased line no longer shows the text that was refused.
+  if (memo.caret_line < kTableRows)
+    emu.form1.refused_lines[static_cast<std::size_t>(memo.caret_line)] = false;
+}
+
+}  // namespace emu

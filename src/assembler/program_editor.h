@@ -1,0 +1,29 @@
+#pragma once
+// The program editor as the front ends drive it, one user action a call.
+//
+// The editor is `Memo1`: its lines and its caret line. The caret always sits at the end
+// of its line: text is typed there, and Enter never splits a line. The desktop program
+// keeps a real text editor; it copies that editor's lines and caret line into `Memo1`
+// before each call and shows `Memo1` again afterwards.
+
+namespace emu {
+
+struct Emulator;
+
+// A click at the end of line `line` (from 0), clamped into the editor.
+void editor_set_caret(Emulator& emu, int line);
+
+// One key press: the line assembler sees the key first; unless it swallowed the key or
+// the editor is read-only, the character is added to the caret line. Typing into an
+// empty editor creates line 0. Enter ('\r') goes to editor_enter.
+void editor_type(Emulator& emu, char32_t ch);
+
+// Enter: the line assembler classifies the caret line; if it lets the key through, a new
+// empty line opens below the caret line and the caret moves there.
+void editor_enter(Emulator& emu);
+
+// Selects the caret line's text and deletes it, with its refused mark; a read-only
+// editor ignores it.
+void editor_erase(Emulator& emu);
+
+}  // namespace emu

@@ -1,0 +1,234 @@
+#include "assembler/program_files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assembler/line_classifier.h"
+#include "assembler/program_text.h"
+#include "assembler/recognisers.h"
+#include "machine/emulator.h"
+
+namespace emu {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::int32_t kProgramStart = 0x100;
+constexpr std::size_t kAddressDigits = 4;
+
+// clang-format off
+constexpr FieldId kEmptiedByReset[] = {
+    FieldId::e_mar, FieldId::e_ab, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_ear,
+    FieldId::alu_in1, FieldId::alu_in2, FieldId::alu_out, FieldId::e_ip, FieldId::e_adr_h,
+    FieldId::e_adr_l, FieldId::e_db, FieldId::e_mdr, FieldId::e_scr_h, FieldId::e_scr_l};
+// clang-format on
+
+std::string unreadable_message(const std::string& path) {
+  return "Το αρχείο " + path + " δεν μπορεί να διαβαστεί.";
+}
+std::string too_large_message(const std::string& path) {
+  return "Το αρχείο " + path + " είναι πολύ μεγάλο για πρόγραμμα.";
+}
+std::string not_text_message(const std::string& path) {
+  return "Το αρχείο " + path + " δεν είναι αρχείο κειμένου.";
+}
+std::string too_long_message() {
+  return "Το πρόγραμμα έχει περισσότερες από " + std::to_string(kTableRows) +
+         " γραμμές. Φορτώθηκαν οι πρώτες " + std::to_string(kTableRows) + ".";
+}
+std::string not_saved_message(const std::string& path) {
+  return "Το αρχείο " + path + " δεν μπορεί να αποθηκευτεί.";
+}
+
+// Paths from the dialogs are UTF-8 on every platform.
+fs::path to_path(const std::string& utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// Reads a whole program file, or says why it cannot.
+std::optional<std::string> read_program_file(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  const fs::path file = to_path(path);
+  if (!fs::is_regular_file(file, error)) return unreadable_message(path);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return unreadable_message(path);
+  bytes.assign(kMaxProgramFileBytes + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (in.bad()) return unreadable_message(path);
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
+  if (bytes.find('\0') != std::string::npos) return not_text_message(path);
+  return std::nullopt;
+}
+
+bool write_atomically(const std::string& path, const std::string& bytes) {
+  const fs::path target = to_path(path);
+  fs::path temporary = target;
+  temporary += ".emu8088-saving";
+  std::error_code error;
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      fs::remove(temporary, error);
+      return false;
+    }
+  }
+  fs::rename(temporary, target, error);
+  if (error) {
+    fs::remove(temporary, error);
+    return false;
+  }
+  return true;
+}
+
+// Four upper-case hex digits, then a space or the end of the line, as Save writes them.
+bool starts_with_address(const std::string& line) {
+  if (line.size() < kAddressDigits) return false;
+  if (!is_hex_word(std::string_view(line).substr(0, kAddressDigits))) return false;
+  return line.size() == kAddressDigits || line[kAddressDigits] == ' ';
+}
+
+bool carries_addresses(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (!line.empty() && !starts_with_address(line)) return false;
+  return true;
+}
+
+struct ProgramLine {
+  std::string address;  // empty in a file with addresses when the line is empty
+  std::string instruction;
+};
+
+std::vector<ProgramLine> split_program(const std::vector<std::string>& lines, bool addressed) {
+  std::vector<ProgramLine> program;
+  program.reserve(lines.size());
+  if (addressed) {
+    for (const std::string& line : lines) {
+      if (line.empty())
+        program.push_back({});
+      else
+        program.push_back({line.substr(0, kAddressDigits),
+                           line.size() > kAddressDigits ? line.substr(kAddressDigits + 1) : ""});
+    }
+  } else {
+    for (const std::string& line : lines) program.push_back({"", line});
+  }
+  return program;
+}
+
+// Keeps the lines that fit the table. Lines beyond it that hold no instruction (the
+// empty line after a full program) go without a word; true when an instruction was cut.
+bool keep_table_rows(std::vector<ProgramLine>& program) {
+  const auto rows = static_cast<std::size_t>(kTableRows);
+  if (program.size() <= rows) return false;
+  bool cut = false;
+  for (std::size_t i = rows; i < program.size(); ++i) cut = cut || !program[i].instruction.empty();
+  program.resize(rows);
+  return cut;
+}
+
+// Classifies every line as the line assembler does, at the file's addresses (or, in a
+// file without them, at the addresses the lengths give), without alerts.
+void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addressed) {
+  std::int32_t counted = kProgramStart;
+  for (std::size_t i = 0; i < program.size(); ++i) {
+    ProgramLine& line = program[i];
+    if (!addressed) line.address = hex4(counted);
+    const std::int32_t address = is_hex_word(line.address) ? to_int(line.address) : counted;
+    Classified result = classify_line(line.instruction, address);
+    switch (result.verdict) {
+      case Verdict::accepted:
+        f.instr_table[i] = std::move(result.row);
+        break;
+      case Verdict::no_rule:
+        f.refused_lines[i] = !line.instruction.empty();
+        break;
+      case Verdict::immediate_too_long:
+      case Verdict::out_of_reach:
+        line.instruction.clear();
+        break;
+    }
+    counted += result.length;
+    f.Memo1.lines.push_back(std::move(line.instruction));
+    f.Memo2.lines.push_back(std::move(line.address));
+  }
+}
+
+}  // namespace
+
+void machine_reset(Emulator& emu) {
+  TForm1& f = emu.form1;
+  for (std::size_t i = 0; i < kRegisterFields.size(); ++i)
+    f.set(kRegisterFields[i], i < 8 ? "00" : "0000");
+  for (FieldId flag : kArithmeticFlags) f.set(flag, "0");
+  for (FieldId field : kEmptiedByReset) f.set(field, "");
+  f.Timer1.set_enabled(false);
+  f.Timer2.set_enabled(false);
+  f.micro_step = 0;
+  f.current_line = 0;
+  f.step_hold = false;
+}
+
+void New1Click(Emulator& emu) {
+  TForm1& f = emu.form1;
+  machine_reset(emu);
+  f.instr_table = {};
+  f.refused_lines = {};
+  f.Memo1.lines.clear();
+  f.Memo1.caret_line = 0;
+  f.Memo2.lines = {"0100"};
+  f.set(FieldId::e_ip, f.Memo2.lines[0]);
+  f.Memo1.read_only = false;
+}
+
+void Open1Click(Emulator& emu) {
+  TForm1& f = emu.form1;
+  machine_reset(emu);
+  f.instr_table = {};
+  f.refused_lines = {};
+  f.Memo1.lines.clear();
+  f.Memo1.caret_line = 0;
+  f.Memo2.lines.clear();
+  f.set(FieldId::e_ip, "0100");
+  f.Memo1.read_only = true;
+
+  const std::optional<std::string> path = emu.host->choose_open_file();
+  if (!path) return;
+  std::string bytes;
+  if (const auto error = read_program_file(*path, bytes)) {
+    emu.host->show_message(*error);
+    return;
+  }
+  const std::vector<std::string> lines = decode_program_text(bytes);
+  const bool addressed = carries_addresses(lines);
+  std::vector<ProgramLine> program = split_program(lines, addressed);
+  const bool cut = keep_table_rows(program);
+  assemble_program(f, std::move(program), addressed);
+  if (cut) emu.host->show_message(too_long_message());
+}
+
+void Save1Click(Emulator& emu) {
+  TForm1& f = emu.form1;
+  f.Memo3.lines.clear();
+  for (std::size_t i = 0; i < f.Memo1.lines.size(); ++i) {
+    const std::string address = i < f.Memo2.lines.size() ? f.Memo2.lines[i] : std::string();
+    f.Memo3.lines.push_back(address + " " + f.Memo1.lines[i]);
+  }
+  const std::optional<std::string> path = emu.host->choose_save_file();
+  if (!path) return;
+  if (!write_atomically(*path, encode_program_text(f.Memo3.lines)))
+    emu.host->show_message(not_saved_message(*path));
+}
+
+void Reload1Click(Emulator& emu) {
+  machine_reset(emu);
+  emu.form1.set(FieldId::e_ip, "0100");
+}
+
+}  // namespace emu

@@ -1,0 +1,27 @@
+#pragma once
+// The File menu's program commands: New, Open, Save and Reload.
+//
+// A program file holds one line per editor line: the address, one space, the
+// instruction. Save writes code page 1253 with CR LF, through a temporary file beside the
+// target that then replaces it, so a failed save leaves the old file whole. Open reads
+// UTF-8 or code page 1253, CR LF or LF, files with or without addresses, and at most
+// `kTableRows` lines; what it cannot read it reports in a message box.
+
+#include <cstddef>
+
+namespace emu {
+
+struct Emulator;
+
+// A program is a few kilobytes; anything larger is not one.
+inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
+
+// Registers, latches, timers and the sequencer back to the start of a program.
+void machine_reset(Emulator& emu);
+
+void New1Click(Emulator& emu);     // "Δημιουργία"
+void Open1Click(Emulator& emu);    // "Άνοιγμα"
+void Save1Click(Emulator& emu);    // "Αποθήκευση"
+void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
+
+}  // namespace emu

@@ -1,0 +1,19 @@
+#pragma once
+// The text of program files: the bytes of a file to editor lines (UTF-8) and back.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace emu {
+
+bool is_valid_utf8(std::string_view bytes);
+
+// Reads UTF-8 (a byte-order mark is dropped) when the bytes are valid UTF-8, else Greek
+// code page 1253; lines end with CR LF or LF, and a final line break opens no line.
+std::vector<std::string> decode_program_text(std::string_view bytes);
+
+// Code page 1253, every line followed by CR LF; a character the code page lacks is "?".
+std::string encode_program_text(const std::vector<std::string>& lines);
+
+}  // namespace emu

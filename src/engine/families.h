@@ -1,0 +1,23 @@
+#pragma once
+// The class tables each instruction family provides. A family file defines its function;
+// an empty table leaves its class unknown to the sequencer, which then passes over the row.
+// The subtraction and addition families replace the placeholders subtract_family.cpp and
+// add_family.cpp with their own files (split as they like); nothing else needs to change.
+
+#include <array>
+
+#include "engine/step_table.h"
+
+namespace emu {
+
+using NineClasses = std::array<ClassTable, 9>;  // index k-1 holds class _k
+
+NineClasses mov_family_tables();                      // MOV_1 ... MOV_9 (mov_family.cpp)
+NineClasses subtract_family_tables();                 // SUB_1 ... SUB_9 (subtract_family.cpp)
+NineClasses add_family_tables();                      // ADD_1 ... ADD_9 (add_family.cpp)
+ClassTable jump_table();                              // JMP1 and JMP2, one block (jumps.cpp)
+std::array<ClassTable, 8> conditional_jump_tables();  // JE JNE JB JA JS JNS JL JG
+ClassTable flag_instruction_table();                  // CLC, STC, CMC (flag_instructions.cpp)
+std::array<ClassTable, 4> inc_dec_tables();           // INC_1 INC_2 DEC_1 DEC_2 (inc_dec.cpp)
+
+}  // namespace emu

@@ -1,0 +1,138 @@
+// INC_1, INC_2, DEC_1, DEC_2: a register and the constant 1 through the ALU and back.
+// carry is never written; the other three flags are marked red until the last step.
+
+#include <cstdint>
+
+#include "engine/families.h"
+#include "engine/runs.h"
+#include "engine/step_context.h"
+#include "machine/hex.h"
+
+namespace emu {
+
+namespace {
+
+constexpr int c1 = Column::operand1;
+
+std::string_view by_register(std::string_view name, const std::array<std::string_view, 8>& op) {
+  static constexpr std::array<std::string_view, 8> kWords = {"AX", "CX", "DX", "BX",
+                                                             "SP", "BP", "SI", "DI"};
+  for (std::size_t i = 0; i < kWords.size(); ++i)
+    if (kWords[i] == name) return op[i];
+  return {};
+}
+
+std::string_view byte_code(std::string_view name, const std::array<std::string_view, 8>& op) {
+  static constexpr std::array<std::string_view, 8> kBytes = {"AL", "CL", "DL", "BL",
+                                                             "AH", "CH", "DH", "BH"};
+  for (std::size_t i = 0; i < kBytes.size(); ++i)
+    if (kBytes[i] == name) return op[i];
+  return {};
+}
+
+std::string_view inc1_opcode(const StepContext& c, const Step&) {
+  return by_register(c.column(c1), {"40", "41", "42", "43", "44", "45", "46", "47"});
+}
+std::string_view dec1_opcode(const StepContext& c, const Step&) {
+  return by_register(c.column(c1), {"48", "49", "4A", "4B", "4C", "4D", "4E", "4F"});
+}
+std::string_view inc2_modrm(const StepContext& c, const Step&) {
+  return byte_code(c.column(c1), {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7"});
+}
+std::string_view dec2_modrm(const StepContext& c, const Step&) {
+  return byte_code(c.column(c1), {"C8", "C9", "CA", "CB", "CC", "CD", "CE", "CF"});
+}
+
+// alu_in1 := the register of column 1; alu_in2 := the constant one (s.text).
+void load_register_and_one(StepContext& ctx, const Step& s) {
+  if (const RegisterEntry* reg = column_register(ctx, c1)) {
+    ctx.form.set(F::alu_in1, read_register(ctx.form, *reg));
+    set_slot(ctx, 1, reg->pair);
+  }
+  ctx.set(F::alu_in2, s.text);
+}
+
+template <bool kIncrement, std::int64_t kRange>
+void inc_dec_alu(StepContext& ctx, const Step&) {
+  constexpr std::int64_t kMax = kRange / 2 - 1;
+  constexpr std::int64_t kMin = -kRange / 2;
+  const std::int64_t b = ctx.value(F::alu_in2);
+  std::int64_t a = ctx.value(F::alu_in1);
+  const FlagSnapshot before = note_flags(ctx);
+  if (a > kMax) a -= kRange;
+  std::int64_t r = 0;
+  bool overflow = false;
+  if (kIncrement) {
+    r = a + b;
+    overflow = r > kMax;
+    if (overflow) r -= kRange;
+  } else {
+    r = a - b;
+    overflow = r < kMin;
+    if (overflow) r += kRange;
+  }
+  ctx.set(F::overflow, overflow ? "1" : "0");
+  ctx.set(F::zero, r == 0 ? "1" : "0");
+  ctx.set(F::sign, r < 0 ? "1" : "0");
+  // A negative byte result shows as FF and its two digits; the write-back takes those two.
+  if (r < 0) r += 0x10000;
+  ctx.form.set(F::alu_out, hex4(r));
+  set_slot(ctx, 1, "flag_reg");
+  mark_changed_flags(ctx, before);
+}
+
+void write_back_word(StepContext& ctx, const Step&) {
+  if (const RegisterEntry* reg = column_register(ctx, c1)) {
+    write_register(ctx.form, *reg, ctx.text(F::alu_out));
+    set_slot(ctx, 2, reg->pair);
+  }
+  set_slot(ctx, 1, "alu");
+  clear_flag_marks(ctx);
+}
+
+void write_back_byte(StepContext& ctx, const Step&) {
+  if (const RegisterEntry* reg = column_register(ctx, c1)) {
+    ctx.set(reg->field, low_chars(ctx.text(F::alu_out)));
+    set_slot(ctx, 2, reg->pair);
+  }
+  set_slot(ctx, 1, "alu");
+  clear_flag_marks(ctx);
+}
+
+// clang-format off
+
+template <bool kIncrement>
+constexpr auto word_form(ByteSource opcode) {
+  return join(
+      opcode_fetch(opcode),                                            // 1-6
+      step(7, load_register_and_one, "alu2").fixed("0001"),
+      step(8, inc_dec_alu<kIncrement, 0x10000>, kIncrement ? "alu_plus" : "alu_minus"),
+      step(9, write_back_word, "reg2").end());
+}
+
+template <bool kIncrement>
+constexpr auto byte_form(ByteSource modrm) {
+  return join(
+      opcode_fetch("FE"),                                              // 1-6
+      modrm_fetch(modrm),                                              // 7-12
+      step(13, load_register_and_one, "alu2").fixed("01"),
+      step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus"),
+      step(15, write_back_byte, "reg2").end());
+}
+
+constexpr auto kInc1 = word_form<true>(inc1_opcode);
+constexpr auto kDec1 = word_form<false>(dec1_opcode);
+constexpr auto kInc2 = byte_form<true>(inc2_modrm);
+constexpr auto kDec2 = byte_form<false>(dec2_modrm);
+static_assert(well_formed(kInc1) && last_step(kInc1) == 9);
+static_assert(well_formed(kDec1) && last_step(kDec1) == 9);
+static_assert(well_formed(kInc2) && last_step(kInc2) == 15);
+static_assert(well_formed(kDec2) && last_step(kDec2) == 15);
+
+// clang-format on
+
+}  // namespace
+
+std::array<ClassTable, 4> inc_dec_tables() { return {kInc1, kInc2, kDec1, kDec2}; }
+
+}  // namespace emu

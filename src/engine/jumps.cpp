@@ -1,0 +1,185 @@
+// JMP1, JMP2 and the eight conditional jumps. A jump is fetched byte by byte like any
+// instruction; a taken one loads e_ip with its target and moves the program to the row
+// whose address is the target.
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/families.h"
+#include "engine/runs.h"
+#include "engine/step_context.h"
+
+namespace emu {
+
+namespace {
+
+constexpr int c1 = Column::operand1;
+
+// The last line of the address column that holds the target; the search covers the whole
+// column, at most the table's rows, including the address after the program.
+std::optional<int> find_target(const StepContext& ctx) {
+  const std::string& target = ctx.column(c1);
+  if (target.empty()) return std::nullopt;
+  const auto& lines = ctx.form.Memo2.lines;
+  for (int r = std::min(static_cast<int>(lines.size()), kTableRows) - 1; r >= 0; --r)
+    if (lines[static_cast<std::size_t>(r)] == target) return r;
+  return std::nullopt;
+}
+
+bool is_short_jump(const StepContext& ctx) { return ctx.column(Column::instr_class) == "JMP1"; }
+
+void next_ip(StepContext& ctx) {
+  ctx.form.set(F::e_ip, hex4_wrapped(std::int64_t{ctx.value(F::e_ip)} + 1));
+}
+
+// Target minus the next instruction's address, as four digits (negative from 10000 down).
+void show_displacement(StepContext& ctx, std::int64_t next_address) {
+  const std::string text = hex4_wrapped(to_int(ctx.column(c1)) - next_address);
+  ctx.form.jump_disp_text = text;
+  ctx.set(F::e_db, low_chars(text));
+}
+
+// ---- JMP1 and JMP2 ----
+
+std::string_view jmp_opcode(const StepContext& c, const Step&) {
+  return is_short_jump(c) ? "EB" : "E9";
+}
+
+void short_jump_ip(StepContext& ctx, const Step&) {
+  if (is_short_jump(ctx)) {
+    const auto row = find_target(ctx);
+    ctx.scratch.jump_found = row.has_value();
+    if (row) {
+      ctx.set(F::e_ip, ctx.column(c1));
+      return;
+    }
+  }
+  next_ip(ctx);
+}
+
+void jump_displacement(StepContext& ctx, const Step&) {
+  show_displacement(ctx, std::int64_t{ctx.value(F::e_ab)} + (is_short_jump(ctx) ? 1 : 2));
+}
+
+void take_if_found(StepContext& ctx) {
+  const auto row = find_target(ctx);
+  ctx.scratch.jump_found = row.has_value();
+  if (row) ctx.scratch.taken_jump_row = *row;
+}
+
+void short_jump_end(StepContext& ctx, const Step&) {
+  ctx.form.set(F::e_mdr, ctx.text(F::e_db));
+  if (!is_short_jump(ctx)) return;
+  take_if_found(ctx);
+  instr_end(ctx);
+}
+
+void near_jump_ip(StepContext& ctx, const Step&) {
+  const auto row = find_target(ctx);
+  ctx.scratch.jump_found = row.has_value();
+  if (row)
+    ctx.set(F::e_ip, ctx.column(c1));
+  else
+    next_ip(ctx);
+}
+
+std::string_view displacement_high(const StepContext& c, const Step&) {
+  return high_chars(c.form.jump_disp_text);
+}
+
+void near_jump_end(StepContext& ctx, const Step&) {
+  ctx.form.set(F::e_scr_h, ctx.text(F::e_mdr));
+  take_if_found(ctx);
+}
+
+// ---- Conditional jumps: the row's test is the condition on the flag texts ----
+
+void conditional_jump_ip(StepContext& ctx, const Step& s) {
+  ctx.form.jump_next_address = ctx.value(F::e_ip) + 1;
+  const auto row = find_target(ctx);
+  ctx.scratch.conditional_jump_found = row.has_value();
+  if (s.test(ctx, s) && row)
+    ctx.set(F::e_ip, ctx.column(c1));
+  else
+    next_ip(ctx);
+}
+
+void conditional_displacement(StepContext& ctx, const Step&) {
+  show_displacement(ctx, ctx.form.jump_next_address);
+}
+
+// The flags are read again here: they may have been edited since step 9.
+void conditional_jump_end(StepContext& ctx, const Step& s) {
+  const auto row = find_target(ctx);
+  ctx.scratch.conditional_jump_found = row.has_value();
+  ctx.form.set(F::e_mdr, ctx.text(F::e_db));
+  if (s.test(ctx, s) && row) ctx.scratch.taken_jump_row = *row;
+}
+
+bool flag_is(const StepContext& c, FieldId flag, char v) {
+  const std::string& t = c.text(flag);
+  return t.size() == 1 && t[0] == v;
+}
+
+bool je(const StepContext& c, const Step&) { return flag_is(c, F::zero, '1'); }
+bool jne(const StepContext& c, const Step&) { return flag_is(c, F::zero, '0'); }
+bool jb(const StepContext& c, const Step&) { return flag_is(c, F::carry, '1'); }
+bool ja(const StepContext& c, const Step&) {
+  return flag_is(c, F::carry, '0') && flag_is(c, F::zero, '0');
+}
+bool js(const StepContext& c, const Step&) { return flag_is(c, F::sign, '1'); }
+bool jns(const StepContext& c, const Step&) { return flag_is(c, F::sign, '0'); }
+bool jl(const StepContext& c, const Step&) { return c.text(F::overflow) != c.text(F::sign); }
+bool jg(const StepContext& c, const Step&) {
+  return flag_is(c, F::zero, '0') && c.text(F::overflow) == c.text(F::sign);
+}
+
+// clang-format off
+
+constexpr auto kJump = join(
+    opcode_fetch(jmp_opcode),                        // 1-6: "EB" or "E9"
+    move(7, F::e_ip, F::e_mar, "mar1"),
+    move(8, F::e_mar, F::e_ab, "address_bus"),
+    step(9, short_jump_ip, "ip"),                    // JMP1 loads the target here
+    step(10, jump_displacement, "data_bus1"),
+    step(11, short_jump_end, "mdr1"),                // JMP1 ends here
+    move(12, F::e_mdr, F::e_scr_l, "scr_l"),
+    move(13, F::e_ip, F::e_mar, "mar1"),
+    move(14, F::e_mar, F::e_ab, "address_bus"),
+    step(15, near_jump_ip, "ip"),
+    show(16, displacement_high),
+    move(17, F::e_db, F::e_mdr, "mdr1"),
+    step(18, near_jump_end, "scr_h").end());
+static_assert(well_formed(kJump) && last_step(kJump) == 18);
+
+constexpr auto conditional_jump(std::string_view opcode, StepTest condition) {
+  return join(
+      opcode_fetch(opcode),
+      move(7, F::e_ip, F::e_mar, "mar1"),
+      move(8, F::e_mar, F::e_ab, "address_bus"),
+      step(9, conditional_jump_ip, "ip").when(condition),
+      step(10, conditional_displacement, "data_bus1"),
+      step(11, conditional_jump_end, "mdr1").when(condition).end());
+}
+
+constexpr auto kJe = conditional_jump("74", je);
+constexpr auto kJne = conditional_jump("75", jne);
+constexpr auto kJb = conditional_jump("72", jb);
+constexpr auto kJa = conditional_jump("77", ja);
+constexpr auto kJs = conditional_jump("78", js);
+constexpr auto kJns = conditional_jump("79", jns);
+constexpr auto kJl = conditional_jump("7C", jl);
+constexpr auto kJg = conditional_jump("7F", jg);
+static_assert(well_formed(kJe) && last_step(kJe) == 11);
+
+// clang-format on
+
+}  // namespace
+
+ClassTable jump_table() { return kJump; }
+
+std::array<ClassTable, 8> conditional_jump_tables() {
+  return {kJe, kJne, kJb, kJa, kJs, kJns, kJl, kJg};
+}
+
+}  // namespace emu

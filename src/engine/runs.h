@@ -1,0 +1,135 @@
+#pragma once
+// The runs of micro-steps that every family shares, written once. Each builder gives the
+// rows of the run numbered from its first step k; a class table places them with join().
+
+#include <array>
+#include <string_view>
+
+#include "assembler/instr_table.h"
+#include "engine/step_table.h"
+
+namespace emu {
+
+// ---- Actions of the runs (runs.cpp) ----
+
+void increment_ip(StepContext& ctx, const Step& s);        // e_ip := e_ip + 1
+void ea_start(StepContext& ctx, const Step& s);            // latch to alu_in1 or to e_mar
+void load_base(StepContext& ctx, const Step& s);           // alu_in2 := base of s.column
+void add_address(StepContext& ctx, const Step& s);         // alu_out := alu_in1 + alu_in2
+void read_memory(StepContext& ctx, const Step& s);         // e_db := memory_cells[e_mar]
+void write_memory(StepContext& ctx, const Step& s);        // e_db := e_mdr; cell := e_db
+void next_address_first(StepContext& ctx, const Step& s);  // e_ear + 1 or latch + 1
+void latch_to_mar(StepContext& ctx, const Step& s);        // e_mar := e_adr_h e_adr_l
+void byte_writeback(StepContext& ctx, const Step& s);      // register of s.column := s.from
+void word_writeback(StepContext& ctx, const Step& s);      // register := e_scr_h e_scr_l
+void load_alu_operand(StepContext& ctx, const Step& s);    // s.to := register of s.column
+
+// ---- Byte sources ----
+
+std::string_view column_low(const StepContext& ctx, const Step& s);   // chars 3-4 of s.column
+std::string_view column_high(const StepContext& ctx, const Step& s);  // chars 1-2 of s.column
+std::string_view column_text(const StepContext& ctx, const Step& s);  // s.column as stored
+std::string_view fixed_text(const StepContext& ctx, const Step& s);   // s.text
+
+// ---- Path tests ----
+
+bool has_base(const StepContext& ctx, const Step& s);  // s.column names a base register
+bool no_base(const StepContext& ctx, const Step& s);
+
+// ---- Runs ----
+
+using F = FieldId;
+
+constexpr std::array<Step, 3> fetch_address(int k) {
+  return {move(k, F::e_ip, F::e_mar, "mar1"), move(k + 1, F::e_mar, F::e_ab, "address_bus"),
+          step(k + 2, increment_ip, "ip")};
+}
+
+// `fetch_address`, the byte of `source` on the data bus, into MDR, into `target`.
+constexpr std::array<Step, 6> byte_fetch(int k, ByteSource source, int column, FieldId target,
+                                         std::string_view target_animation,
+                                         std::string_view text = {}) {
+  return join(fetch_address(k), show(k + 3, source).on(column).fixed(text),
+              move(k + 4, F::e_db, F::e_mdr, "mdr1"),
+              move(k + 5, F::e_mdr, target, target_animation));
+}
+
+// Steps 1-6.
+constexpr std::array<Step, 6> opcode_fetch(ByteSource source) {
+  return byte_fetch(1, source, 0, F::e_ir1, "ir1");
+}
+constexpr std::array<Step, 6> opcode_fetch(std::string_view opcode) {
+  return byte_fetch(1, fixed_text, 0, F::e_ir1, "ir1", opcode);
+}
+
+// Steps 7-12.
+constexpr std::array<Step, 6> modrm_fetch(ByteSource source) {
+  return byte_fetch(7, source, 0, F::e_ir2, "ir2");
+}
+
+// The two address bytes of `column`, low byte first, into the address latch.
+constexpr std::array<Step, 12> disp_fetch(int k, int column) {
+  return join(byte_fetch(k, column_low, column, F::e_adr_l, "adr"),
+              byte_fetch(k + 6, column_high, column, F::e_adr_h, "adr"));
+}
+
+// An immediate of `column`: the low byte into e_scr_l (and the high byte into e_scr_h).
+constexpr std::array<Step, 6> imm_fetch_byte(int k, int column) {
+  return byte_fetch(k, column_low, column, F::e_scr_l, "scr_l");
+}
+constexpr std::array<Step, 12> imm_fetch_word(int k, int column) {
+  return join(imm_fetch_byte(k, column),
+              byte_fetch(k + 6, column_high, column, F::e_scr_h, "scr_h"));
+}
+
+// The effective address of the latch and the base of `base_column` into e_mar; without a
+// base the first step puts the latch into e_mar ("mar2") and presets k+5.
+constexpr std::array<Step, 5> ea_calc(int k, int base_column,
+                                      PresetKind no_base_preset = PresetKind::next) {
+  return {step(k, ea_start).on(base_column).when(no_base).preset_kind(no_base_preset, k + 5),
+          step(k + 1, load_base, "alu2").on(base_column), step(k + 2, add_address, "alu_plus"),
+          move(k + 3, F::alu_out, F::e_ear, "ear1"), move(k + 4, F::e_ear, F::e_mar, "mar3")};
+}
+
+constexpr std::array<Step, 3> mem_read(int k) {
+  return {move(k, F::e_mar, F::e_ab, "address_bus"), step(k + 1, read_memory, "data_bus1"),
+          move(k + 2, F::e_db, F::e_mdr, "mdr1")};
+}
+
+// e_mdr already holds the byte.
+constexpr std::array<Step, 2> mem_write(int k) {
+  return {move(k, F::e_mar, F::e_ab, "address_bus"), step(k + 1, write_memory, "data_bus2")};
+}
+// The byte comes from a scratch half first ("mdr3").
+constexpr std::array<Step, 3> mem_write(int k, FieldId scratch) {
+  return {move(k, F::e_mar, F::e_ab, "address_bus"), move(k + 1, scratch, F::e_mdr, "mdr3"),
+          step(k + 2, write_memory, "data_bus2")};
+}
+
+// The address of a word's second byte into e_mar: k increments e_ear ("ear2") or the latch
+// ("adr2"); k+1 (no base) and k+2 (base) move it into e_mar; both go on at k+3.
+constexpr std::array<Step, 3> next_byte_address(int k, int base_column) {
+  return {
+      step(k, next_address_first).on(base_column).when(has_base).next(k + 2).otherwise_next(k + 1),
+      step(k + 1, latch_to_mar, "mar2").guard().next(k + 3),
+      move(k + 2, F::e_ear, F::e_mar, "mar3").guard()};
+}
+
+// The register of `column` := `from` (a byte), or e_scr_h e_scr_l (a word); "reg1"; the end.
+constexpr Step reg_writeback_byte(int k, int column, FieldId from = F::e_mdr) {
+  Step s = step(k, byte_writeback, "reg1").on(column).end();
+  s.from = from;
+  return s;
+}
+constexpr Step reg_writeback_word(int k, int column) {
+  return step(k, word_writeback, "reg1").on(column).end();
+}
+
+// `input` (alu_in1 or alu_in2) := the register of `column`; slot 1 its pair name; "alu2".
+constexpr Step alu_operand_load(int k, int column, FieldId input) {
+  Step s = step(k, load_alu_operand, "alu2").on(column);
+  s.to = input;
+  return s;
+}
+
+}  // namespace emu

@@ -1,0 +1,86 @@
+#include "engine/step_context.h"
+
+#include "machine/hex.h"
+
+namespace emu {
+
+std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id)); }
+
+void animate(StepContext& ctx, std::string_view name) {
+  ctx.form.anim_slots[0].assign(name);
+  // Every animation plays from its first tick, even after one that was cut short.
+  ctx.form.Timer1.tag = 0;
+  ctx.form.Timer1.set_enabled(true);
+}
+
+void set_slot(StepContext& ctx, int slot, std::string_view text) {
+  ctx.form.anim_slots[static_cast<std::size_t>(slot)].assign(text);
+}
+
+void preset_now(StepContext& ctx, int step) { ctx.form.micro_step = step; }
+
+void preset_next(StepContext& ctx, int step) {
+  ctx.form.micro_step = step;
+  ctx.form.step_hold = true;
+}
+
+void instr_end_at(StepContext& ctx, int next_line) {
+  ctx.form.step_hold = false;
+  ctx.row_pending = true;
+  ctx.form.micro_step = 0;
+  ctx.form.current_line = next_line;
+}
+
+void instr_end(StepContext& ctx) {
+  const int taken = ctx.scratch.taken_jump_row;
+  ctx.scratch.taken_jump_row = -1;
+  instr_end_at(ctx, taken >= 0 ? taken : ctx.row_index + 1);
+}
+
+std::string_view high_chars(std::string_view text) { return text.substr(0, 2); }
+
+std::string_view low_chars(std::string_view text) {
+  return text.size() < 3 ? std::string_view{} : text.substr(2, 2);
+}
+
+std::string hex4_wrapped(std::int64_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  const auto v = static_cast<std::uint32_t>(value) & 0xFFFFu;
+  return std::string{kDigits[v >> 12], kDigits[(v >> 8) & 15], kDigits[(v >> 4) & 15],
+                     kDigits[v & 15]};
+}
+
+const std::string& memory_cell(const StepContext& ctx, std::int32_t address) {
+  static const std::string kNoCell;
+  const auto& cells = ctx.emu.form3.memory_cells;
+  const auto index = static_cast<std::uint32_t>(address) & 0xFFFFu;
+  return index < cells.size() ? cells[index] : kNoCell;
+}
+
+void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
+  auto& cells = ctx.emu.form3.memory_cells;
+  const auto index = static_cast<std::uint32_t>(address) & 0xFFFFu;
+  if (index < cells.size()) cells[index].assign(text);
+}
+
+FlagSnapshot note_flags(const StepContext& ctx) {
+  FlagSnapshot s;
+  for (std::size_t i = 0; i < kMarkedFlags.size(); ++i) s.texts[i] = ctx.text(kMarkedFlags[i]);
+  return s;
+}
+
+void mark_changed_flags(StepContext& ctx, const FlagSnapshot& before) {
+  for (std::size_t i = 0; i < kMarkedFlags.size(); ++i)
+    if (ctx.text(kMarkedFlags[i]) != before.texts[i])
+      ctx.form.field(kMarkedFlags[i]).font = Colour::red;
+}
+
+void clear_flag_marks(StepContext& ctx) {
+  for (FieldId id : kMarkedFlags) ctx.form.field(id).font = Colour::normal;
+}
+
+const RegisterEntry* column_register(const StepContext& ctx, int column) {
+  return find_register(ctx.column(column));
+}
+
+}  // namespace emu

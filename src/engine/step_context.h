@@ -1,0 +1,79 @@
+#pragma once
+// What a step action sees: the machine, the program row being executed and the state of
+// the current call of the step handler, with the small helpers every family uses.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "assembler/instr_table.h"
+#include "machine/emulator.h"
+#include "machine/registers.h"
+
+namespace emu {
+
+// Scratch of one call of the step handler; cleared at the start of every call.
+struct CallScratch {
+  std::string_view modrm;   // the addressing-byte encoder's result
+  int taken_jump_row = -1;  // set by a taken jump: instr_end goes there
+  bool jump_found = false;
+  bool conditional_jump_found = false;
+  std::array<bool, 4> family_flags{};  // free for a family's own per-call flags
+};
+
+struct StepContext {
+  Emulator& emu;
+  TForm1& form;
+  const InstrRow& row;
+  int row_index;
+  bool& row_pending;
+  CallScratch& scratch;
+
+  const std::string& column(int c) const { return row[static_cast<std::size_t>(c)]; }
+  const std::string& text(FieldId id) const { return form.text(id); }
+  // The field read as a number ("0x" + text); throws ConversionError.
+  std::int32_t value(FieldId id) const;
+  void set(FieldId id, std::string_view text) { form.set(id, std::string(text)); }
+};
+
+// Slot 0 := name, and Timer1 plays it from its first tick.
+void animate(StepContext& ctx, std::string_view name);
+void set_slot(StepContext& ctx, int slot, std::string_view text);
+
+void preset_now(StepContext& ctx, int step);
+void preset_next(StepContext& ctx, int step);
+
+// The bookkeeping of the last step: the next call starts the instruction on the row after
+// the one just executed (or on the row of a taken jump, `taken_jump_row`); `instr_end_at`
+// names the row itself.
+void instr_end(StepContext& ctx);
+void instr_end_at(StepContext& ctx, int next_line);
+
+// Characters 1-2 and 3-4 of a text, as far as it has them.
+std::string_view high_chars(std::string_view text);
+std::string_view low_chars(std::string_view text);
+
+// Four upper-case digits of a value taken modulo 10000 hex (addresses wrap to 16 bits).
+std::string hex4_wrapped(std::int64_t value);
+
+// A memory cell by an address value; the address wraps to 16 bits.
+const std::string& memory_cell(const StepContext& ctx, std::int32_t address);
+void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text);
+
+// The texts of `carry`, `overflow`, `zero` and `sign` before an ALU step changes them.
+struct FlagSnapshot {
+  std::array<std::string, 4> texts;
+};
+inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign, FieldId::overflow,
+                                            FieldId::zero};
+FlagSnapshot note_flags(const StepContext& ctx);
+// Every marked flag whose text differs from the snapshot turns red.
+void mark_changed_flags(StepContext& ctx, const FlagSnapshot& before);
+// The last step of an arithmetic instruction sets the four flags back to normal.
+void clear_flag_marks(StepContext& ctx);
+
+// The register named by a column of the row, or nullptr.
+const RegisterEntry* column_register(const StepContext& ctx, int column);
+
+}  // namespace emu

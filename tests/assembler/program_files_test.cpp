@@ -1,0 +1,352 @@
+#include "assembler/program_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/program_editor.h"
+#include "assembler/program_text.h"
+#include "machine/emulator.h"
+#include "support/recording_host.h"
+
+namespace emu {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+constexpr std::string_view kSavedProgram =
+    "0100 MOV AX,1234\r\n0103 ADD AX,BX\r\n0105 CLC\r\n0106 \r\n";
+
+class ProgramFiles : public testing::Test {
+ protected:
+  ProgramFiles() {
+    std::string test_name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(test_name.begin(), test_name.end(), '/', '_');
+    dir = fs::temp_directory_path() /
+          ("emu8088-files-" + std::to_string(std::random_device{}()) + "-" + test_name);
+    fs::create_directories(dir);
+    start_up(emu, host);
+  }
+  ~ProgramFiles() override {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+
+  std::string path(std::string_view name) const { return (dir / name).string(); }
+
+  void write(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(dir / name, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::string read(std::string_view name) const {
+    std::ifstream in(dir / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  void open(std::string_view name) {
+    host.next_path = path(name);
+    Open1Click(emu);
+  }
+  void open_bytes(std::string_view bytes) {
+    write("program.txt", bytes);
+    open("program.txt");
+  }
+  void save(std::string_view name) {
+    host.next_path = path(name);
+    Save1Click(emu);
+  }
+  void type_program(const Lines& lines) {
+    New1Click(emu);
+    for (const std::string& line : lines) {
+      for (char ch : line) editor_type(emu, static_cast<unsigned char>(ch));
+      editor_enter(emu);
+    }
+  }
+
+  // The state of a cancelled Open: nothing loaded, the editor read-only.
+  void expect_empty_program() const {
+    const TForm1& f = emu.form1;
+    EXPECT_TRUE(f.Memo1.lines.empty());
+    EXPECT_TRUE(f.Memo2.lines.empty());
+    EXPECT_TRUE(f.Memo1.read_only);
+    EXPECT_EQ(f.instr_table, InstrTable{});
+    EXPECT_EQ(f.text(FieldId::e_ip), "0100");
+  }
+
+  const Lines& memo1() const { return emu.form1.Memo1.lines; }
+  const Lines& memo2() const { return emu.form1.Memo2.lines; }
+  const InstrRow& row(int r) const { return emu.form1.instr_table[static_cast<std::size_t>(r)]; }
+
+  fs::path dir;
+  test::RecordingHost host;
+  Emulator emu;
+};
+
+TEST_F(ProgramFiles, SaveWritesAddressSpaceInstructionWithCrLf) {
+  type_program({"MOV AX,1234", "ADD AX,BX", "CLC"});
+  const TForm1 before = emu.form1;
+  save("prog.txt");
+  EXPECT_EQ(read("prog.txt"), kSavedProgram);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(emu.form1.Memo1, before.Memo1);
+  EXPECT_EQ(emu.form1.instr_table, before.instr_table);
+  EXPECT_FALSE(fs::exists(dir / "prog.txt.emu8088-saving"));
+}
+
+TEST_F(ProgramFiles, OpeningASavedProgramRestoresIt) {
+  type_program({"MOV AX,1234", "ADD AX,BX", "CLC"});
+  const TForm1 typed = emu.form1;
+  save("prog.txt");
+  open("prog.txt");
+  EXPECT_EQ(memo1(), typed.Memo1.lines);
+  EXPECT_EQ(memo2(), typed.Memo2.lines);
+  EXPECT_EQ(emu.form1.instr_table, typed.instr_table);
+  EXPECT_TRUE(emu.form1.Memo1.read_only);
+  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0100");
+  EXPECT_TRUE(host.alerts.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
+  write("prog.txt", "old");
+  type_program({"CLC"});
+  save("prog.txt");
+  EXPECT_EQ(read("prog.txt"), "0100 CLC\r\n0101 \r\n");
+  host.next_path.reset();
+  Save1Click(emu);
+  EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prog.txt");
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProgramFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
+  write("prog.txt", "old program");
+  fs::create_directory(dir / "prog.txt.emu8088-saving");  // the temporary cannot be made
+  type_program({"CLC"});
+  save("prog.txt");
+  EXPECT_EQ(read("prog.txt"), "old program");
+  ASSERT_EQ(host.messages.size(), 1u);
+
+  save("missing-folder/prog.txt");
+  EXPECT_EQ(host.messages.size(), 2u);
+  save("");  // a directory, not a file
+  EXPECT_EQ(host.messages.size(), 3u);
+}
+
+TEST_F(ProgramFiles, SaveWritesGreekInCodePage1253) {
+  type_program({});
+  editor_type(emu, U'Α');
+  editor_type(emu, U'ω');
+  editor_type(emu, U'☺');  // not in the code page
+  save("greek.txt");
+  EXPECT_EQ(read("greek.txt"), "0100 \xC1\xF9?\r\n");
+}
+
+struct FileCase {
+  std::string name;
+  std::string bytes;
+  Lines memo1;
+  Lines memo2;
+  std::vector<std::string> classes;  // column 0 of the rows, one per line
+};
+
+class OpenedFiles : public ProgramFiles, public testing::WithParamInterface<FileCase> {};
+
+TEST_P(OpenedFiles, LoadAndClassifyEveryLine) {
+  const FileCase& c = GetParam();
+  open_bytes(c.bytes);
+  EXPECT_EQ(memo1(), c.memo1);
+  EXPECT_EQ(memo2(), c.memo2);
+  for (std::size_t i = 0; i < c.classes.size(); ++i)
+    EXPECT_EQ(row(static_cast<int>(i))[instr_class], c.classes[i]) << "row " << i;
+  EXPECT_EQ(row(static_cast<int>(c.classes.size())), InstrRow{});
+  EXPECT_TRUE(emu.form1.Memo1.read_only);
+  EXPECT_TRUE(host.alerts.empty());
+  EXPECT_TRUE(host.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ProgramFiles, OpenedFiles,
+    testing::Values(FileCase{"SavedProgram",
+                             std::string(kSavedProgram),
+                             {"MOV AX,1234", "ADD AX,BX", "CLC", ""},
+                             {"0100", "0103", "0105", "0106"},
+                             {"MOV_6", "ADD_4", "CLC", ""}},
+                    FileCase{"LineFeedsOnly",
+                             "0100 MOV SI,AX\n0102 JMP 0100\n",
+                             {"MOV SI,AX", "JMP 0100"},
+                             {"0100", "0102"},
+                             {"MOV_4", "JMP1"}},
+                    FileCase{"NoFinalLineBreak",
+                             "0100 CLC\r\n0101 STC",
+                             {"CLC", "STC"},
+                             {"0100", "0101"},
+                             {"CLC", "CLC"}},
+                    FileCase{"Utf8WithByteOrderMark",
+                             "\xEF\xBB\xBF"
+                             "0100 CLC\r\n0101 \r\n",
+                             {"CLC", ""},
+                             {"0100", "0101"},
+                             {"CLC", ""}},
+                    FileCase{"JumpReachFromTheFileAddresses",
+                             "0100 JMP 0182\r\n0200 JE 0182\r\n0300 JE 0182\r\n",
+                             {"JMP 0182", "JE 0182", ""},
+                             {"0100", "0200", "0300"},
+                             {"JMP2", "JE", ""}},
+                    FileCase{"ByteImmediateTooLongIsErased",
+                             "0100 MOV BY[0200],123\r\n0105 CLC\r\n",
+                             {"", "CLC"},
+                             {"0100", "0105"},
+                             {"", "CLC"}},
+                    FileCase{"NoInstructionKeepsItsText",
+                             "0100 mov ax,bx\r\n0100 CLC\r\n",
+                             {"mov ax,bx", "CLC"},
+                             {"0100", "0100"},
+                             {"", "CLC"}},
+                    FileCase{"AddressWithoutSpace",
+                             "0100 CLC\r\n0101\r\n\r\n",
+                             {"CLC", "", ""},
+                             {"0100", "0101", ""},
+                             {"CLC", "", ""}},
+                    FileCase{"WithoutAddresses",
+                             "MOV AX,1234\nADD AX,BX\nbad\nCLC\n",
+                             {"MOV AX,1234", "ADD AX,BX", "bad", "CLC"},
+                             {"0100", "0103", "0105", "0105"},
+                             {"MOV_6", "ADD_4", "", "CLC"}},
+                    FileCase{
+                        "FiveDigitsAreNoAddress", "01000 CLC\n", {"01000 CLC"}, {"0100"}, {""}},
+                    FileCase{"GreekInCodePage1253",
+                             "0100 CLC\r\n0101 \xC3\xE5\xE9\xDC\r\n",
+                             {"CLC", "Γειά"},
+                             {"0100", "0101"},
+                             {"CLC", ""}},
+                    FileCase{"GreekInUtf8",
+                             "0100 CLC\r\n0101 Γειά\r\n",
+                             {"CLC", "Γειά"},
+                             {"0100", "0101"},
+                             {"CLC", ""}},
+                    FileCase{"EmptyFile", "", {}, {}, {}}),
+    [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+
+TEST_F(ProgramFiles, OpenMarksLinesThatAreNoInstruction) {
+  open_bytes("0100 mov ax,bx\r\n0100 \r\n");
+  EXPECT_TRUE(emu.form1.refused_lines[0]);
+  EXPECT_FALSE(emu.form1.refused_lines[1]);
+}
+
+TEST_F(ProgramFiles, OpenLoadsTheFirstHundredLinesAndSaysSo) {
+  std::string bytes;
+  for (int i = 0; i < 150; ++i) bytes += "CLC\n";
+  open_bytes(bytes);
+  EXPECT_EQ(memo1().size(), 100u);
+  EXPECT_EQ(memo2().back(), "0163");
+  EXPECT_EQ(row(99)[instr_class], "CLC");
+  EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST_F(ProgramFiles, AFullProgramSavedWithItsLastEmptyLineOpensWithoutAWord) {
+  Lines program(100, "CLC");
+  type_program(program);
+  save("full.txt");
+  open("full.txt");
+  EXPECT_EQ(memo1().size(), 100u);
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
+  write("binary.bin", std::string("\x7F"
+                                  "ELF\x02\x01\x00\x00\xFF\xFE",
+                                  10));
+  write("huge.txt", std::string(kMaxProgramFileBytes + 1, 'A'));
+  fs::create_directory(dir / "folder");
+  for (const char* name : {"binary.bin", "huge.txt", "missing.txt", "folder"}) {
+    SCOPED_TRACE(name);
+    type_program({"CLC"});
+    host.messages.clear();
+    open(name);
+    EXPECT_EQ(host.messages.size(), 1u);
+    expect_empty_program();
+  }
+}
+
+TEST_F(ProgramFiles, ACancelledOpenLeavesAnEmptyReadOnlyEditor) {
+  type_program({"MOV AX,1234", "CLC"});
+  host.next_path.reset();
+  Open1Click(emu);
+  expect_empty_program();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
+  emu.form1.instr_table[99][instr_class] = "CLC";
+  emu.form1.instr_table[20][operand1] = "AX";
+  emu.form1.refused_lines[5] = true;
+  emu.form1.step_hold = true;
+  New1Click(emu);
+  EXPECT_EQ(emu.form1.instr_table, InstrTable{});
+  EXPECT_FALSE(emu.form1.refused_lines[5]);
+  EXPECT_FALSE(emu.form1.Memo1.read_only);
+  EXPECT_TRUE(memo1().empty());
+  EXPECT_EQ(memo2(), Lines{"0100"});
+  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0100");
+  EXPECT_FALSE(emu.form1.step_hold);
+}
+
+TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
+  type_program({"MOV AX,1234", "CLC"});
+  TForm1& f = emu.form1;
+  const TForm1 typed = f;
+  f.set(FieldId::e_a_h, "12");
+  f.set(FieldId::e_si, "BEEF");
+  f.set(FieldId::carry, "1");
+  f.set(FieldId::e_mar, "0103");
+  f.set(FieldId::e_ip, "0105");
+  f.set(FieldId::e_ds, "1234");
+  f.set(FieldId::parity, "1");
+  emu.form3.memory_cells[0x10] = "AB";
+  f.Timer1.set_enabled(true);
+  f.Timer2.set_enabled(true);
+  f.micro_step = 7;
+  f.current_line = 1;
+  f.step_hold = true;
+
+  Reload1Click(emu);
+  EXPECT_EQ(f.text(FieldId::e_a_h), "00");
+  EXPECT_EQ(f.text(FieldId::e_si), "0000");
+  EXPECT_EQ(f.text(FieldId::carry), "0");
+  EXPECT_EQ(f.text(FieldId::e_mar), "");
+  EXPECT_EQ(f.text(FieldId::e_ip), "0100");
+  EXPECT_EQ(f.text(FieldId::e_ds), "1234");
+  EXPECT_EQ(f.text(FieldId::parity), "1");
+  EXPECT_EQ(emu.form3.memory_cells[0x10], "AB");
+  EXPECT_FALSE(f.Timer1.enabled());
+  EXPECT_FALSE(f.Timer2.enabled());
+  EXPECT_EQ(f.micro_step, 0);
+  EXPECT_EQ(f.current_line, 0);
+  EXPECT_FALSE(f.step_hold);
+  EXPECT_EQ(f.Memo1, typed.Memo1);
+  EXPECT_EQ(f.Memo2, typed.Memo2);
+  EXPECT_EQ(f.instr_table, typed.instr_table);
+}
+
+TEST(ProgramText, DecodesUtf8OrCodePage1253AndEncodesCodePage1253) {
+  EXPECT_TRUE(is_valid_utf8("Γειά"));
+  EXPECT_FALSE(is_valid_utf8("\xC3\xE5"));
+  EXPECT_FALSE(is_valid_utf8("\xC0\x80"));      // overlong
+  EXPECT_FALSE(is_valid_utf8("\xED\xA0\x80"));  // a surrogate
+  EXPECT_FALSE(is_valid_utf8("\xE2\x82"));      // cut short
+  EXPECT_EQ(decode_program_text("A\r\nB\n\nC"), (Lines{"A", "B", "", "C"}));
+  EXPECT_EQ(decode_program_text("\x81\xC1"), Lines{"\xEF\xBF\xBD"
+                                                   "Α"});  // 81 has no character
+  EXPECT_EQ(encode_program_text({"Α\xFF", ""}), "\xC1?\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace emu

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/add_subtract_reference.h"
+#include "engine/arithmetic_codes.h"
+
+namespace emu {
+namespace {
+
+namespace ref = reference;
+
+constexpr std::string_view kReg8[] = {"AL", "AH", "BL", "BH", "CL", "CH", "DL", "DH"};
+constexpr std::string_view kReg16[] = {"AX", "BX", "CX", "DX", "BP", "SI", "SP", "DI"};
+constexpr std::string_view kBases[] = {"", "BX", "BP", "SI", "DI"};
+
+InstrRow row_of(std::string_view mnemonic_text, std::string_view op1, std::string_view b1,
+                std::string_view size = "") {
+  InstrRow row{};
+  row[mnemonic] = mnemonic_text;
+  row[operand1] = op1;
+  row[base1] = b1;
+  row[size_prefix] = size;
+  return row;
+}
+
+// The 8088's opcode for each class shape: reg,mem and reg,reg take the "to register"
+// form, mem,reg the "from register" form.
+std::string expected_opcode(int class_number, const InstrRow& row) {
+  const int base = ref::opcode_base(row[mnemonic]);
+  switch (class_number) {
+    case 1:
+    case 8:
+      return ref::byte_text(base + 2);
+    case 2:
+    case 4:
+      return ref::byte_text(base + 3);
+    case 3:
+      return ref::byte_text(base + 1);
+    case 7:
+      return ref::byte_text(base);
+    case 5:
+      return row[size_prefix] == "BY" ? "80" : "81";
+    case 6:
+      return row[operand1] == "AX" ? ref::byte_text(base + 5) : "81";
+    default:
+      return row[operand1] == "AL" ? ref::byte_text(base + 4) : "80";
+  }
+}
+
+std::string_view opcode(int class_number, const InstrRow& row) {
+  return row[mnemonic][0] == 'A' ? add_opcode(class_number, row)
+                                 : subtract_opcode(class_number, row);
+}
+std::string_view group_modrm(int class_number, const InstrRow& row) {
+  return row[mnemonic][0] == 'A' ? add_group_modrm(class_number, row)
+                                 : subtract_group_modrm(class_number, row);
+}
+
+constexpr std::string_view kMnemonics[] = {"ADD", "ADC", "SUB", "SBB", "CMP"};
+
+TEST(ArithmeticCodes, OpcodesAreThe8088s) {
+  for (std::string_view m : kMnemonics)
+    for (int c = 1; c <= 9; ++c) {
+      const auto& regs = (c == 2 || c == 4 || c == 6) ? kReg16 : kReg8;
+      for (std::string_view r : regs)
+        for (std::string_view size : {"BY", "WO"}) {
+          const InstrRow row = row_of(m, r, "", size);
+          EXPECT_EQ(opcode(c, row), expected_opcode(c, row)) << m << "_" << c << " " << r;
+        }
+    }
+}
+
+TEST(ArithmeticCodes, ImmediateToRegisterAddressingBytes) {
+  for (std::string_view m : kMnemonics) {
+    for (std::string_view r : kReg8) {
+      const std::string expected =
+          r == "AL" ? "" : ref::register_modrm(ref::group_field(m), ref::register_code(r));
+      EXPECT_EQ(group_modrm(9, row_of(m, r, "")), expected) << m << " " << r;
+    }
+    for (std::string_view r : kReg16) {
+      const std::string expected =
+          r == "AX" ? "" : ref::register_modrm(ref::group_field(m), ref::register_code(r));
+      EXPECT_EQ(group_modrm(6, row_of(m, r, "")), expected) << m << " " << r;
+    }
+  }
+}
+
+TEST(ArithmeticCodes, ImmediateToMemoryAddressingBytes) {
+  for (std::string_view m : kMnemonics)
+    for (std::string_view base : kBases)
+      EXPECT_EQ(group_modrm(5, row_of(m, "0200", base)),
+                ref::memory_modrm(ref::group_field(m), base))
+          << m << " " << base;
+}
+
+TEST(ArithmeticCodes, NamesOutsideTheTablesGiveNothing) {
+  EXPECT_EQ(subtract_group_modrm(6, row_of("SUB", "ES", "")), "");
+  EXPECT_EQ(add_group_modrm(9, row_of("ADD", "XL", "")), "");
+  EXPECT_EQ(subtract_group_modrm(5, row_of("SUB", "0200", "AX")), "");
+  EXPECT_EQ(subtract_opcode(10, row_of("SUB", "AX", "")), "");
+  EXPECT_EQ(add_opcode(0, row_of("ADD", "AX", "")), "");
+}
+
+TEST(ArithmeticCodes, MnemonicSelectsTheOperation) {
+  EXPECT_EQ(subtract_op("SUB"), SubtractOp::sub);
+  EXPECT_EQ(subtract_op("SBB"), SubtractOp::sbb);
+  EXPECT_EQ(subtract_op("CMP"), SubtractOp::cmp);
+  EXPECT_EQ(subtract_op("cmp"), SubtractOp::sub);
+  EXPECT_EQ(add_op("ADC"), AddOp::adc);
+  EXPECT_EQ(add_op("ADD"), AddOp::add);
+}
+
+}  // namespace
+}  // namespace emu

@@ -1,0 +1,142 @@
+#include "engine/class_registry.h"
+#include "engine/engine_fixture.h"
+
+namespace emu::test {
+namespace {
+
+using T = TraceRow;
+using F = FieldId;
+
+std::vector<std::string> texts(const TForm1& form) {
+  std::vector<std::string> out;
+  for (const EditField& field : form.fields) out.push_back(field.text);
+  return out;
+}
+
+const ProgramLine kStc{"0100", "STC", {"CLC", "", "", "", "", "", "STC"}};
+
+TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
+  load({kStc}, "0101");
+  f().Memo1.read_only = false;
+  for (FieldId id : kRegisterFields) f().field(id).read_only = false;
+  f().Timer1.set_enabled(true);
+  f().Timer1.tag = 4;
+  click();
+  EXPECT_TRUE(f().Memo1.read_only);
+  for (FieldId id : kRegisterFields) EXPECT_TRUE(f().field(id).read_only);
+  EXPECT_TRUE(f().Timer1.enabled());  // enabled again by the step, from its first tick
+  EXPECT_EQ(f().Timer1.tag, 0);
+}
+
+TEST_F(EngineTest, AClickOnTheRunPictureShowsNothingAndTheTicksDoTheSteps) {
+  load({kStc}, "0101");
+  const TForm1 before = f();
+  EXPECT_EQ(click(Sender::im_run), (T{"", "", ""}));
+  EXPECT_TRUE(f().Timer2.enabled());
+  EXPECT_EQ(f().micro_step, 0);
+  EXPECT_EQ(texts(f()), texts(before));
+  EXPECT_EQ(click(Sender::Timer2), (T{"1", "", "mar1"}));
+  for (int i = 0; i < 6; ++i) click(Sender::Timer2);
+  EXPECT_EQ(text(F::carry), "1");
+  // The ticks go on after the end and find no row.
+  const TForm1 after = f();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(click(Sender::Timer2).steps, "");
+  EXPECT_TRUE(f().Timer2.enabled());
+  EXPECT_EQ(texts(f()), texts(after));
+}
+
+TEST_F(EngineTest, TheRunPictureInTheMiddleRestartsTheInstruction) {
+  load({kStc}, "0101");
+  clicks(4);
+  EXPECT_EQ(text(F::e_ip), "0101");
+  click(Sender::im_run);
+  EXPECT_EQ(click(Sender::Timer2).steps, "1");
+  clicks(2);
+  EXPECT_EQ(text(F::e_ip), "0102");  // fetched again
+}
+
+TEST_F(EngineTest, ClicksAfterTheLastInstructionChangeNothing) {
+  load({kStc}, "0101");
+  run_instruction();
+  const TForm1 after = f();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(click().steps, "");
+  EXPECT_EQ(f().fields, after.fields);
+  EXPECT_EQ(f().micro_step, 1);  // advanced once, then held
+  EXPECT_TRUE(f().step_hold);
+}
+
+TEST_F(EngineTest, ARowWithoutAClassIsPassedOverAndRunsOnlyOnce) {
+  load({{"0100", "CMC", {"CLC", "", "", "", "", "", "CMC"}},
+        {"0101", "", {}},
+        {"0101", "CMC", {"CLC", "", "", "", "", "", "CMC"}},
+        {"0102", "XYZ", {"SUB_9X", "AL"}},
+        {"0102", "CMC", {"CLC", "", "", "", "", "", "CMC"}}},
+       "0103");
+  int instructions = 0;
+  for (int i = 0; i < 60 && click().steps != ""; ++i)
+    if (f().micro_step == 0) ++instructions;
+  EXPECT_EQ(instructions, 3);
+  EXPECT_EQ(text(F::carry), "1");
+  EXPECT_EQ(f().current_line, 5);
+}
+
+TEST_F(EngineTest, AConversionErrorStopsTheStepAndTheNextCallGoesOn) {
+  load({kStc}, "0101");
+  f().set(F::e_ip, "");
+  clicks(2);
+  EXPECT_THROW(step_handler(emu, Sender::im_single_step), ConversionError);
+  EXPECT_EQ(text(F::e_ip), "");
+  EXPECT_EQ(f().anim_slots[0], "address_bus");  // step 3 named nothing
+  EXPECT_EQ(click(), (T{"4", "F9", "data_bus1"}));
+}
+
+TEST_F(EngineTest, RunHandlerShowsTheConversionErrorBox) {
+  struct Recorder : NullHost {
+    std::vector<std::string> errors;
+    void show_error(const std::string& text) override { errors.push_back(text); }
+  } recorder;
+  emu.host = &recorder;
+  load({{"0100", "MOV AL,[0010+BX]", {"MOV_1", "AL", "", "0010", "BX"}}}, "0104");
+  f().set(F::e_b_l, "ZZ");
+  for (int i = 0; i < 28; ++i)
+    run_handler(emu, [&] { im_single_stepClick(emu, Sender::im_single_step); });
+  ASSERT_EQ(recorder.errors.size(), 1u);
+  EXPECT_EQ(recorder.errors[0], "'0x00ZZ' is not a valid integer value");
+  EXPECT_EQ(text(F::alu_in2), "00ZZ");
+  EXPECT_EQ(f().micro_step, 28);
+}
+
+TEST_F(EngineTest, TheSearchNeverReadsPastTheTable) {
+  load({kStc}, "0101");
+  f().Memo1.lines.resize(150, "CLC");
+  f().current_line = 120;
+  EXPECT_EQ(click().steps, "");
+  f().current_line = 99;
+  f().instr_table[99] = kStc.row;
+  f().step_hold = false;
+  f().micro_step = 0;
+  EXPECT_EQ(click().steps, "1");
+}
+
+TEST(ClassRegistry, KnownNamesInTheFixedOrderAndNothingElse) {
+  EXPECT_EQ(classify("MOV_1"), ClassId::MOV_1);
+  EXPECT_EQ(classify("MOV_9"), ClassId::MOV_9);
+  EXPECT_EQ(classify("SUB_5"), ClassId::SUB_5);
+  EXPECT_EQ(classify("ADD_9"), ClassId::ADD_9);
+  EXPECT_EQ(classify("JMP1"), ClassId::JMP);
+  EXPECT_EQ(classify("JMP2"), ClassId::JMP);
+  EXPECT_EQ(classify("JNS"), ClassId::JNS);
+  EXPECT_EQ(classify("JG"), ClassId::JG);
+  EXPECT_EQ(classify("CLC"), ClassId::CLC);
+  EXPECT_EQ(classify("INC_2"), ClassId::INC_2);
+  EXPECT_EQ(classify("DEC_1"), ClassId::DEC_1);
+  for (const char* other : {"", "MOV_0", "MOV_10", "mov_1", "INC_3", "DEC_9", "STC", "JMP", "JMP3",
+                            "JZ", "JNZ", "CMC", "MOV1", "JNGE", "ADD_", " JE"})
+    EXPECT_FALSE(classify(other).has_value()) << other;
+  EXPECT_FALSE(class_table("MOV_4").empty());
+  EXPECT_FALSE(class_table("JNE").empty());
+  EXPECT_TRUE(class_table("XYZ").empty());
+}
+
+}  // namespace
+}  // namespace emu::test
