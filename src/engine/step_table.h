@@ -81,10 +81,14 @@ struct Step {
   Preset otherwise{};
 
   constexpr Step guard() const {
-    return with([](Step& s) { s.guarded = true; });
+    Step s = *this;
+    s.guarded = true;
+    return s;
   }
   constexpr Step end() const {
-    return with([](Step& s) { s.ends = true; });
+    Step s = *this;
+    s.ends = true;
+    return s;
   }
   constexpr Step on(int c) const {
     Step s = *this;
@@ -108,12 +112,6 @@ struct Step {
   constexpr Step preset_kind(PresetKind kind, int j) const { return with_preset({kind, j}, false); }
 
  private:
-  template <class F>
-  constexpr Step with(F f) const {
-    Step s = *this;
-    f(s);
-    return s;
-  }
   constexpr Step with_preset(Preset p, bool other) const {
     Step s = *this;
     (other ? s.otherwise : s.preset) = p;
