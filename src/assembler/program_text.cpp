@@ -90,13 +90,26 @@ std::vector<std::string> decode_program_text(std::string_view bytes) {
 }
 
 std::string encode_program_text(const std::vector<std::string>& lines) {
+  // Code page 1253 when it can hold every character; otherwise UTF-8, which Open reads
+  // back as it was, so no character the student typed is lost.
+  bool fits_code_page = true;
+  for (const std::string& line : lines)
+    for (std::size_t pos = 0; pos < line.size() && fits_code_page;) {
+      const std::optional<char32_t> ch = next_utf8(line, pos);
+      fits_code_page = !ch || unicode_to_cp1253(*ch).has_value();
+    }
+
   std::string out;
   for (const std::string& line : lines) {
     std::size_t pos = 0;
     while (pos < line.size()) {
       const std::optional<char32_t> ch = next_utf8(line, pos);
-      const std::optional<unsigned char> byte = ch ? unicode_to_cp1253(*ch) : std::nullopt;
-      out += static_cast<char>(byte.value_or('?'));
+      if (!ch)
+        out += '?';
+      else if (fits_code_page)
+        out += static_cast<char>(*unicode_to_cp1253(*ch));
+      else
+        append_utf8(out, *ch);
     }
     out += "\r\n";
   }

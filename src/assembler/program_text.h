@@ -13,7 +13,8 @@ bool is_valid_utf8(std::string_view bytes);
 // code page 1253; lines end with CR LF or LF, and a final line break opens no line.
 std::vector<std::string> decode_program_text(std::string_view bytes);
 
-// Code page 1253, every line followed by CR LF; a character the code page lacks is "?".
+// Code page 1253, every line followed by CR LF; UTF-8 when a character is not in the
+// code page. A byte that is not UTF-8 is written as "?".
 std::string encode_program_text(const std::vector<std::string>& lines);
 
 }  // namespace emu

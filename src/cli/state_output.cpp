@@ -132,6 +132,14 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"memo1\":" + string_array(f.Memo1.lines);
   out += ",\"memo2\":" + string_array(f.Memo2.lines);
   out += ",\"caret\":" + std::to_string(f.Memo1.caret_line);
+  out += ",\"refused_lines\":[";
+  bool first = true;
+  for (int r = 0; r < kTableRows; ++r)
+    if (f.refused_lines[r]) {
+      out += (first ? "" : ",") + std::to_string(r);
+      first = false;
+    }
+  out += "]";
 
   out += ",\"table\":[";
   const int last = last_used_row(f.instr_table);

@@ -26,10 +26,6 @@ std::string_view add_opcode(int class_number, const InstrRow& row);
 std::string_view subtract_group_modrm(int class_number, const InstrRow& row);
 std::string_view add_group_modrm(int class_number, const InstrRow& row);
 
-}  // namespace emu
-
-namespace emu {
-
 // The addressing byte of a register and a memory operand (classes 1, 2, 3 and 7 of both
 // families): the encoders' byte, or for AL and AX, which they leave to the caller, the
 // byte of reg code 0 ("06" direct, "87" "86" "84" "85" with a base).

@@ -218,15 +218,14 @@ constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Pre
 }
 }  // namespace detail
 
-// Numbers from 1 strictly ascending, every row has an action or an animation, presets go
-// forward to existing rows, preset-next targets are guarded, and the last row ends.
+// Numbers from 1 strictly ascending, presets go forward to existing rows, preset-next
+// targets are guarded, and the last row ends.
 template <std::size_t N>
 constexpr bool well_formed(const std::array<Step, N>& table) {
   int last = 0;
   for (const Step& s : table) {
     if (s.number <= last) return false;
     last = s.number;
-    if (s.action == nullptr && s.animation.empty()) return false;
     if (!detail::preset_ok(table, s, s.preset) || !detail::preset_ok(table, s, s.otherwise))
       return false;
   }

@@ -144,9 +144,11 @@ TEST_F(ProgramFiles, SaveWritesGreekInCodePage1253) {
   type_program({});
   editor_type(emu, U'Α');
   editor_type(emu, U'ω');
-  editor_type(emu, U'☺');  // not in the code page
   save("greek.txt");
-  EXPECT_EQ(read("greek.txt"), "0100 \xC1\xF9?\r\n");
+  EXPECT_EQ(read("greek.txt"), "0100 \xC1\xF9\r\n");
+  editor_type(emu, U'☺');  // not in the code page: the file is written in UTF-8
+  save("smile.txt");
+  EXPECT_EQ(read("smile.txt"), "0100 Αω☺\r\n");
 }
 
 struct FileCase {
@@ -346,6 +348,10 @@ TEST(ProgramText, DecodesUtf8OrCodePage1253AndEncodesCodePage1253) {
   EXPECT_EQ(decode_program_text("\x81\xC1"), Lines{"\xEF\xBF\xBD"
                                                    "Α"});  // 81 has no character
   EXPECT_EQ(encode_program_text({"Α\xFF", ""}), "\xC1?\r\n\r\n");
+  // A character outside the code page keeps the whole file in UTF-8, losing nothing.
+  EXPECT_EQ(encode_program_text({"Α", "→"}), "Α\r\n→\r\n");
+  EXPECT_EQ(decode_program_text(encode_program_text({"Α", "→"})),
+            (std::vector<std::string>{"Α", "→"}));
 }
 
 }  // namespace

@@ -94,12 +94,29 @@ TEST(ArithmeticCodes, ImmediateToMemoryAddressingBytes) {
           << m << " " << base;
 }
 
+TEST(ArithmeticCodes, RegisterAndMemoryAddressingBytes) {
+  for (int c : {1, 2, 3, 7}) {
+    const bool word = c == 2 || c == 3;
+    const bool register_first = c == 1 || c == 2;
+    for (std::string_view r : word ? kReg16 : kReg8)
+      for (std::string_view base : kBases) {
+        InstrRow row{};
+        row[register_first ? operand1 : operand2] = r;
+        row[register_first ? operand2 : operand1] = "0200";
+        row[register_first ? base2 : base1] = base;
+        EXPECT_EQ(memory_operand_modrm(c, row), ref::memory_modrm(ref::register_code(r), base))
+            << c << " " << r << " " << base;
+      }
+  }
+}
+
 TEST(ArithmeticCodes, NamesOutsideTheTablesGiveNothing) {
   EXPECT_EQ(subtract_group_modrm(6, row_of("SUB", "ES", "")), "");
   EXPECT_EQ(add_group_modrm(9, row_of("ADD", "XL", "")), "");
   EXPECT_EQ(subtract_group_modrm(5, row_of("SUB", "0200", "AX")), "");
   EXPECT_EQ(subtract_opcode(10, row_of("SUB", "AX", "")), "");
   EXPECT_EQ(add_opcode(0, row_of("ADD", "AX", "")), "");
+  EXPECT_EQ(memory_operand_modrm(4, row_of("SUB", "AX", "")), "");
 }
 
 TEST(ArithmeticCodes, MnemonicSelectsTheOperation) {

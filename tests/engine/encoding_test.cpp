@@ -13,12 +13,6 @@ const std::vector<std::string> kReg16 = {"AX", "CX", "DX", "BX", "SP", "BP", "SI
 const std::vector<std::string> kReg8 = {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"};
 const std::vector<std::string> kBases = {"", "BX", "BP", "SI", "DI"};
 
-int code_of(const std::string& reg) {
-  for (int i = 0; i < 8; ++i)
-    if (kReg16[i] == reg || kReg8[i] == reg) return i;
-  return -1;
-}
-
 int rm_of(const std::string& base) {
   if (base == "BX") return 7;  // [BX+disp16]
   if (base == "BP") return 6;  // [BP+disp16]
@@ -119,9 +113,10 @@ TEST_F(EngineTest, EveryFormShowsThe8088EncodingAndAdvancesIpByItsLength) {
     f().set(FieldId::e_b_l, "00");  // keep based addresses tidy
     const std::vector<TraceRow> trace = run_instruction();
     EXPECT_EQ(fetched_bytes(trace), form.bytes) << form.name;
-    if (form.line.row[0].rfind("J", 0) != 0)
+    if (form.line.row[0].rfind("J", 0) != 0) {
       EXPECT_EQ(to_int(text(FieldId::e_ip)) - 0x100, static_cast<int>(form.bytes.size()))
           << form.name;
+    }
   }
 }
 
@@ -132,7 +127,7 @@ TEST(Encoders, FollowTheAddressingByteRule) {
       EXPECT_EQ(encode_modrm_direct(reg, ""), r == 0 ? "" : hx(r << 3 | 6)) << reg;
       EXPECT_EQ(encode_modrm_direct(reg, "BX"), "");
       EXPECT_EQ(encode_modrm_based(reg, ""), "");
-      for (const std::string& base : {"BX", "BP", "SI", "DI"})
+      for (const char* base : {"BX", "BP", "SI", "DI"})
         EXPECT_EQ(encode_modrm_based(reg, base), hx(0x80 | r << 3 | rm_of(base))) << reg << base;
     }
     for (const std::string& base : kBases)

@@ -1,0 +1,34 @@
+#include "gui/alert_dialog.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "gui/clickable_picture.h"
+#include "gui/drawings.h"
+#include "machine/alerts.h"
+
+namespace emu::gui {
+
+AlertDialog::AlertDialog(AlertKind kind, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  const std::string_view name = alert_class_name(kind);
+  setObjectName(QString::fromLatin1(name.data(), name.size()));
+  const std::string_view message = alert_message(kind);
+  setWindowTitle(QString::fromUtf8(message.data(), message.size()));
+  setModal(true);
+  setFixedSize(kAlertSize);
+  picture_ = draw_alert(kind, devicePixelRatioF());
+  auto* hand = new ClickablePicture(draw_hand(devicePixelRatioF()), QString(), this);
+  hand->setObjectName(QStringLiteral("Image2"));
+  hand->move(304, kind == AlertKind::wrong_address ? 32 : 56);
+  connect(hand, &ClickablePicture::clicked, this, &QDialog::accept);
+}
+
+void AlertDialog::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawPixmap(0, 0, picture_);
+}
+
+void AlertDialog::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+}  // namespace emu::gui

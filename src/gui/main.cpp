@@ -1,0 +1,21 @@
+// emu8088: the desktop program.
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setApplicationName(QStringLiteral("Emulator 8088"));
+
+  emu::Emulator emu;
+  emu::gui::QtHost host(emu);
+  emu::start_up(emu, host);
+  emu::gui::MainWindow window(emu, host);
+  window.move(203, 100);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,292 @@
+#include "gui/main_window.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "gui/clickable_picture.h"
+#include "gui/datapath_view.h"
+#include "gui/drawings.h"
+#include "gui/field_edit.h"
+#include "gui/layout.h"
+#include "gui/look.h"
+#include "gui/program_editor.h"
+#include "gui/qt_host.h"
+#include "machine/register_editing.h"
+
+namespace emu::gui {
+
+namespace {
+
+constexpr int kFieldFont = 16;
+constexpr int kSmallFieldFont = 14;
+
+bool is_register_field(FieldId id) {
+  for (FieldId r : kRegisterFields)
+    if (r == id) return true;
+  return false;
+}
+
+int font_pixels(FieldId id) {
+  switch (id) {
+    case FieldId::alu_in1:
+    case FieldId::alu_in2:
+    case FieldId::e_scr_h:
+    case FieldId::e_scr_l:
+      return kSmallFieldFont;
+    default:
+      return kFieldFont;
+  }
+}
+
+void sync_timer(QTimer& timer, const Timer& model, unsigned& restarts) {
+  if (!model.enabled()) {
+    timer.stop();
+  } else if (!timer.isActive() || model.restarts() != restarts ||
+             timer.interval() != model.interval_ms()) {
+    timer.start(model.interval_ms());
+  }
+  restarts = model.restarts();
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
+  setWindowTitle(QStringLiteral("Emulator 8088"));
+  setObjectName(QStringLiteral("TForm1"));
+  view_ = new DatapathView(this);
+  setCentralWidget(view_);
+  build_fields();
+  build_editor();
+  build_controls();
+  build_menus();
+  timer1_.setObjectName(QStringLiteral("Timer1"));
+  timer2_.setObjectName(QStringLiteral("Timer2"));
+  connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
+  connect(&timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
+  host_.set_main_window(this);
+  host_.set_after_memory_window([this] { refresh(); });
+  refresh();
+  setFixedSize(sizeHint());
+}
+
+void MainWindow::timer1_tick() {
+  call([this] { animation_tick(emu_); });
+}
+
+void MainWindow::timer2_tick() { step(StepSource::timer2); }
+
+void MainWindow::build_fields() {
+  for (const FieldPlace& place : field_places()) {
+    auto* edit = new FieldEdit(place.id, view_);
+    edit->setGeometry(field_rect(place));
+    edit->setFont(look::mono(font_pixels(place.id)));
+    edit->setTextMargins(0, 0, 0, 0);
+    fields_[static_cast<std::size_t>(place.id)] = edit;
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, id = place.id](const QString& text) { field_edited(id, text); });
+    // Leaving runs after the focus has settled, never inside Qt's focus change.
+    connect(edit, &FieldEdit::left, this, &MainWindow::field_left, Qt::QueuedConnection);
+  }
+}
+
+void MainWindow::build_editor() {
+  memo2_ = new QPlainTextEdit(view_);
+  memo2_->setObjectName(QStringLiteral("Memo2"));
+  memo2_->setGeometry(kMemo2Rect);
+  memo2_->setReadOnly(true);
+  memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo2_->setFont(look::mono(12, true));
+  memo2_->document()->setDocumentMargin(2);
+  memo2_->setFocusPolicy(Qt::NoFocus);
+
+  memo1_ = new ProgramEditor(view_);
+  memo1_->setObjectName(QStringLiteral("Memo1"));
+  memo1_->setGeometry(kMemo1Rect);
+  memo1_->setFont(look::mono(12));
+  memo1_->document()->setDocumentMargin(2);
+  // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
+  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
+  connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
+  connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
+  // The address column scrolls with the program, so each address stays beside its line.
+  connect(memo1_->verticalScrollBar(), &QScrollBar::valueChanged, memo2_->verticalScrollBar(),
+          &QScrollBar::setValue);
+}
+
+void MainWindow::build_controls() {
+  const qreal dpr = devicePixelRatioF();
+  step_ = new ClickablePicture(draw_step_button(dpr), QStringLiteral("Βηματική Εκτέλεση"), view_);
+  step_->setObjectName(QStringLiteral("im_single_step"));
+  step_->move(kStepButtonRect.topLeft());
+  run_ = new ClickablePicture(draw_run_button(dpr), QStringLiteral("Συνεχής Εκτέλεση"), view_);
+  run_->setObjectName(QStringLiteral("im_run"));
+  run_->move(kRunButtonRect.topLeft());
+  memory_ = new ClickablePicture(draw_memory_button(dpr), QString(), view_);
+  memory_->setObjectName(QStringLiteral("Image4"));
+  memory_->move(kMemoryButtonRect.topLeft());
+  connect(step_, &ClickablePicture::clicked, this, [this] { step(StepSource::step_picture); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { step(StepSource::run_picture); });
+  connect(memory_, &ClickablePicture::clicked, this,
+          [this] { call([this] { Image4Click(emu_); }); });
+
+  track_bar_ = new QSlider(Qt::Horizontal, view_);
+  track_bar_->setObjectName(QStringLiteral("TrackBar1"));
+  track_bar_->setGeometry(kTrackBarRect);
+  track_bar_->setRange(TrackBar::kMin, TrackBar::kMax);
+  track_bar_->setPageStep(100);
+  track_bar_->setSingleStep(1);
+  track_bar_->setTickInterval(200);
+  track_bar_->setTickPosition(QSlider::TicksBelow);
+  track_bar_->setCursor(Qt::PointingHandCursor);
+  connect(track_bar_, &QSlider::valueChanged, this,
+          [this](int position) { call([&] { TrackBar1Change(emu_.form1, position); }); });
+
+  label1_ = new QLabel(view_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setGeometry(kLabel1Rect);
+  label1_->setFont(look::sans(14, true));
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setStyleSheet(QStringLiteral("color: black;"));
+}
+
+void MainWindow::build_menus() {
+  auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, handler] { call([&] { handler(emu_); }); });
+  };
+  QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
+  file->setObjectName(QStringLiteral("File1"));
+  add(file, "New1", QStringLiteral("Δημιουργία"), file_new);
+  add(file, "Open1", QStringLiteral("Άνοιγμα"), file_open);
+  add(file, "Save1", QStringLiteral("Αποθήκευση"), file_save);
+  add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), file_reload);
+  file->addSeparator()->setObjectName(QStringLiteral("N7"));
+  add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
+  QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
+  view->setObjectName(QStringLiteral("N2"));
+  add(view, "N3", QStringLiteral("Εμφάνιση Μνήμης"), Image4Click);
+  add(view, "N4", QStringLiteral("Καθαρισμός Μνήμης"), N4Click);
+  add(view, "N5", QStringLiteral("Καθαρισμός Καταχωρητών"), N5Click);
+  add(view, "N6", QStringLiteral("Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+}
+
+void MainWindow::field_edited(FieldId id, const QString& text) {
+  emu_.form1.field(id).all_selected = false;
+  // The flag fields' change handler runs inside set().
+  call([&] { emu_.form1.set(id, text.toStdString()); });
+}
+
+void MainWindow::field_left(FieldId id) {
+  if (!is_register_field(id)) return;
+  call([&] { register_exit(emu_, id); });
+}
+
+bool MainWindow::editor_key(char32_t key) {
+  mirror_editor();
+  // Enter belongs to the core even when a handler stops with an error.
+  bool handled = key == U'\r';
+  call([&] { handled = program_editor_key(emu_, key); });
+  return handled;
+}
+
+void MainWindow::mirror_editor() {
+  if (showing_editor_) return;
+  Memo& memo = emu_.form1.Memo1;
+  if (memo1_->toPlainText() != join_lines(memo.lines)) memo.lines = memo1_->lines();
+  memo.caret_line = memo1_->caret_line();
+  shown_memo1_.lines = memo.lines;
+  shown_memo1_.caret_line = memo.caret_line;
+}
+
+void MainWindow::end_edit_in_progress() {
+  for (FieldId id : kRegisterFields)
+    if (QApplication::focusWidget() == field(id)) call([&] { register_exit(emu_, id); });
+}
+
+void MainWindow::step(StepSource source) {
+  if (source != StepSource::timer2) end_edit_in_progress();
+  call([&] { step_click(emu_, source); });
+}
+
+void MainWindow::refresh_field(FieldId id) {
+  const EditField& model = emu_.form1.field(id);
+  EditField& shown = shown_[static_cast<std::size_t>(id)];
+  if (!first_refresh_ && model == shown) return;
+  FieldEdit* edit = field(id);
+  const QString text = QString::fromStdString(model.text);
+  if (edit->text() != text) edit->setText(text);
+  edit->setReadOnly(model.read_only);
+  if (first_refresh_ || model.font != shown.font || model.background != shown.background) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Text, model.font == Colour::red ? look::kRedText : look::kText);
+    palette.setColor(QPalette::Base, model.background == Colour::red ? look::kRed : Qt::white);
+    edit->setPalette(palette);
+  }
+  if (first_refresh_ || model.bold != shown.bold)
+    edit->setFont(look::mono(font_pixels(id), model.bold));
+  if (model.all_selected && !shown.all_selected) edit->selectAll();
+  shown = model;
+}
+
+void MainWindow::refresh() {
+  TForm1& form = emu_.form1;
+  for (std::size_t i = 0; i < kFieldCount; ++i) refresh_field(static_cast<FieldId>(i));
+
+  const bool refused_changed = form.refused_lines != shown_refused_;
+  if (first_refresh_ || !(form.Memo1 == shown_memo1_) || refused_changed) {
+    showing_editor_ = true;
+    memo1_->show_lines(form.Memo1.lines, form.Memo1.caret_line);
+    memo1_->setReadOnly(form.Memo1.read_only);
+    std::vector<int> refused;
+    for (int r = 0; r < kTableRows; ++r)
+      if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
+    memo1_->mark_refused(refused);
+    showing_editor_ = false;
+    shown_memo1_ = form.Memo1;
+    shown_refused_ = form.refused_lines;
+  }
+  if (first_refresh_ || !(form.Memo2 == shown_memo2_)) {
+    const QString text = join_lines(form.Memo2.lines);
+    if (memo2_->toPlainText() != text) memo2_->setPlainText(text);
+    memo2_->verticalScrollBar()->setValue(memo1_->verticalScrollBar()->value());
+    shown_memo2_ = form.Memo2;
+  }
+
+  for (std::size_t i = 0; i < kPictureCount; ++i)
+    view_->show_picture(static_cast<PictureId>(i), form.pictures[i].highlighted);
+
+  const QString seconds = QString::fromStdString(form.Label1);
+  if (label1_->text() != seconds) label1_->setText(seconds);
+  if (track_bar_->value() != form.TrackBar1.position) {
+    const QSignalBlocker blocker(track_bar_);
+    track_bar_->setValue(form.TrackBar1.position);
+  }
+
+  sync_timers();
+  first_refresh_ = false;
+
+  if (form.focus_request) {
+    const FieldId id = *form.focus_request;
+    form.focus_request.reset();
+    // The alert that refused the value has just closed: come back to the front.
+    activateWindow();
+    field(id)->setFocus(Qt::OtherFocusReason);
+    field(id)->selectAll();
+  }
+}
+
+void MainWindow::sync_timers() {
+  sync_timer(timer1_, emu_.form1.Timer1, timer1_restarts_);
+  sync_timer(timer2_, emu_.form1.Timer2, timer2_restarts_);
+}
+
+}  // namespace emu::gui

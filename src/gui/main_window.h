@@ -1,0 +1,94 @@
+#pragma once
+// The main window "Emulator 8088": binds every widget to its counterpart in the core,
+// turns clicks, keys and timer ticks into calls of the core's handlers, and after
+// each call shows what changed.
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+
+#include "gui/core_calls.h"
+#include "machine/emulator.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QSlider;
+
+namespace emu::gui {
+
+class ClickablePicture;
+class DatapathView;
+class FieldEdit;
+class ProgramEditor;
+class QtHost;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  MainWindow(Emulator& emu, QtHost& host);
+
+  // Copies what changed in the core onto the widgets and brings the timers in step.
+  void refresh();
+
+  // What a tick of each timer does; the real timers call these.
+  void timer1_tick();
+  void timer2_tick();
+
+  FieldEdit* field(FieldId id) const { return fields_[static_cast<std::size_t>(id)]; }
+  ProgramEditor* memo1() const { return memo1_; }
+  QPlainTextEdit* memo2() const { return memo2_; }
+  ClickablePicture* step_picture() const { return step_; }
+  ClickablePicture* run_picture() const { return run_; }
+  ClickablePicture* memory_picture() const { return memory_; }
+  QSlider* track_bar() const { return track_bar_; }
+  QLabel* label1() const { return label1_; }
+  DatapathView* datapath() const { return view_; }
+  QTimer& timer1() { return timer1_; }
+  QTimer& timer2() { return timer2_; }
+
+ private:
+  template <class Handler>
+  void call(Handler&& handler) {
+    run_handler(emu_, std::forward<Handler>(handler));
+    refresh();
+  }
+
+  void build_fields();
+  void build_editor();
+  void build_controls();
+  void build_menus();
+  void field_edited(FieldId id, const QString& text);
+  void field_left(FieldId id);
+  bool editor_key(char32_t key);
+  void mirror_editor();
+  void step(StepSource source);
+  void end_edit_in_progress();
+  void refresh_field(FieldId id);
+  void sync_timers();
+
+  Emulator& emu_;
+  QtHost& host_;
+  DatapathView* view_ = nullptr;
+  std::array<FieldEdit*, kFieldCount> fields_{};
+  ProgramEditor* memo1_ = nullptr;
+  QPlainTextEdit* memo2_ = nullptr;
+  ClickablePicture* step_ = nullptr;
+  ClickablePicture* run_ = nullptr;
+  ClickablePicture* memory_ = nullptr;
+  QSlider* track_bar_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QTimer timer1_;
+  QTimer timer2_;
+  unsigned timer1_restarts_ = 0;
+  unsigned timer2_restarts_ = 0;
+
+  // What the widgets show, so a refresh touches only what changed.
+  std::array<EditField, kFieldCount> shown_{};
+  Memo shown_memo1_;
+  Memo shown_memo2_;
+  std::array<bool, kTableRows> shown_refused_{};
+  bool first_refresh_ = true;
+  bool showing_editor_ = false;
+};
+
+}  // namespace emu::gui

@@ -1,0 +1,168 @@
+#include "gui/memory_dialog.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include "gui/look.h"
+#include "machine/emulator.h"
+
+namespace emu::gui {
+
+namespace {
+
+constexpr int kByteWidth = 30;
+constexpr int kAddressWidth = 44;
+constexpr int kCharWidth = 126;
+constexpr int kRowHeight = 21;
+
+bool is_enter(const QKeyEvent* key) {
+  return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// Enter in a cell being edited confirms it and then counts as Enter in the grid.
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  CellDelegate(MemoryGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event))) {
+      auto* widget = static_cast<QWidget*>(editor);
+      emit commitData(widget);
+      emit closeEditor(widget, QAbstractItemDelegate::NoHint);
+      emit grid_->enter_pressed();
+      return true;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+  }
+
+ private:
+  MemoryGrid* grid_;
+};
+
+}  // namespace
+
+MemoryGrid::MemoryGrid(int rows, int columns, QWidget* parent)
+    : QTableWidget(rows, columns, parent) {
+  setItemDelegate(new CellDelegate(this));
+}
+
+void MemoryGrid::keyPressEvent(QKeyEvent* event) {
+  if (is_enter(event)) {
+    emit enter_pressed();
+    return;
+  }
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+    emit page_key(event->key() == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
+  QTableWidget::keyPressEvent(event);
+}
+
+MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), emu_(emu) {
+  setObjectName(QStringLiteral("TForm3"));
+  setWindowTitle(QStringLiteral("Μνήμη 8088"));
+  setFixedSize(712, 464);
+  setStyleSheet(QStringLiteral("QDialog { background: #F5F6F8; }"));
+
+  auto* label = new QLabel(QStringLiteral("Διεύθυνση έναρξης:"), this);
+  label->setFont(look::sans(15, true));
+  label->setGeometry(32, 14, 172, 28);
+
+  edit1_ = new QLineEdit(this);
+  edit1_->setObjectName(QStringLiteral("Edit1"));
+  edit1_->setFont(look::mono(15, true));
+  edit1_->setAlignment(Qt::AlignCenter);
+  edit1_->setGeometry(208, 14, 72, 28);
+  edit1_->installEventFilter(this);
+  connect(edit1_, &QLineEdit::textEdited, this,
+          [this](const QString& text) { emu_.form3.Edit1.text = text.toStdString(); });
+
+  grid_ = new MemoryGrid(kGridRows, kGridColumns, this);
+  grid_->setObjectName(QStringLiteral("StringGrid1"));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setFont(look::mono(13));
+  grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  int width = 0;
+  for (int c = 0; c < kGridColumns; ++c) {
+    const int w = c == 0 ? kAddressWidth : c == kCharColumn ? kCharWidth : kByteWidth;
+    grid_->setColumnWidth(c, w);
+    width += w;
+  }
+  for (int r = 0; r < kGridRows; ++r) grid_->setRowHeight(r, kRowHeight);
+  grid_->setGeometry(32, 56, width + 2, kRowHeight * kGridRows + 2);
+
+  const QColor fixed(0xE3, 0xE8, 0xEE);
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(c == kCharColumn ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
+      if (r == 0 || c == 0) {
+        // The header row and the address column are fixed.
+        item->setFlags(Qt::ItemIsEnabled);
+        item->setBackground(fixed);
+        item->setFont(look::mono(13, true));
+      }
+      grid_->setItem(r, c, item);
+    }
+  }
+  connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (loading_) return;
+    emu_.form3.grid[item->row()][item->column()] = item->text().toStdString();
+  });
+  connect(grid_, &MemoryGrid::enter_pressed, this, &MemoryDialog::grid_enter);
+  connect(grid_, &MemoryGrid::page_key, this, [this](int key) { call(StringGrid1KeyDown, key); });
+}
+
+void MemoryDialog::load() {
+  loading_ = true;
+  TForm3& form = emu_.form3;
+  const QString start = QString::fromStdString(form.Edit1.text);
+  if (edit1_->text() != start) edit1_->setText(start);
+  if (form.Edit1.all_selected) {
+    edit1_->selectAll();
+    form.Edit1.all_selected = false;
+  }
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridColumns; ++c) {
+      const QString text = QString::fromStdString(form.grid[r][c]);
+      QTableWidgetItem* item = grid_->item(r, c);
+      if (item->text() != text) item->setText(text);
+    }
+  }
+  loading_ = false;
+}
+
+void MemoryDialog::call(void (*handler)(Emulator&, int), int key) {
+  run_handler(emu_, [&] { handler(emu_, key); });
+  load();
+}
+
+void MemoryDialog::grid_enter() {
+  run_handler(emu_, [&] { StringGrid1KeyPress(emu_, kKeyEnter); });
+  load();
+}
+
+bool MemoryDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == edit1_) {
+    if (is_enter(key)) {
+      run_handler(emu_, [&] { Edit1KeyPress(emu_, kKeyEnter); });
+      load();
+      return true;
+    }
+    if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
+      call(StringGrid1KeyDown, key->key() == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace emu::gui

@@ -1,0 +1,66 @@
+#include "gui/program_editor.h"
+
+#include <QKeyEvent>
+#include <QTextBlock>
+
+namespace emu::gui {
+
+ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setTabChangesFocus(true);
+}
+
+std::vector<std::string> ProgramEditor::lines() const {
+  const QString text = toPlainText();
+  std::vector<std::string> out;
+  if (text.isEmpty()) return out;
+  for (const QString& line : text.split(QLatin1Char('\n'))) out.push_back(line.toStdString());
+  return out;
+}
+
+int ProgramEditor::caret_line() const { return textCursor().blockNumber(); }
+
+QString join_lines(const std::vector<std::string>& lines) {
+  QStringList list;
+  for (const std::string& line : lines) list << QString::fromStdString(line);
+  return list.join(QLatin1Char('\n'));
+}
+
+void ProgramEditor::show_lines(const std::vector<std::string>& lines, int caret_line) {
+  const QString text = join_lines(lines);
+  if (toPlainText() != text) setPlainText(text);
+  if (textCursor().blockNumber() == caret_line) return;
+  const QTextBlock block = document()->findBlockByNumber(caret_line);
+  if (!block.isValid()) return;
+  QTextCursor cursor(block);
+  cursor.movePosition(QTextCursor::EndOfBlock);
+  setTextCursor(cursor);
+}
+
+void ProgramEditor::mark_refused(const std::vector<int>& lines) {
+  QList<QTextEdit::ExtraSelection> marks;
+  for (int line : lines) {
+    const QTextBlock block = document()->findBlockByNumber(line);
+    if (!block.isValid()) continue;
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(block);
+    mark.format.setBackground(QColor(0xFF, 0xD4, 0xD4));
+    mark.format.setForeground(QColor(0xB0, 0x00, 0x00));
+    mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+    marks << mark;
+  }
+  setExtraSelections(marks);
+}
+
+void ProgramEditor::keyPressEvent(QKeyEvent* event) {
+  char32_t key = 0;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    key = U'\r';
+  } else if (!event->text().isEmpty() && !(event->modifiers() & Qt::ControlModifier)) {
+    key = event->text().toUcs4().value(0);
+  }
+  if (key != 0 && filter_ && filter_(key)) return;
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+}  // namespace emu::gui

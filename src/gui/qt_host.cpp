@@ -1,0 +1,66 @@
+#include "gui/qt_host.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "gui/alert_dialog.h"
+#include "gui/memory_dialog.h"
+#include "machine/emulator.h"
+
+namespace emu::gui {
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("Text files (*.txt *.TXT)");
+const QString kTitle = QStringLiteral("Emulator 8088");
+
+}  // namespace
+
+QWidget* QtHost::parent() const {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  return main_window_;
+}
+
+void QtHost::show_alert(AlertKind kind) {
+  AlertDialog alert(kind, parent());
+  alert.exec();
+}
+
+void QtHost::show_error(const std::string& text) {
+  QMessageBox::critical(parent(), kTitle, QString::fromStdString(text));
+}
+
+void QtHost::show_message(const std::string& text) {
+  QMessageBox::information(parent(), kTitle, QString::fromStdString(text));
+}
+
+std::optional<std::string> QtHost::choose_open_file() {
+  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), kFileFilter);
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+std::optional<std::string> QtHost::choose_save_file() {
+  QFileDialog dialog(parent(), QString(), QString(), kFileFilter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("TXT"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+void QtHost::show_memory_window() {
+  if (!memory_window_) memory_window_ = new MemoryDialog(emu_, main_window_);
+  memory_window_->load();
+  memory_window_->edit1()->setFocus();
+  memory_window_->exec();
+  close_memory_window(emu_.form3);
+  if (after_memory_) after_memory_();
+}
+
+void QtHost::close_main_window() {
+  if (main_window_) main_window_->close();
+}
+
+}  // namespace emu::gui

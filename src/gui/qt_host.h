@@ -1,0 +1,44 @@
+#pragma once
+// What needs a person, shown with Qt: alerts, message boxes, file dialogs and the
+// memory window, each modal over the window that is active.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "machine/host.h"
+
+namespace emu {
+struct Emulator;
+}
+
+namespace emu::gui {
+
+class MemoryDialog;
+
+class QtHost : public Host {
+ public:
+  explicit QtHost(Emulator& emu) : emu_(emu) {}
+
+  void set_main_window(QWidget* window) { main_window_ = window; }
+  // Runs after the memory window closed, so the main window shows what changed.
+  void set_after_memory_window(std::function<void()> after) { after_memory_ = std::move(after); }
+
+  void show_alert(AlertKind kind) override;
+  void show_error(const std::string& text) override;
+  void show_message(const std::string& text) override;
+  std::optional<std::string> choose_open_file() override;
+  std::optional<std::string> choose_save_file() override;
+  void show_memory_window() override;
+  void close_main_window() override;
+
+ private:
+  QWidget* parent() const;
+
+  Emulator& emu_;
+  QPointer<QWidget> main_window_;
+  QPointer<MemoryDialog> memory_window_;
+  std::function<void()> after_memory_;
+};
+
+}  // namespace emu::gui

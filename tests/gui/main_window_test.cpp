@@ -1,0 +1,294 @@
+// Window tests: the desktop program shows the core's state and calls its handlers.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QTest>
+
+#include "gui/datapath_view.h"
+#include "gui/memory_dialog.h"
+#include "gui/program_editor.h"
+#include "window_fixture.h"
+
+namespace emu::gui::testing {
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // Types into a field as the user does, then moves the focus on with Tab.
+  static void type_and_leave(MainWindow& window, FieldId id, const QString& text) {
+    FieldEdit* edit = window.field(id);
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void start_up_shows_the_core_texts() {
+    Program program;
+    MainWindow& w = *program.window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Emulator 8088"));
+    QCOMPARE(w.field(FieldId::e_a_h)->text(), QStringLiteral("00"));
+    QCOMPARE(w.field(FieldId::e_di)->text(), QStringLiteral("0000"));
+    QCOMPARE(w.field(FieldId::carry)->text(), QStringLiteral("0"));
+    QCOMPARE(w.field(FieldId::parity)->text(), QStringLiteral("0"));
+    QCOMPARE(w.field(FieldId::e_ip)->text(), QString());
+    QCOMPARE(w.memo2()->toPlainText(), QStringLiteral("0100"));
+    QCOMPARE(w.label1()->text(), QStringLiteral("2"));
+    QCOMPARE(w.track_bar()->value(), 2000);
+    QVERIFY(w.memo1()->isReadOnly());
+    QVERIFY(w.field(FieldId::parity)->isReadOnly());
+    QVERIFY(w.field(FieldId::e_mar)->isReadOnly());
+    QVERIFY(!w.field(FieldId::e_b_l)->isReadOnly());
+    QVERIFY(w.field(FieldId::e_ip)->font().bold());
+    QVERIFY(!w.field(FieldId::e_a_h)->font().bold());
+    QCOMPARE(w.field(FieldId::e_mar)->geometry(), QRect(48, 392, 89, 22));
+    QVERIFY(!w.timer1().isActive());
+    QVERIFY(!w.timer2().isActive());
+    QCOMPARE(w.step_picture()->toolTip(), QStringLiteral("Βηματική Εκτέλεση"));
+    QCOMPARE(w.run_picture()->toolTip(), QStringLiteral("Συνεχής Εκτέλεση"));
+    for (std::size_t i = 0; i < kPictureCount; ++i)
+      QVERIFY(!w.datapath()->highlighted(static_cast<PictureId>(i)));
+  }
+
+  void register_fields_normalise_or_refuse_on_leaving_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("alert");
+    const auto row = [](const char* name, FieldId id, const char* typed, const char* shown,
+                        bool alert) {
+      QTest::newRow(name) << static_cast<int>(id) << QString::fromLatin1(typed)
+                          << QString::fromLatin1(shown) << alert;
+    };
+    row("byte padded", FieldId::e_a_l, "7", "07", false);
+    row("byte kept", FieldId::e_a_l, "7F", "7F", false);
+    row("lower case refused", FieldId::e_a_l, "7f", "00", true);
+    row("word padded", FieldId::e_si, "ABC", "0ABC", false);
+    row("word too long", FieldId::e_si, "12345", "0000", true);
+    row("empty refused", FieldId::e_b_l, "", "00", true);
+  }
+  void register_fields_normalise_or_refuse_on_leaving() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, alert);
+    Program program;
+    AlertCloser closer;
+    const auto id = static_cast<FieldId>(field);
+    FieldEdit* edit = program.window->field(id);
+    type_and_leave(*program.window, id, typed);
+    QTRY_COMPARE(edit->text(), shown);
+    QCOMPARE(QString::fromStdString(program.emu.form1.text(id)), shown);
+    QCOMPARE(closer.seen(), alert ? QStringList{"TForm6"} : QStringList{});
+    // A refused value takes the focus back, so the student types it again.
+    if (alert) QTRY_COMPARE(program.window->focusWidget(), static_cast<QWidget*>(edit));
+  }
+
+  // File > New, then the lines typed into the editor, each ended with Enter.
+  static void type_program(Program& program, const QStringList& lines) {
+    program.window->findChild<QAction*>(QStringLiteral("New1"))->trigger();
+    ProgramEditor* memo1 = program.window->memo1();
+    memo1->setFocus();
+    for (const QString& line : lines) {
+      QTest::keyClicks(memo1, line);
+      QTest::keyClick(memo1, Qt::Key_Return);
+    }
+  }
+
+  void typed_lines_are_assembled_on_enter() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234", "ADD AX,BX"});
+    ProgramEditor* memo1 = program.window->memo1();
+    QVERIFY(!memo1->isReadOnly());
+    QCOMPARE(program.window->field(FieldId::e_ip)->text(), QStringLiteral("0100"));
+    QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\nADD AX,BX\n"));
+    QCOMPARE(memo1->caret_line(), 2);
+    QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103\n0105"));
+    QCOMPARE(program.emu.form1.instr_table[0][instr_class], "MOV_6");
+    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "ADD_4");
+    QVERIFY(closer.seen().isEmpty());
+  }
+
+  void a_refused_line_shows_the_syntax_alert_and_is_erased() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234", "mov ax,bx"});
+    QCOMPARE(closer.seen(), QStringList{"TForm2"});
+    ProgramEditor* memo1 = program.window->memo1();
+    QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\n"));
+    // The caret stays on the erased line, which keeps its address.
+    QCOMPARE(memo1->caret_line(), 1);
+    QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103"));
+    // Typed again in place, the line is taken.
+    QTest::keyClicks(memo1, QStringLiteral("MOV AX,BX"));
+    QTest::keyClick(memo1, Qt::Key_Return);
+    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "MOV_4");
+    QCOMPARE(closer.seen(), QStringList{"TForm2"});
+  }
+
+  void a_step_click_moves_values_and_lights_the_path() {
+    Program program;
+    AlertCloser closer;
+    type_program(program, {"MOV AX,1234"});
+    QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    // Step 1: IP into MAR, with the mar1 animation on Timer1.
+    QCOMPARE(program.window->field(FieldId::e_mar)->text(), QStringLiteral("0100"));
+    QVERIFY(program.window->memo1()->isReadOnly());
+    QVERIFY(program.window->field(FieldId::e_a_h)->isReadOnly());
+    QVERIFY(program.window->timer1().isActive());
+    QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_ip));
+    QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_mar));
+    // Clicking on before the animation ends cuts it and performs the next step.
+    for (int i = 0; i < 40 && program.emu.form1.text(FieldId::e_a_l) != "34"; ++i)
+      QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    QCOMPARE(program.window->field(FieldId::e_a_h)->text(), QStringLiteral("12"));
+    QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"));
+    QVERIFY(closer.seen().isEmpty());
+  }
+
+  void the_run_picture_steps_on_timer2() {
+    Program program;
+    type_program(program, {"MOV AX,1234"});
+    program.window->track_bar()->setValue(200);
+    QTest::mouseClick(program.window->run_picture(), Qt::LeftButton);
+    QVERIFY(program.window->timer2().isActive());
+    QCOMPARE(program.window->timer2().interval(), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"),
+                              10000);
+  }
+
+  void a_flag_field_keeps_only_zero_or_one() {
+    Program program;
+    FieldEdit* carry = program.window->field(FieldId::carry);
+    carry->setFocus();
+    carry->selectAll();
+    QTest::keyClicks(carry, QStringLiteral("1"));
+    QCOMPARE(carry->text(), QStringLiteral("1"));
+    QTest::keyClicks(carry, QStringLiteral("5"));
+    QCOMPARE(carry->text(), QStringLiteral("0"));
+    QCOMPARE(carry->selectedText(), QStringLiteral("0"));
+    QCOMPARE(program.emu.form1.text(FieldId::carry), "0");
+  }
+
+  void a_step_click_first_ends_the_register_edit() {
+    Program program;
+    AlertCloser closer;
+    FieldEdit* edit = program.window->field(FieldId::e_c_h);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("9"));
+    QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    QCOMPARE(program.emu.form1.text(FieldId::e_c_h), "09");
+    QCOMPARE(edit->text(), QStringLiteral("09"));
+  }
+
+  void the_speed_control_sets_label_and_timers() {
+    Program program;
+    program.window->track_bar()->setValue(200);
+    QCOMPARE(program.window->label1()->text(), QStringLiteral("0.2"));
+    QCOMPARE(program.emu.form1.Timer1.interval_ms(), 13);
+    QCOMPARE(program.emu.form1.Timer2.interval_ms(), 200);
+    program.window->track_bar()->setValue(1400);
+    QCOMPARE(program.window->label1()->text(), QStringLiteral("1.4"));
+  }
+
+  void core_timers_drive_real_timers_and_ticks_light_pictures() {
+    Program program;
+    TForm1& form = program.emu.form1;
+    form.anim_slots[0] = "mar1";
+    form.Timer1.set_enabled(true);
+    program.window->refresh();
+    QVERIFY(program.window->timer1().isActive());
+    QCOMPARE(program.window->timer1().interval(), 150);
+    // The first tick of mar1 lights IP.
+    QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_ip));
+    QVERIFY(form.picture(PictureId::im_ip).highlighted);
+    // The final tick stops the animation timer.
+    QTRY_VERIFY_WITH_TIMEOUT(!program.window->timer1().isActive(), 5000);
+    QVERIFY(!program.window->datapath()->highlighted(PictureId::im_ip));
+  }
+
+  void the_memory_window_shows_and_writes_memory() {
+    Program program;
+    AlertCloser closer;
+    program.emu.form3.memory_cells[0x0010] = "41";
+    program.emu.form3.memory_cells[0x0105] = "7E";
+    QStringList seen;
+    when_modal_opens([&](QDialog* dialog) {
+      auto* memory = static_cast<MemoryDialog*>(dialog);
+      QTableWidget* grid = memory->grid();
+      seen << memory->windowTitle() << grid->item(2, 0)->text() << grid->item(2, 1)->text()
+           << grid->item(2, 17)->text().left(1);
+      // A new start address.
+      QLineEdit* edit1 = memory->edit1();
+      edit1->selectAll();
+      QTest::keyClicks(edit1, QStringLiteral("0100"));
+      QTest::keyClick(edit1, Qt::Key_Return);
+      seen << grid->item(1, 0)->text() << grid->item(1, 6)->text();
+      // Cells typed in place are written back on Enter; a bad one is refused.
+      grid->item(1, 1)->setText(QStringLiteral("5"));
+      grid->item(1, 2)->setText(QStringLiteral("ab"));
+      QTest::keyClick(grid, Qt::Key_Return);
+      seen << grid->item(1, 1)->text() << grid->item(1, 2)->text();
+    });
+    QTest::mouseClick(program.window->memory_picture(), Qt::LeftButton);
+    QCOMPARE(seen, (QStringList{"Μνήμη 8088", "0010", "41", "A", "0100", "7E", "05", "00"}));
+    QCOMPARE(program.emu.form3.memory_cells[0x0100], "05");
+    QCOMPARE(program.emu.form3.memory_cells[0x0101], "00");
+    QCOMPARE(closer.seen(), QStringList{"TForm6"});
+    QVERIFY(!program.emu.form3.visible);
+  }
+
+  void a_wrong_start_address_shows_its_alert() {
+    Program program;
+    AlertCloser closer;
+    QString start;
+    when_modal_opens([&](QDialog* dialog) {
+      QLineEdit* edit1 = static_cast<MemoryDialog*>(dialog)->edit1();
+      edit1->selectAll();
+      QTest::keyClicks(edit1, QStringLiteral("XYZ"));
+      QTest::keyClick(edit1, Qt::Key_Return);
+      start = edit1->text();
+    });
+    program.window->findChild<QAction*>(QStringLiteral("N3"))->trigger();
+    QCOMPARE(start, QStringLiteral("0000"));
+    QCOMPARE(closer.seen(), QStringList{"TForm5"});
+  }
+
+  void menu_commands_clear_and_unlock_registers() {
+    Program program;
+    for (FieldId id : kRegisterFields) program.emu.form1.field(id).read_only = true;
+    program.emu.form1.set(FieldId::e_b_l, "12");
+    program.window->refresh();
+    QVERIFY(program.window->field(FieldId::e_b_l)->isReadOnly());
+    program.window->findChild<QAction*>(QStringLiteral("N5"))->trigger();
+    QCOMPARE(program.window->field(FieldId::e_b_l)->text(), QStringLiteral("00"));
+    program.window->findChild<QAction*>(QStringLiteral("N6"))->trigger();
+    QVERIFY(!program.window->field(FieldId::e_b_l)->isReadOnly());
+  }
+
+  void red_marks_are_mirrored() {
+    Program program;
+    program.emu.form1.field(FieldId::carry).font = Colour::red;
+    program.emu.form1.field(FieldId::e_mdr).background = Colour::red;
+    program.window->refresh();
+    QCOMPARE(program.window->field(FieldId::carry)->palette().color(QPalette::Text),
+             QColor(0xD0, 0x00, 0x00));
+    QCOMPARE(program.window->field(FieldId::e_mdr)->palette().color(QPalette::Base),
+             QColor(255, 0, 0));
+  }
+};
+
+}  // namespace emu::gui::testing
+
+QTEST_MAIN(emu::gui::testing::MainWindowTest)
+#include "main_window_test.moc"
