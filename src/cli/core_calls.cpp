@@ -1,18 +1,9 @@
 #include "cli/core_calls.h"
 
-#if __has_include("engine/sequencer.h")
-#include "engine/sequencer.h"
-#define EMU_HAVE_ENGINE 1
-#endif
-#if __has_include("animation/player.h")
 #include "animation/player.h"
-#define EMU_HAVE_ANIMATION 1
-#endif
-#if __has_include("assembler/program_editor.h") && __has_include("assembler/program_files.h")
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
-#define EMU_HAVE_ASSEMBLER 1
-#endif
+#include "engine/sequencer.h"
 
 namespace emu::cli {
 
@@ -35,57 +26,29 @@ char32_t next_char(std::string_view s, std::size_t& pos) {
 
 }  // namespace
 
-#ifdef EMU_HAVE_ENGINE
-bool engine_available() { return true; }
-void step_click(Emulator& emu, StepSender sender) {
-  const Sender s = sender == StepSender::im_run   ? Sender::im_run
-                   : sender == StepSender::Timer2 ? Sender::Timer2
-                                                  : Sender::im_single_step;
-  run_handler(emu, [&] { im_single_stepClick(emu, s); });
+void step_click(Emulator& emu, Sender sender) {
+  run_handler(emu, [&] { im_single_stepClick(emu, sender); });
 }
-#else
-bool engine_available() { return false; }
-void step_click(Emulator&, StepSender) {}
-#endif
 
-#ifdef EMU_HAVE_ANIMATION
-bool animation_available() { return true; }
 void animation_tick(Emulator& emu) {
   run_handler(emu, [&] { Timer1Timer(emu); });
 }
-#else
-bool animation_available() { return false; }
-void animation_tick(Emulator&) {}
-#endif
 
-#ifdef EMU_HAVE_ASSEMBLER
-bool assembler_available() { return true; }
 void file_new(Emulator& emu) { run_handler(emu, [&] { New1Click(emu); }); }
 void file_open(Emulator& emu) { run_handler(emu, [&] { Open1Click(emu); }); }
 void file_save(Emulator& emu) { run_handler(emu, [&] { Save1Click(emu); }); }
 void file_reload(Emulator& emu) { run_handler(emu, [&] { Reload1Click(emu); }); }
+
 void editor_caret(Emulator& emu, int line) { editor_set_caret(emu, line); }
+
 void editor_type_text(Emulator& emu, std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     const char32_t ch = next_char(utf8, pos);
     run_handler(emu, [&] { editor_type(emu, ch); });
   }
 }
+
 void editor_press_enter(Emulator& emu) { run_handler(emu, [&] { editor_enter(emu); }); }
 void editor_erase_line(Emulator& emu) { run_handler(emu, [&] { editor_erase(emu); }); }
-#else
-bool assembler_available() { return false; }
-void file_new(Emulator&) {}
-void file_open(Emulator&) {}
-void file_save(Emulator&) {}
-void file_reload(Emulator&) {}
-void editor_caret(Emulator&, int) {}
-void editor_type_text(Emulator& emu, std::string_view utf8) {
-  for (std::size_t pos = 0; pos < utf8.size();) next_char(utf8, pos);
-  (void)emu;
-}
-void editor_press_enter(Emulator&) {}
-void editor_erase_line(Emulator&) {}
-#endif
 
 }  // namespace emu::cli

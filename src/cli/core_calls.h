@@ -4,18 +4,12 @@
 
 #include <string_view>
 
+#include "engine/sequencer.h"
 #include "machine/emulator.h"
 
 namespace emu::cli {
 
-enum class StepSender { im_single_step, im_run, Timer2 };
-
-// Whether the subsystem behind a command is part of this build.
-bool engine_available();
-bool animation_available();
-bool assembler_available();
-
-void step_click(Emulator& emu, StepSender sender);
+void step_click(Emulator& emu, Sender sender);
 void animation_tick(Emulator& emu);
 
 void file_new(Emulator& emu);
@@ -23,7 +17,7 @@ void file_open(Emulator& emu);
 void file_save(Emulator& emu);
 void file_reload(Emulator& emu);
 void editor_caret(Emulator& emu, int line);
-void editor_type_text(Emulator& emu, std::string_view utf8);
+void editor_type_text(Emulator& emu, std::string_view utf8);  // one key press a character
 void editor_press_enter(Emulator& emu);
 void editor_erase_line(Emulator& emu);
 

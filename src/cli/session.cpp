@@ -75,9 +75,6 @@ class Session {
   void execute(std::string_view line);
 
  private:
-  void require(bool available) {
-    if (!available) throw ScriptError{"not available yet"};
-  }
   void editor_command(std::string_view command, Words& words);
   void memory_command(Words& words);
   void set_field(std::string_view name, std::string_view text);
@@ -99,12 +96,10 @@ void Session::execute(std::string_view line) {
   } else if (command == "step") {
     const long long n = words.at_end() ? 1 : decimal(words.word("N"), "N", 0, 100'000'000);
     words.finish();
-    require(engine_available());
-    for (long long i = 0; i < n; ++i) step_click(emu_, StepSender::im_single_step);
+    for (long long i = 0; i < n; ++i) step_click(emu_, Sender::im_single_step);
   } else if (command == "run") {
     words.finish();
-    require(engine_available());
-    step_click(emu_, StepSender::im_run);
+    step_click(emu_, Sender::im_run);
   } else if (command == "wait") {
     const long long ms = decimal(words.word("MS"), "MS", 0, 1'000'000'000);
     words.finish();
@@ -115,8 +110,7 @@ void Session::execute(std::string_view line) {
       throw ScriptError{"tick takes timer1 or timer2, not '" + std::string(timer) + "'"};
     const long long n = words.at_end() ? 1 : decimal(words.word("N"), "N", 0, 100'000'000);
     words.finish();
-    require(timer == "timer1" ? animation_available() : engine_available());
-    for (long long i = 0; i < n; ++i) {
+        for (long long i = 0; i < n; ++i) {
       if (timer == "timer1")
         tick_timer1(emu_);
       else
@@ -178,7 +172,6 @@ void Session::execute(std::string_view line) {
 void Session::editor_command(std::string_view command, Words& words) {
   if (command == "open" || command == "save") {
     const std::string_view path = words.text();
-    require(assembler_available());
     host_.answer_dialog_with(path.empty() ? std::nullopt : std::optional<std::string>(path));
     if (command == "open")
       file_open(emu_);
@@ -189,7 +182,6 @@ void Session::editor_command(std::string_view command, Words& words) {
   }
   if (command == "type" || command == "line") {
     const std::string_view text = words.text();
-    require(assembler_available());
     editor_type_text(emu_, text);
     if (command == "line") editor_press_enter(emu_);
     return;
@@ -197,12 +189,10 @@ void Session::editor_command(std::string_view command, Words& words) {
   if (command == "caret") {
     const int line = static_cast<int>(decimal(words.word("LINE"), "LINE", 0, 1'000'000));
     words.finish();
-    require(assembler_available());
     editor_caret(emu_, line);
     return;
   }
   words.finish();
-  require(assembler_available());
   if (command == "new") file_new(emu_);
   if (command == "reload") file_reload(emu_);
   if (command == "erase") editor_erase_line(emu_);

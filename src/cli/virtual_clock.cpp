@@ -48,7 +48,7 @@ void tick_timer1(Emulator& emu) {
 }
 
 void tick_timer2(Emulator& emu) {
-  if (emu.form1.Timer2.enabled()) step_click(emu, StepSender::Timer2);
+  if (emu.form1.Timer2.enabled()) step_click(emu, Sender::Timer2);
 }
 
 }  // namespace emu::cli
