@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/core_calls.h"
 #include "cli/session.h"
 #include "support/fuzz_check.h"
 #include "support/state_invariants.h"
@@ -127,7 +126,7 @@ void check_printed_state(std::string_view printed) {
     }
   }
   fuzz::check_fields(fields);
-  fuzz::check_memory(memory, {.one_digit_cells = cli::engine_available()});
+  fuzz::check_memory(memory, {.one_digit_cells = true});
   fuzz::check_grid_addresses(addresses);
 }
 
