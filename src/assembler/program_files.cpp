@@ -218,7 +218,9 @@ void Save1Click(Emulator& emu) {
   f.Memo3.lines.clear();
   for (std::size_t i = 0; i < f.Memo1.lines.size(); ++i) {
     const std::string address = i < f.Memo2.lines.size() ? f.Memo2.lines[i] : std::string();
-    f.Memo3.lines.push_back(address + " " + f.Memo1.lines[i]);
+    // A line without an address (an empty line of an opened file) stays empty: a lone
+    // space would make the whole file read as one without addresses.
+    f.Memo3.lines.push_back(address.empty() ? f.Memo1.lines[i] : address + " " + f.Memo1.lines[i]);
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;

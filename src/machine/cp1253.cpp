@@ -38,6 +38,8 @@ std::optional<unsigned char> unicode_to_cp1253(char32_t ch) {
 }
 
 void append_utf8(std::string& out, char32_t ch) {
+  // A lone surrogate or a value past U+10FFFF has no UTF-8 form: it shows as U+FFFD.
+  if ((ch >= 0xD800 && ch <= 0xDFFF) || ch > 0x10FFFF) ch = 0xFFFD;
   if (ch < 0x80) {
     out += static_cast<char>(ch);
   } else if (ch < 0x800) {

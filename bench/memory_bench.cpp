@@ -1,0 +1,55 @@
+// Opening the memory window: the refresh of its 240 byte cells and the character view.
+// Goal: well under 10 ms. The start address and the write-back of the grid for scale.
+
+#include <benchmark/benchmark.h>
+
+#include "machine/emulator.h"
+
+namespace emu {
+namespace {
+
+// Memory with every byte value, so the character view meets each kind of character.
+struct FilledMemory {
+  NullHost host;
+  Emulator emu;
+  FilledMemory() {
+    start_up(emu, host);
+    for (int a = 0; a < kMemorySize; ++a) emu.form3.memory_cells[a] = hex2(a & 0xFF);
+  }
+};
+
+void OpenMemoryWindow(benchmark::State& state) {
+  FilledMemory m;
+  for (auto _ : state) {
+    Image4Click(m.emu);
+    benchmark::DoNotOptimize(m.emu.form3.grid);
+    close_memory_window(m.emu.form3);
+  }
+}
+BENCHMARK(OpenMemoryWindow)->Unit(benchmark::kMicrosecond);
+
+void StartAddressEnter(benchmark::State& state) {
+  FilledMemory m;
+  Image4Click(m.emu);
+  int start = 0;
+  for (auto _ : state) {
+    m.emu.form3.Edit1.text = hex4(start);
+    Edit1KeyPress(m.emu, kKeyEnter);
+    benchmark::DoNotOptimize(m.emu.form3.grid);
+    start = (start + 0x1F0) & 0xFFFF;
+  }
+}
+BENCHMARK(StartAddressEnter)->Unit(benchmark::kMicrosecond);
+
+void GridWriteBack(benchmark::State& state) {
+  FilledMemory m;
+  Image4Click(m.emu);
+  for (auto _ : state) {
+    StringGrid1KeyPress(m.emu, kKeyEnter);
+    benchmark::DoNotOptimize(m.emu.form3.memory_cells);
+  }
+}
+BENCHMARK(GridWriteBack)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace emu

@@ -1,0 +1,107 @@
+// The engine on random valid programs: lines built from fuzz bytes go through the line
+// assembler (refused ones are simply erased), registers, flags and memory get random
+// contents, and the step handler runs up to a bound. Whatever runs, every register and
+// memory cell holds hex text of its width, flags stay "0" or "1", addresses keep four
+// digits, memory keeps its 65536 cells, and no conversion error reaches the error box.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "assembler/program_editor.h"
+#include "assembler/program_files.h"
+#include "engine/sequencer.h"
+#include "machine/emulator.h"
+#include "machine/register_editing.h"
+#include "support/counting_host.h"
+#include "support/fuzz_check.h"
+#include "support/program_lines.h"
+#include "support/reuse.h"
+#include "support/state_invariants.h"
+
+namespace {
+
+using namespace emu;
+
+constexpr int kMaxLines = 24;
+constexpr int kMaxSteps = 3000;
+
+// The register and flag fields after a micro-step, without the 64 KiB walk.
+void check_fields(const Emulator& emu) {
+  fuzz::FieldTexts fields;
+  for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
+  fuzz::check_fields(fields);
+  EMU_FUZZ_CHECK(emu.form3.memory_cells.size() == static_cast<std::size_t>(kMemorySize),
+                 "memory has " + std::to_string(emu.form3.memory_cells.size()) + " cells");
+}
+
+void type_program(Emulator& emu, FuzzedDataProvider& in) {
+  run_handler(emu, [&] { New1Click(emu); });
+  const int lines = in.ConsumeIntegralInRange(1, kMaxLines);
+  for (int i = 0; i < lines && in.remaining_bytes() > 0; ++i) {
+    const std::string line = fuzz::program_line(in, emu.form1.Memo2.lines);
+    for (unsigned char c : line) run_handler(emu, [&] { editor_type(emu, c); });
+    run_handler(emu, [&] { editor_enter(emu); });
+  }
+}
+
+void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
+  TForm1& f = emu.form1;
+  for (std::size_t i = 0; i < kRegisterFields.size(); ++i) {
+    if (!in.ConsumeBool()) continue;
+    f.set(kRegisterFields[i], fuzz::hex_digits(in, i < 8 ? 2 : 4));
+    run_handler(emu, [&] { register_exit(emu, kRegisterFields[i]); });
+  }
+  for (FieldId flag : kArithmeticFlags) f.set(flag, in.ConsumeBool() ? "1" : "0");
+  // Memory near the addresses programs use, at the top where addresses wrap, anywhere.
+  const int cells = in.ConsumeIntegralInRange(0, 64);
+  for (int i = 0; i < cells; ++i) {
+    int address = 0;
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+      case 0:
+        address = in.ConsumeIntegralInRange(0, 0x3FF);
+        break;
+      case 1:
+        address = in.ConsumeIntegralInRange(0xFFF0, 0xFFFF);
+        break;
+      default:
+        address = in.ConsumeIntegralInRange(0, kMemorySize - 1);
+        break;
+    }
+    std::string byte = fuzz::hex_digits(in, 2);
+    if (byte.size() == 1) byte = "0" + byte;
+    emu.form3.memory_cells[static_cast<std::size_t>(address)] = byte;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider in(data, size);
+  static fuzz::CountingHost host;
+  static const Emulator started = [] {
+    Emulator emu;
+    start_up(emu, host);
+    return emu;
+  }();
+  static Emulator emu;
+  host = fuzz::CountingHost{};
+  fuzz::reset_to(emu, started);
+
+  const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
+  type_program(emu, in);
+  fill_machine(emu, in);
+  EMU_FUZZ_CHECK(host.errors == 0, "typing the program raised the error box: " + host.last_error);
+
+  for (int i = 0; i < steps; ++i) {
+    const Sender sender = in.ConsumeBool() ? Sender::im_single_step : Sender::Timer2;
+    run_handler(emu, [&] { im_single_stepClick(emu, sender); });
+    EMU_FUZZ_CHECK(host.errors == 0,
+                   "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error);
+    check_fields(emu);
+  }
+  fuzz::check_state(emu, {.one_digit_cells = true});
+  return 0;
+}

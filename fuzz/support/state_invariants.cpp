@@ -1,0 +1,76 @@
+#include "support/state_invariants.h"
+
+#include "support/fuzz_check.h"
+
+namespace emu::fuzz {
+
+namespace {
+
+std::string quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string field_detail(FieldId id, const std::string& text) {
+  return std::string(field_name(id)) + " = " + quoted(text);
+}
+
+int hex_value(const std::string& text) { return std::stoi(text, nullptr, 16); }
+
+}  // namespace
+
+bool is_hex_text(const std::string& text, std::size_t digits) {
+  if (text.size() != digits) return false;
+  for (char c : text)
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  return true;
+}
+
+void check_fields(const FieldTexts& fields) {
+  const auto text = [&](FieldId id) -> const std::string& {
+    return fields[static_cast<std::size_t>(id)];
+  };
+  for (std::size_t i = 0; i < kRegisterFields.size(); ++i) {
+    const FieldId id = kRegisterFields[i];
+    EMU_FUZZ_CHECK(is_hex_text(text(id), i < 8 ? 2 : 4), field_detail(id, text(id)));
+  }
+  for (FieldId id : kArithmeticFlags)
+    EMU_FUZZ_CHECK(text(id) == "0" || text(id) == "1", field_detail(id, text(id)));
+  for (FieldId id :
+       {FieldId::direction, FieldId::interupt, FieldId::trace, FieldId::auxiliary, FieldId::parity})
+    EMU_FUZZ_CHECK(text(id) == "0", field_detail(id, text(id)));
+  // Address registers and the address bus never show a fifth digit.
+  for (FieldId id : {FieldId::e_mar, FieldId::e_ab, FieldId::e_ear})
+    EMU_FUZZ_CHECK(text(id).empty() || is_hex_text(text(id), 4), field_detail(id, text(id)));
+}
+
+void check_memory(std::span<const std::string> memory, StateRules rules) {
+  EMU_FUZZ_CHECK(memory.size() == static_cast<std::size_t>(kMemorySize),
+                 "memory has " + std::to_string(memory.size()) + " cells");
+  for (std::size_t a = 0; a < memory.size(); ++a) {
+    const std::string& cell = memory[a];
+    EMU_FUZZ_CHECK(is_hex_text(cell, 2) || (rules.one_digit_cells && is_hex_text(cell, 1)),
+                   "memory cell " + std::to_string(a) + " = " + quoted(cell));
+  }
+}
+
+void check_grid_addresses(const GridAddresses& addresses) {
+  const std::string& first = addresses[1];
+  EMU_FUZZ_CHECK(is_hex_text(first, 4) && hex_value(first) <= 0xFF10,
+                 "first grid row address " + quoted(first));
+  for (int r = 2; r < kGridRows; ++r) {
+    const std::string& address = addresses[r];
+    EMU_FUZZ_CHECK(is_hex_text(address, 4) && hex_value(address) == hex_value(first) + 16 * (r - 1),
+                   "grid row " + std::to_string(r) + " address " + quoted(address) +
+                       " after first row " + quoted(first));
+  }
+}
+
+void check_state(const Emulator& emu, StateRules rules) {
+  FieldTexts fields;
+  for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
+  check_fields(fields);
+  check_memory(emu.form3.memory_cells, rules);
+  GridAddresses addresses;
+  for (int r = 0; r < kGridRows; ++r) addresses[r] = emu.form3.grid[r][0];
+  check_grid_addresses(addresses);
+}
+
+}  // namespace emu::fuzz

@@ -1,0 +1,35 @@
+#pragma once
+// What must hold of the machine after any sequence of user actions, however wild:
+// registers, flags and memory hold hex text of their width, addresses stay in 64 KiB,
+// and the memory grid shows 15 consecutive rows within FFFF. Each check aborts with a
+// description of the first text that breaks it.
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "machine/emulator.h"
+
+namespace emu::fuzz {
+
+struct StateRules {
+  // MOV BY[a],imm with a one-digit immediate stores that digit as it was typed.
+  bool one_digit_cells = false;
+};
+
+// The texts of the main window's fields, by FieldId.
+using FieldTexts = std::array<std::string, kFieldCount>;
+// Column 0 of the memory grid; row 0 is the header.
+using GridAddresses = std::array<std::string, kGridRows>;
+
+void check_fields(const FieldTexts& fields);
+void check_memory(std::span<const std::string> memory, StateRules rules);
+void check_grid_addresses(const GridAddresses& addresses);
+
+// All three on the model itself.
+void check_state(const Emulator& emu, StateRules rules = {});
+
+// Upper-case hex digits only, exactly `digits` of them (a reference, not the core's).
+bool is_hex_text(const std::string& text, std::size_t digits);
+
+}  // namespace emu::fuzz
