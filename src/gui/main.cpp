@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "gui/first_frame.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char* argv[]) {
   emu::start_up(emu, host);
   emu::gui::MainWindow window(emu, host);
   window.move(203, 100);
+  emu::gui::ExitAfterFirstFrame::install_if_asked(window);
   window.show();
   return app.exec();
 }

@@ -1,0 +1,29 @@
+#pragma once
+// Ends the program once its window has painted its first frame, when the variable
+// EMU8088_EXIT_AFTER_FIRST_FRAME is set: the start-up benchmark times programs this way.
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace emu::gui {
+
+class ExitAfterFirstFrame : public QObject {
+ public:
+  static void install_if_asked(QWidget& window) {
+    if (qEnvironmentVariableIsSet("EMU8088_EXIT_AFTER_FIRST_FRAME"))
+      window.installEventFilter(new ExitAfterFirstFrame(&window));
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint)
+      QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    return false;
+  }
+
+ private:
+  using QObject::QObject;
+};
+
+}  // namespace emu::gui
