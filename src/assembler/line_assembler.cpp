@@ -104,4 +104,12 @@ void Memo1KeyPress(Emulator& emu, char32_t& key) {
   f.addr_text = hex4(f.addr_counter);
 }
 
+void forget_line(Emulator& emu, int line) {
+  TForm1& f = emu.form1;
+  if (line < 0 || line >= kTableRows) return;
+  f.instr_table[static_cast<std::size_t>(line)] = {};
+  f.refused_lines[static_cast<std::size_t>(line)] = false;
+  realign(f, f.Memo1.line_count());
+}
+
 }  // namespace emu

@@ -34,7 +34,8 @@ void editor_type(Emulator& emu, char32_t ch) {
   char32_t key = ch;
   Memo1KeyPress(emu, key);
   Memo& memo = emu.form1.Memo1;
-  if (key == 0 || memo.read_only) return;
+  // A control character is a key press but shows nothing in the line.
+  if (key == 0 || memo.read_only || key < 0x20 || key == 0x7F) return;
   if (memo.lines.empty()) {
     memo.lines.emplace_back();
     memo.caret_line = 0;
@@ -59,9 +60,7 @@ void editor_erase(Emulator& emu) {
   std::string* text = caret_line_text(memo);
   if (text == nullptr) return;
   text->clear();
-  // An erased line no longer shows the text that was refused.
-  if (memo.caret_line < kTableRows)
-    emu.form1.refused_lines[static_cast<std::size_t>(memo.caret_line)] = false;
+  forget_line(emu, memo.caret_line);
 }
 
 }  // namespace emu

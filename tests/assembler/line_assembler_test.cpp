@@ -240,6 +240,22 @@ TEST_F(LineAssembler, AnEditInAFullTablePushesTheLastRowOut) {
   EXPECT_EQ(memo2()[100], "0164");  // lines beyond the table add nothing
 }
 
+TEST_F(LineAssembler, AnErasedLineLeavesNoInstructionBehind) {
+  line("MOV AX,1234");
+  line("CLC");
+  editor_set_caret(emu, 0);
+  editor_erase(emu);  // no Enter: the step handler must not find MOV_6 any more
+  EXPECT_EQ(row(0), InstrRow{});
+  EXPECT_TRUE(host.alerts.empty());
+  EXPECT_EQ(row(1)[instr_class], "CLC");
+  EXPECT_EQ(memo2(), (Lines{"0100", "0100", "0101"}));
+}
+
+TEST_F(LineAssembler, ControlCharactersTypeNothing) {
+  type("CL\nC\t");
+  EXPECT_EQ(memo1(), Lines{"CLC"});
+}
+
 TEST(LineAssemblerReadOnly, AReadOnlyEditorIgnoresTypingAndEnter) {
   test::RecordingHost host;
   Emulator emu;
