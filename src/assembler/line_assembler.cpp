@@ -109,7 +109,9 @@ void forget_line(Emulator& emu, int line) {
   if (line < 0 || line >= kTableRows) return;
   f.instr_table[static_cast<std::size_t>(line)] = {};
   f.refused_lines[static_cast<std::size_t>(line)] = false;
-  realign(f, f.Memo1.line_count());
+  realign_program(emu);
 }
+
+void realign_program(Emulator& emu) { realign(emu.form1, emu.form1.Memo1.line_count()); }
 
 }  // namespace emu

@@ -26,4 +26,8 @@ void Memo1KeyPress(Emulator& emu, char32_t& key);
 // addresses below follow, so the machine never runs what the editor no longer shows.
 void forget_line(Emulator& emu, int line);
 
+// Writes the address column again from the rows, refitting the jumps, after the rows
+// moved with their lines.
+void realign_program(Emulator& emu);
+
 }  // namespace emu

@@ -1,6 +1,7 @@
 #include "assembler/program_editor.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "assembler/line_assembler.h"
@@ -61,6 +62,47 @@ void editor_erase(Emulator& emu) {
   if (text == nullptr) return;
   text->clear();
   forget_line(emu, memo.caret_line);
+}
+
+void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int caret_line) {
+  TForm1& f = emu.form1;
+  Memo& memo = f.Memo1;
+  if (memo.read_only || lines == memo.lines) {
+    editor_set_caret(emu, caret_line);
+    return;
+  }
+  const std::vector<std::string>& old = memo.lines;
+  const std::size_t shorter = std::min(old.size(), lines.size());
+  std::size_t prefix = 0;
+  while (prefix < shorter && old[prefix] == lines[prefix]) ++prefix;
+  std::size_t suffix = 0;
+  while (suffix < shorter - prefix &&
+         old[old.size() - 1 - suffix] == lines[lines.size() - 1 - suffix])
+    ++suffix;
+
+  // Row of old line i, or an empty row past the table.
+  const InstrTable old_rows = f.instr_table;
+  const auto old_refused = f.refused_lines;
+  const bool in_place = old.size() == lines.size();
+  InstrTable rows{};
+  std::array<bool, kTableRows> refused{};
+  for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kTableRows); ++i) {
+    std::size_t from = 0;
+    if (i < prefix || in_place)
+      from = i;
+    else if (i >= lines.size() - suffix)
+      from = i - lines.size() + old.size();
+    else
+      continue;  // joined, split or inserted: Enter classifies it again
+    if (from >= static_cast<std::size_t>(kTableRows) || lines[i].empty()) continue;
+    rows[i] = old_rows[from];
+    refused[i] = old_refused[from];
+  }
+  f.instr_table = rows;
+  f.refused_lines = refused;
+  memo.lines = std::move(lines);
+  editor_set_caret(emu, caret_line);
+  realign_program(emu);
 }
 
 }  // namespace emu

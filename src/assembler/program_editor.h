@@ -6,6 +6,9 @@
 // keeps a real text editor; it copies that editor's lines and caret line into `Memo1`
 // before each call and shows `Memo1` again afterwards.
 
+#include <string>
+#include <vector>
+
 namespace emu {
 
 struct Emulator;
@@ -25,5 +28,12 @@ void editor_enter(Emulator& emu);
 // Selects the caret line's text and deletes it, with its refused mark; a read-only
 // editor ignores it.
 void editor_erase(Emulator& emu);
+
+// The desktop program's editor changed its lines by itself (typing inside a line,
+// Backspace, Delete, cut and paste). Rows move with their lines, so row r stays with line
+// r: the lines before and after the change keep their rows; a line edited in place keeps
+// its row until Enter classifies it again, unless it was left empty; lines joined, split,
+// inserted or deleted lose their rows. The address column follows the rows.
+void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int caret_line);
 
 }  // namespace emu

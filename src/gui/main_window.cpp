@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "assembler/program_editor.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -200,11 +201,20 @@ bool MainWindow::editor_key(char32_t key) {
 
 void MainWindow::mirror_editor() {
   if (showing_editor_) return;
-  Memo& memo = emu_.form1.Memo1;
-  if (memo1_->toPlainText() != join_lines(memo.lines)) memo.lines = memo1_->lines();
-  memo.caret_line = memo1_->caret_line();
-  shown_memo1_.lines = memo.lines;
-  shown_memo1_.caret_line = memo.caret_line;
+  // Rows follow their lines through every edit the editor made by itself.
+  editor_replace_lines(emu_, memo1_->lines(), memo1_->caret_line());
+  shown_memo1_ = emu_.form1.Memo1;
+  show_refused_marks();
+  refresh();
+}
+
+void MainWindow::show_refused_marks() {
+  const TForm1& form = emu_.form1;
+  std::vector<int> refused;
+  for (int r = 0; r < kTableRows; ++r)
+    if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
+  memo1_->mark_refused(refused);
+  shown_refused_ = form.refused_lines;
 }
 
 void MainWindow::end_edit_in_progress() {
@@ -246,13 +256,9 @@ void MainWindow::refresh() {
     showing_editor_ = true;
     memo1_->show_lines(form.Memo1.lines, form.Memo1.caret_line);
     memo1_->setReadOnly(form.Memo1.read_only);
-    std::vector<int> refused;
-    for (int r = 0; r < kTableRows; ++r)
-      if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
-    memo1_->mark_refused(refused);
+    show_refused_marks();
     showing_editor_ = false;
     shown_memo1_ = form.Memo1;
-    shown_refused_ = form.refused_lines;
   }
   if (first_refresh_ || !(form.Memo2 == shown_memo2_)) {
     const QString text = join_lines(form.Memo2.lines);

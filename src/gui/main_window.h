@@ -61,6 +61,7 @@ class MainWindow : public QMainWindow {
   void field_left(FieldId id);
   bool editor_key(char32_t key);
   void mirror_editor();
+  void show_refused_marks();
   void step(StepSource source);
   void end_edit_in_progress();
   void refresh_field(FieldId id);

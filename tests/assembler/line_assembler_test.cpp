@@ -251,6 +251,48 @@ TEST_F(LineAssembler, AnErasedLineLeavesNoInstructionBehind) {
   EXPECT_EQ(memo2(), (Lines{"0100", "0100", "0101"}));
 }
 
+TEST_F(LineAssembler, RowsFollowTheirLinesThroughEditsMadeInTheEditor) {
+  struct {
+    const char* what;
+    Lines lines;
+    std::vector<std::string> classes;  // column 0 of rows 0 to 3
+    Lines addresses;
+  } const cases[] = {
+      {"a line deleted",
+       {"MOV AX,1234", "STC", ""},
+       {"MOV_6", "CLC", "", ""},
+       {"0100", "0103", "0104"}},
+      {"two lines joined",
+       {"MOV AX,1234CLC", "STC", ""},
+       {"", "CLC", "", ""},
+       {"0100", "0100", "0101"}},
+      {"a line edited in place",
+       {"MOV AX,1235", "CLC", "STC", ""},
+       {"MOV_6", "CLC", "CLC", ""},
+       {"0100", "0103", "0104", "0105"}},
+      {"a line emptied",
+       {"MOV AX,1234", "", "STC", ""},
+       {"MOV_6", "", "CLC", ""},
+       {"0100", "0103", "0103", "0104"}},
+      {"a blank line pasted",
+       {"MOV AX,1234", "", "CLC", "STC", ""},
+       {"MOV_6", "", "CLC", "CLC"},
+       {"0100", "0103", "0103", "0104", "0105"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    New1Click(emu);
+    line("MOV AX,1234");
+    line("CLC");
+    line("STC");
+    editor_replace_lines(emu, c.lines, 0);
+    EXPECT_EQ(memo1(), c.lines);
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(row(r)[instr_class], c.classes[r]) << "row " << r;
+    EXPECT_EQ(memo2(), c.addresses);
+  }
+  EXPECT_TRUE(host.alerts.empty());
+}
+
 TEST_F(LineAssembler, ControlCharactersTypeNothing) {
   type("CL\nC\t");
   EXPECT_EQ(memo1(), Lines{"CLC"});
