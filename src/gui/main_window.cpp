@@ -7,7 +7,10 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "animation/player.h"
+#include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
+#include "assembler/program_files.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -75,10 +78,10 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
 }
 
 void MainWindow::timer1_tick() {
-  call([this] { animation_tick(emu_); });
+  call([this] { Timer1Timer(emu_); });
 }
 
-void MainWindow::timer2_tick() { step(StepSource::timer2); }
+void MainWindow::timer2_tick() { step(Sender::Timer2); }
 
 void MainWindow::build_fields() {
   for (const FieldPlace& place : field_places()) {
@@ -133,8 +136,8 @@ void MainWindow::build_controls() {
   memory_ = new ClickablePicture(draw_memory_button(dpr), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
   memory_->move(kMemoryButtonRect.topLeft());
-  connect(step_, &ClickablePicture::clicked, this, [this] { step(StepSource::step_picture); });
-  connect(run_, &ClickablePicture::clicked, this, [this] { step(StepSource::run_picture); });
+  connect(step_, &ClickablePicture::clicked, this, [this] { step(Sender::im_single_step); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { step(Sender::im_run); });
   connect(memory_, &ClickablePicture::clicked, this,
           [this] { call([this] { Image4Click(emu_); }); });
 
@@ -166,10 +169,10 @@ void MainWindow::build_menus() {
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  add(file, "New1", QStringLiteral("Δημιουργία"), file_new);
-  add(file, "Open1", QStringLiteral("Άνοιγμα"), file_open);
-  add(file, "Save1", QStringLiteral("Αποθήκευση"), file_save);
-  add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), file_reload);
+  add(file, "New1", QStringLiteral("Δημιουργία"), New1Click);
+  add(file, "Open1", QStringLiteral("Άνοιγμα"), Open1Click);
+  add(file, "Save1", QStringLiteral("Αποθήκευση"), Save1Click);
+  add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), Reload1Click);
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
   QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
@@ -193,9 +196,17 @@ void MainWindow::field_left(FieldId id) {
 
 bool MainWindow::editor_key(char32_t key) {
   mirror_editor();
-  // Enter belongs to the core even when a handler stops with an error.
+  // Enter belongs to the core even when a handler stops with an error: it classifies the
+  // line and opens the next one itself. Any other key the core may swallow.
   bool handled = key == U'\r';
-  call([&] { handled = program_editor_key(emu_, key); });
+  call([&] {
+    if (key == U'\r') {
+      editor_enter(emu_);
+    } else {
+      Memo1KeyPress(emu_, key);
+      handled = key == 0;
+    }
+  });
   return handled;
 }
 
@@ -222,9 +233,9 @@ void MainWindow::end_edit_in_progress() {
     if (QApplication::focusWidget() == field(id)) call([&] { register_exit(emu_, id); });
 }
 
-void MainWindow::step(StepSource source) {
-  if (source != StepSource::timer2) end_edit_in_progress();
-  call([&] { step_click(emu_, source); });
+void MainWindow::step(Sender sender) {
+  if (sender != Sender::Timer2) end_edit_in_progress();
+  call([&] { im_single_stepClick(emu_, sender); });
 }
 
 void MainWindow::refresh_field(FieldId id) {

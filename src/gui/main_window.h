@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <array>
 
-#include "gui/core_calls.h"
+#include "engine/sequencer.h"
 #include "machine/emulator.h"
 
 class QLabel;
@@ -62,7 +62,7 @@ class MainWindow : public QMainWindow {
   bool editor_key(char32_t key);
   void mirror_editor();
   void show_refused_marks();
-  void step(StepSource source);
+  void step(Sender sender);
   void end_edit_in_progress();
   void refresh_field(FieldId id);
   void sync_timers();

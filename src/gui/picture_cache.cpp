@@ -1,6 +1,6 @@
 #include "gui/picture_cache.h"
 
-#include "gui/core_calls.h"
+#include "animation/picture_files.h"
 #include "gui/drawings.h"
 #include "gui/layout.h"
 
@@ -20,7 +20,7 @@ PictureCache::PictureCache(const QDir& directory, qreal dpr) : dpr_(dpr) {
     QRect rect = place.rect;
     for (int lit = 0; lit < 2; ++lit) {
       QPixmap& pixmap = pixmaps_[index][lit];
-      const QString name = QString::fromStdString(picture_file_name(place.id, lit == 1)).toLower();
+      const QString name = QString::fromUtf8(picture_file(place.id, lit == 1)).toLower();
       if (!name.isEmpty() && files.contains(name)) pixmap.load(files.value(name));
       // A missing or unreadable file leaves the drawing in its place.
       from_file_[index][lit] = !pixmap.isNull();
