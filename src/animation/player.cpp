@@ -83,18 +83,14 @@ void clear_leftovers(TForm1& form) {
 
 }  // namespace
 
-void start_animation(TForm1& form) { form.Timer1.tag = 0; }
+void start_animation(TForm1& form) {
+  if (form.Timer1.tag != 0) clear_leftovers(form);
+  form.Timer1.tag = 0;
+}
 
 void Timer1Timer(Emulator& emu) { Timer1Timer(emu.form1); }
 
 void Timer1Timer(TForm1& form) {
-  // The engine stops Timer1 at every micro-step and starts it again for the next
-  // animation; a new start means a new animation, which plays from its first tick.
-  if (form.Timer1.starts() != form.anim_timer_start) {
-    form.anim_timer_start = form.Timer1.starts();
-    if (form.Timer1.tag != 0) clear_leftovers(form);
-    start_animation(form);
-  }
   int& count = form.Timer1.tag;
   if (count < 0) count = 0;
   if (count < INT_MAX) ++count;

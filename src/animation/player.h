@@ -12,8 +12,8 @@ namespace emu {
 void Timer1Timer(Emulator& emu);
 void Timer1Timer(TForm1& form);
 
-// Makes the next tick the first of a new animation. The player also notices on its own
-// that Timer1 was started again, so a cut animation never leaves the count part-way.
+// Makes the next tick the first of a new animation; what a cut animation had lit goes
+// out. The engine calls it for every animation it names.
 void start_animation(TForm1& form);
 
 }  // namespace emu

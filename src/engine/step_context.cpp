@@ -1,5 +1,6 @@
 #include "engine/step_context.h"
 
+#include "animation/player.h"
 #include "machine/hex.h"
 
 namespace emu {
@@ -9,7 +10,7 @@ std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id))
 void animate(StepContext& ctx, std::string_view name) {
   ctx.form.anim_slots[0].assign(name);
   // Every animation plays from its first tick, even after one that was cut short.
-  ctx.form.Timer1.tag = 0;
+  start_animation(ctx.form);
   ctx.form.Timer1.set_enabled(true);
 }
 

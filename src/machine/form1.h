@@ -38,8 +38,6 @@ struct TForm1 {
   std::int32_t current_line = 0;
   bool step_hold = false;
   std::array<std::string, kAnimSlots> anim_slots{};
-  // The Timer1 start that the animation tick count (Timer1.tag) belongs to.
-  unsigned anim_timer_start = 0;
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
 

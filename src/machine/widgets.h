@@ -32,8 +32,7 @@ struct Memo {
 };
 
 // A timer. `restarts` counts the moments its countdown begins anew (enabled, or the
-// interval changed while enabled), so a front end knows when to restart its real timer;
-// `starts` counts only the enables, so a tick handler can tell a new run from a new speed.
+// interval changed while enabled), so a front end knows when to restart its real timer.
 class Timer {
  public:
   explicit Timer(int interval_ms = 1000) : interval_ms_(interval_ms) {}
@@ -41,15 +40,11 @@ class Timer {
   int interval_ms() const { return interval_ms_; }
   bool enabled() const { return enabled_; }
   unsigned restarts() const { return restarts_; }
-  unsigned starts() const { return starts_; }
 
   void set_enabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
-    if (on) {
-      ++restarts_;
-      ++starts_;
-    }
+    if (on) ++restarts_;
   }
   void set_interval(int ms) {
     if (ms == interval_ms_) return;
@@ -65,7 +60,6 @@ class Timer {
   int interval_ms_;
   bool enabled_ = false;
   unsigned restarts_ = 0;
-  unsigned starts_ = 0;
 };
 
 // A picture that shows either its normal or its highlighted drawing.

@@ -34,6 +34,7 @@ class AnimationTest : public ::testing::Test {
     form().anim_slots[1] = slot1;
     form().anim_slots[2] = slot2;
     form().anim_slots[0] = name;
+    start_animation(form());
     form().Timer1.set_enabled(true);
   }
 
@@ -236,8 +237,10 @@ TEST_F(AnimationTest, TwoAnimationsNamedInOneStepPlayTheLaterFromItsStart) {
   tick(4);
   form().Timer1.set_enabled(false);
   form().anim_slots[0] = "mar1";
+  start_animation(form());
   form().Timer1.set_enabled(true);
   form().anim_slots[0] = "mar2";
+  start_animation(form());
   form().Timer1.set_enabled(true);
   tick();
   EXPECT_EQ(form().Timer1.tag, 1);

@@ -1,3 +1,4 @@
+#include "animation/player.h"
 #include "engine/class_registry.h"
 #include "engine/engine_fixture.h"
 
@@ -43,6 +44,16 @@ TEST_F(EngineTest, AClickOnTheRunPictureShowsNothingAndTheTicksDoTheSteps) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(click(Sender::Timer2).steps, "");
   EXPECT_TRUE(f().Timer2.enabled());
   EXPECT_EQ(texts(f()), texts(after));
+}
+
+TEST_F(EngineTest, AClickThatCutsAnAnimationLeavesNothingOfItLit) {
+  load({kStc}, "0101");
+  click();  // mar1
+  for (int i = 0; i < 3; ++i) Timer1Timer(emu);
+  ASSERT_TRUE(f().picture(PictureId::im_esoterikos_addr).highlighted);
+  click();  // address_bus, before mar1 ended
+  EXPECT_EQ(f().Timer1.tag, 0);
+  for (const Picture& picture : f().pictures) EXPECT_FALSE(picture.highlighted);
 }
 
 TEST_F(EngineTest, TheRunPictureInTheMiddleRestartsTheInstruction) {
