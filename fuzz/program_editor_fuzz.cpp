@@ -12,6 +12,7 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "machine/cp1253.h"
 #include "machine/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
@@ -52,7 +53,7 @@ class Editor {
   }
 
   void type_line(const std::string& utf8) {
-    for (std::size_t pos = 0; pos < utf8.size();) type(next_char(utf8, pos));
+    for (std::size_t pos = 0; pos < utf8.size();) type(next_utf8(utf8, pos).value_or(U'\uFFFD'));
   }
 
   void enter() {
@@ -110,17 +111,6 @@ class Editor {
                    "typing changed the number of lines");
     for (std::size_t r = 0; r < memo().lines.size(); ++r)
       if (r >= before.size() || memo().lines[r] != before[r]) dirty_[r] = true;
-  }
-
-  static char32_t next_char(const std::string& s, std::size_t& pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-    const unsigned char lead = byte(pos);
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (extra == 0 || pos + extra >= s.size()) return byte(pos++);
-    char32_t ch = lead & (0x3F >> extra);
-    for (int i = 1; i <= extra; ++i) ch = (ch << 6) | (byte(pos + i) & 0x3F);
-    pos += extra + 1;
-    return ch;
   }
 
   Emulator& emu_;

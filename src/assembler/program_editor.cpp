@@ -84,7 +84,7 @@ void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int car
   const InstrTable old_rows = f.instr_table;
   const auto old_refused = f.refused_lines;
   const bool in_place = old.size() == lines.size();
-  InstrTable rows{};
+  InstrTable rows;  // every cell empty
   std::array<bool, kTableRows> refused{};
   for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kTableRows); ++i) {
     std::size_t from = 0;
