@@ -29,7 +29,6 @@ void file_reload(Emulator& emu) {
   run_handler(emu, [&] { Reload1Click(emu); });
 }
 
-void editor_caret(Emulator& emu, int line) { editor_set_caret(emu, line); }
 
 void editor_type_text(Emulator& emu, std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {

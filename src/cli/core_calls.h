@@ -16,7 +16,6 @@ void file_new(Emulator& emu);
 void file_open(Emulator& emu);
 void file_save(Emulator& emu);
 void file_reload(Emulator& emu);
-void editor_caret(Emulator& emu, int line);
 void editor_type_text(Emulator& emu, std::string_view utf8);  // one key press a character
 void editor_press_enter(Emulator& emu);
 void editor_erase_line(Emulator& emu);

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "assembler/program_editor.h"
 #include "assembler/recognisers.h"
 #include "cli/core_calls.h"
 #include "cli/script_host.h"
@@ -191,7 +192,7 @@ void Session::editor_command(std::string_view command, Words& words) {
   if (command == "caret") {
     const int line = static_cast<int>(decimal(words.word("LINE"), "LINE", 0, 1'000'000));
     words.finish();
-    editor_caret(emu_, line);
+    editor_set_caret(emu_, line);
     return;
   }
   words.finish();
