@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "machine/cp1253.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -30,10 +31,20 @@ std::string timer_text(const Timer& timer) {
   return std::string(timer.enabled() ? "on" : "off") + "," + std::to_string(timer.interval_ms());
 }
 
-// JSON writing.
+// JSON writing. Every string comes out as UTF-8, whatever bytes a text holds.
 std::string quoted(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (!next_utf8(text, pos)) {
+      out += "\uFFFD";
+      continue;
+    }
+    if (pos - start > 1) {
+      out += text.substr(start, pos - start);
+      continue;
+    }
+    const char c = text[start];
     switch (c) {
       case '"':
         out += "\\\"";
