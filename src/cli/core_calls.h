@@ -4,8 +4,8 @@
 
 #include <string_view>
 
+#include "emulator/emulator.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
 
 namespace emu::cli {
 

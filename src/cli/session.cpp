@@ -11,7 +11,7 @@
 #include "cli/script_host.h"
 #include "cli/state_output.h"
 #include "cli/virtual_clock.h"
-#include "machine/register_editing.h"
+#include "emulator/register_handlers.h"
 
 namespace emu::cli {
 
