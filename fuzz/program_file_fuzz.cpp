@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "assembler/program_files.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"
