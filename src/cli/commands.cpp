@@ -89,7 +89,7 @@ void mem(SessionState& s, Words& args) {
   const long long count = optional_count(args, "COUNT", 16, kMemorySize);
   s.out << "mem " << hex4(address) << "=";
   for (long long i = 0; i < count && address + i < kMemorySize; ++i)
-    s.out << (i ? " " : "") << s.emu.form3.memory_cells[address + i];
+    s.out << (i ? " " : "") << s.emu.form3.memory_cells.text(address + i);
   s.out << '\n';
 }
 

@@ -40,6 +40,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "machine/animation_id.h"
 #include "machine/fields.h"
 
 namespace emu {
@@ -66,7 +67,7 @@ struct Step {
   bool guarded = false;
   bool ends = false;
   StepAction action = nullptr;
-  std::string_view animation{};
+  AnimationId animation = AnimationId::none;
 
   // Operands of the shared actions.
   int column = 0;
@@ -123,11 +124,12 @@ using ClassTable = std::span<const Step>;
 
 // ---- Row builders ----
 
+// `animation` is a name of animation_id.h; any other text fails to compile.
 constexpr Step step(int number, StepAction action, std::string_view animation = {}) {
   Step s;
   s.number = number;
   s.action = action;
-  s.animation = animation;
+  s.animation = animation.empty() ? AnimationId::none : animation_id(animation);
   return s;
 }
 
