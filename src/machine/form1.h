@@ -13,6 +13,7 @@
 #include "machine/animation_id.h"
 #include "machine/fields.h"
 #include "machine/instr_table.h"
+#include "machine/messages.h"
 #include "machine/pictures.h"
 #include "machine/widgets.h"
 
@@ -49,6 +50,8 @@ struct TForm1 {
   bool registers_locked = false;
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
+  // The language of every text the core makes.
+  Language language = Language::el;
 
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;
