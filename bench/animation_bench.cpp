@@ -10,7 +10,7 @@ namespace {
 
 void start(TForm1& form, std::string_view name, std::string_view slot1, std::string_view slot2) {
   form.Timer1.set_enabled(false);
-  form.anim_slots[0] = name;
+  start_animation(form, name);
   form.anim_slots[1] = slot1;
   form.anim_slots[2] = slot2;
   form.Timer1.set_enabled(true);

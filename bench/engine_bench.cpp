@@ -5,6 +5,7 @@
 
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
+#include "machine/instruction_forms.h"
 
 namespace emu {
 namespace {
@@ -35,10 +36,12 @@ void StepHandlerLoop(benchmark::State& state) {
   f.Memo2.lines.clear();
   for (std::size_t r = 0; r < std::size(kLoop); ++r) {
     f.instr_table[r] = kLoop[r].row;
+    f.instr_table[r].class_id = class_id(kLoop[r].row[instr_class]);  // as the assembler keeps it
     f.Memo1.lines.push_back("line");
     f.Memo2.lines.push_back(kLoop[r].address);
   }
   f.Memo2.lines.push_back("0118");
+  index_addresses(f);
   f.set(FieldId::e_ip, "0100");
   f.set(FieldId::e_bp, "1234");
   f.set(FieldId::e_b_l, "10");

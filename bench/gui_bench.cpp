@@ -33,8 +33,7 @@ void BM_Timer1TickWithRepaint(benchmark::State& state) {
   emu::TForm1& form = desktop.emu.form1;
   for (auto _ : state) {
     if (!form.Timer1.enabled()) {
-      form.anim_slots[0] = "mar1";
-      emu::start_animation(form);
+      emu::start_animation(form, emu::AnimationId::mar1);
       form.Timer1.set_enabled(true);
     }
     desktop.window->timer1_tick();

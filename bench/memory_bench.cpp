@@ -14,7 +14,7 @@ struct FilledMemory {
   Emulator emu;
   FilledMemory() {
     start_up(emu, host);
-    for (int a = 0; a < kMemorySize; ++a) emu.form3.memory_cells[a] = hex2(a & 0xFF);
+    for (int a = 0; a < kMemorySize; ++a) emu.form3.memory_cells.set(a, hex2(a & 0xFF));
   }
 };
 

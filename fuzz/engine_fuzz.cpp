@@ -33,8 +33,6 @@ void check_fields(const Emulator& emu) {
   fuzz::FieldTexts fields;
   for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
   fuzz::check_fields(fields);
-  EMU_FUZZ_CHECK(emu.form3.memory_cells.size() == static_cast<std::size_t>(kMemorySize),
-                 "memory has " + std::to_string(emu.form3.memory_cells.size()) + " cells");
 }
 
 void type_program(Emulator& emu, FuzzedDataProvider& in) {
@@ -72,7 +70,7 @@ void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
     }
     std::string byte = fuzz::hex_digits(in, 2);
     if (byte.size() == 1) byte = "0" + byte;
-    emu.form3.memory_cells[static_cast<std::size_t>(address)] = byte;
+    emu.form3.memory_cells.set(address, byte);
   }
 }
 

@@ -68,7 +68,7 @@ class Run {
     form().grid[row][column] = std::move(text);
   }
   void poke(int address, int value) {
-    form().memory_cells[address] = hex_text(value, 2);
+    form().memory_cells.set(address, hex_text(value, 2));
     model_.memory[address] = hex_text(value, 2);
   }
 
@@ -149,9 +149,10 @@ class Run {
         EMU_FUZZ_CHECK(refused[r][c] ? cell == "00" : cell == model_.memory[a],
                        "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
                            "' after Enter");
-        EMU_FUZZ_CHECK(form().memory_cells[a] == model_.memory[a],
-                       "memory " + hex_text(a, 4) + " holds '" + form().memory_cells[a] +
-                           "', expected '" + model_.memory[a] + "'");
+        EMU_FUZZ_CHECK(form().memory_cells.text(a) == model_.memory[a],
+                       "memory " + hex_text(a, 4) + " holds '" +
+                           std::string(form().memory_cells.text(a)) + "', expected '" +
+                           model_.memory[a] + "'");
       }
     }
     check_character_view();
@@ -202,7 +203,7 @@ class Run {
         const std::string& cell = form().grid[r][c];
         const int a = address_of(r, c);
         EMU_FUZZ_CHECK(
-            is_hex_text(cell, 2) && cell == model_.memory[a] && form().memory_cells[a] == cell,
+            is_hex_text(cell, 2) && cell == model_.memory[a] && form().memory_cells.text(a) == cell,
             "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
                 "', memory " + hex_text(a, 4) + " holds '" + model_.memory[a] + "'");
       }

@@ -11,12 +11,14 @@ void fill(std::vector<std::string>& memory, std::size_t size, const std::string&
   for (std::string& cell : memory) cell = value;
 }
 
-void check_same_memory(std::span<const std::string> actual, std::span<const std::string> expected) {
-  EMU_FUZZ_CHECK(actual.size() == expected.size(),
+void check_same_memory(const MemoryCells& actual, std::span<const std::string> expected) {
+  EMU_FUZZ_CHECK(static_cast<std::size_t>(actual.size()) == expected.size(),
                  "memory has " + std::to_string(actual.size()) + " cells");
-  for (std::size_t a = 0; a < actual.size(); ++a)
-    EMU_FUZZ_CHECK(actual[a] == expected[a], "memory cell " + std::to_string(a) + " holds '" +
-                                                 actual[a] + "', expected '" + expected[a] + "'");
+  for (std::size_t a = 0; a < expected.size(); ++a) {
+    const std::string cell(actual.text(static_cast<std::int32_t>(a)));
+    EMU_FUZZ_CHECK(cell == expected[a], "memory cell " + std::to_string(a) + " holds '" + cell +
+                                            "', expected '" + expected[a] + "'");
+  }
 }
 
 }  // namespace emu::fuzz

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "emulator/emulator.h"
+#include "memory/memory_cells.h"
 
 namespace emu::fuzz {
 
@@ -16,6 +17,6 @@ void reset_to(Emulator& emu, const Emulator& started);
 void fill(std::vector<std::string>& memory, std::size_t size, const std::string& value);
 
 // Aborts at the first address where `actual` differs from `expected`.
-void check_same_memory(std::span<const std::string> actual, std::span<const std::string> expected);
+void check_same_memory(const MemoryCells& actual, std::span<const std::string> expected);
 
 }  // namespace emu::fuzz

@@ -41,11 +41,9 @@ void check_fields(const FieldTexts& fields) {
     EMU_FUZZ_CHECK(text(id).empty() || is_hex_text(text(id), 4), field_detail(id, text(id)));
 }
 
-void check_memory(std::span<const std::string> memory, StateRules rules) {
-  EMU_FUZZ_CHECK(memory.size() == static_cast<std::size_t>(kMemorySize),
-                 "memory has " + std::to_string(memory.size()) + " cells");
-  for (std::size_t a = 0; a < memory.size(); ++a) {
-    const std::string& cell = memory[a];
+void check_memory(const MemoryCells& memory, StateRules rules) {
+  for (int a = 0; a < memory.size(); ++a) {
+    const std::string cell(memory.text(a));
     EMU_FUZZ_CHECK(is_hex_text(cell, 2) || (rules.one_digit_cells && is_hex_text(cell, 1)),
                    "memory cell " + std::to_string(a) + " = " + quoted(cell));
   }

@@ -23,7 +23,7 @@ using FieldTexts = std::array<std::string, kFieldCount>;
 using GridAddresses = std::array<std::string, kGridRows>;
 
 void check_fields(const FieldTexts& fields);
-void check_memory(std::span<const std::string> memory, StateRules rules);
+void check_memory(const MemoryCells& memory, StateRules rules);
 void check_grid_addresses(const GridAddresses& addresses);
 
 // All three on the model itself.

@@ -15,8 +15,8 @@ void show(TForm1& form, std::optional<PictureId> picture, bool highlighted) {
 }
 
 void perform(TForm1& form, const AnimAction& action) {
-  const std::string& s = form.anim_slots[1];
-  const std::string& d = form.anim_slots[2];
+  const std::string_view s = form.anim_slots[1];
+  const std::string_view d = form.anim_slots[2];
   switch (action.op) {
     case AnimOp::on:
       show(form, action.picture, true);
@@ -68,6 +68,7 @@ void perform(TForm1& form, const AnimAction& action) {
 void finish(TForm1& form, bool clear_slot1, bool clear_slot2) {
   form.Timer1.tag = 0;
   form.anim_slots[0] = kEmpty;
+  form.animation = AnimationId::none;
   if (clear_slot1) form.anim_slots[1] = kEmpty;
   if (clear_slot2) form.anim_slots[2] = kEmpty;
   form.Timer1.set_enabled(false);
@@ -83,9 +84,17 @@ void clear_leftovers(TForm1& form) {
 
 }  // namespace
 
-void start_animation(TForm1& form) {
+void start_animation(TForm1& form, AnimationId animation) {
+  form.anim_slots[0] = animation_name(animation);
+  form.animation = animation;
   if (form.Timer1.tag != 0) clear_leftovers(form);
   form.Timer1.tag = 0;
+}
+
+void start_animation(TForm1& form, std::string_view name) {
+  const Animation* animation = find_animation(name);
+  start_animation(form, animation ? animation_id(animation->name) : AnimationId::none);
+  form.anim_slots[0] = name;
 }
 
 void Timer1Timer(Emulator& emu) { Timer1Timer(emu.form1); }
@@ -95,8 +104,8 @@ void Timer1Timer(TForm1& form) {
   if (count < 0) count = 0;
   if (count < INT_MAX) ++count;
 
-  const Animation* animation = find_animation(form.anim_slots[0]);
-  if (animation == nullptr) return;
+  if (form.animation == AnimationId::none) return;
+  const Animation* animation = &animations()[static_cast<std::size_t>(form.animation)];
 
   for (const AnimAction& action : animation->actions) {
     if (action.tick != count) continue;

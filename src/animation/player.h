@@ -12,8 +12,11 @@ namespace emu {
 void Timer1Timer(Emulator& emu);
 void Timer1Timer(TForm1& form);
 
-// Makes the next tick the first of a new animation; what a cut animation had lit goes
-// out. The engine calls it for every animation it names.
-void start_animation(TForm1& form);
+// Slot 0 := the animation, and the next tick is its first; what a cut animation had lit
+// goes out. The engine calls it for every animation it names.
+void start_animation(TForm1& form, AnimationId animation);
+// The same by name, for a front end's tests; a name of no animation plays nothing. The
+// name must live as long as slot 0 shows it.
+void start_animation(TForm1& form, std::string_view name);
 
 }  // namespace emu

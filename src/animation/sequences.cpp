@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "machine/animation_id.h"
+
 namespace emu {
 namespace {
 
@@ -257,6 +259,14 @@ constexpr bool all_well_formed() {
 }
 
 static_assert(std::size(kAnimations) == 25);
+
+// An animation id is its place in the table.
+constexpr bool names_in_id_order() {
+  for (std::size_t i = 0; i < std::size(kAnimations); ++i)
+    if (kAnimations[i].name != kAnimationNames[i]) return false;
+  return true;
+}
+static_assert(names_in_id_order());
 static_assert(all_well_formed());
 
 struct SlotPictures {

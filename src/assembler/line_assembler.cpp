@@ -57,6 +57,7 @@ void realign(TForm1& f, int line_count) {
     }
     address += row_length(row);
   }
+  index_addresses(f);
 }
 
 void refuse_caret_line(Emulator& emu, int r) {

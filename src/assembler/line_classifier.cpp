@@ -87,6 +87,7 @@ Classified accept(const InstructionForm& form, const Mnemonic& m, string_view a,
   Classified result{Verdict::accepted, {}, 0};
   InstrRow& row = result.row;
   row[instr_class] = form.class_text;
+  row.class_id = form.id;
   write_operand(row, form.first, a, true);
   write_operand(row, form.second, b, false);
   if (m.writes_mnemonic) row[mnemonic] = m.text;
@@ -172,7 +173,8 @@ bool fit_jump(InstrRow& row, std::int32_t address) {
   if (!is_hex_word(row[operand1])) return true;
   const bool short_reach = in_short_reach(to_int(row[operand1]), address);
   if (id == ClassId::JMP1 || id == ClassId::JMP2) {
-    row[instr_class] = short_reach ? "JMP1" : "JMP2";
+    row.class_id = short_reach ? ClassId::JMP1 : ClassId::JMP2;
+    row[instr_class] = class_text(row.class_id);
     return true;
   }
   return short_reach;

@@ -133,6 +133,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
     f.Memo1.lines.push_back(std::move(line.instruction));
     f.Memo2.lines.push_back(std::move(line.address));
   }
+  index_addresses(f);
 }
 
 }  // namespace
@@ -145,6 +146,7 @@ void New1Click(Emulator& emu) {
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines = {"0100"};
+  index_addresses(f);
   f.set(FieldId::e_ip, f.Memo2.lines[0]);
   f.Memo1.read_only = false;
 }
@@ -157,6 +159,7 @@ void Open1Click(Emulator& emu) {
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines.clear();
+  index_addresses(f);
   f.set(FieldId::e_ip, "0100");
   f.Memo1.read_only = true;
 

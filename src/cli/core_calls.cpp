@@ -72,7 +72,7 @@ void unlock_registers(Emulator& emu) {
 
 void poke_bytes(Emulator& emu, int address, const std::vector<int>& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    emu.form3.memory_cells[address + i] = hex2(bytes[i]);
+    emu.form3.memory_cells.set(address + i, hex2(bytes[i]));
 }
 
 void memory_window_show(Emulator& emu) {

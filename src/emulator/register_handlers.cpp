@@ -24,9 +24,7 @@ void e_siExit(Emulator& emu) { register_exit(emu, FieldId::e_si); }
 void e_spExit(Emulator& emu) { register_exit(emu, FieldId::e_sp); }
 void e_diExit(Emulator& emu) { register_exit(emu, FieldId::e_di); }
 
-void N4Click(Emulator& emu) {
-  for (auto& cell : emu.form3.memory_cells) cell = "00";
-}
+void N4Click(Emulator& emu) { emu.form3.memory_cells.clear(); }
 
 void N5Click(Emulator& emu) { reset_registers(emu.form1); }
 

@@ -19,7 +19,7 @@ std::uint32_t input(const StepContext& ctx, FieldId id) {
 
 bool carry_set(const StepContext& ctx) { return ctx.text(F::carry) == "1"; }
 
-void show_result(StepContext& ctx, const AluResult& result, std::string_view animation) {
+void show_result(StepContext& ctx, const AluResult& result, AnimationId animation) {
   const FlagSnapshot before = note_flags(ctx);
   ctx.set(F::carry, flag_text(result.flags.carry));
   ctx.set(F::zero, flag_text(result.flags.zero));
@@ -40,7 +40,7 @@ void writeback(StepContext& ctx, std::string_view byte_value) {
       ctx.set(reg->field, byte_value);
     set_slot(ctx, 2, reg->pair);
   }
-  animate(ctx, "reg2");
+  animate(ctx, AnimationId::reg2);
   clear_flag_marks(ctx);
 }
 
@@ -51,7 +51,7 @@ void subtract_alu_step(StepContext& ctx, Width width) {
   const std::uint32_t b = input(ctx, F::alu_in2);
   const SubtractOp op = subtract_op(ctx.column(Column::mnemonic));
   const bool borrow = op == SubtractOp::sbb && carry_set(ctx);
-  show_result(ctx, subtract_values(a, b, borrow, width), "alu_minus");
+  show_result(ctx, subtract_values(a, b, borrow, width), AnimationId::alu_minus);
   if (op == SubtractOp::cmp) {
     clear_flag_marks(ctx);
     instr_end(ctx);
@@ -62,7 +62,7 @@ void add_alu_step(StepContext& ctx, Width width) {
   const std::uint32_t a = input(ctx, F::alu_in1);
   const std::uint32_t b = input(ctx, F::alu_in2);
   const bool carry = add_op(ctx.column(Column::mnemonic)) == AddOp::adc && carry_set(ctx);
-  show_result(ctx, add_values(a, b, carry, width), "alu_plus");
+  show_result(ctx, add_values(a, b, carry, width), AnimationId::alu_plus);
 }
 
 Width width_of_prefix(const StepContext& ctx) {

@@ -67,13 +67,13 @@ void address_again(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
     ctx.form.set(F::alu_in1, latch(ctx));
     set_slot(ctx, 1, "adr");
-    animate(ctx, "alu1");
+    animate(ctx, AnimationId::alu1);
   } else {
     // The read of a word's high byte left the latch one higher.
     const std::string& address = ctx.column(Column::operand1);
     ctx.set(F::e_adr_h, high_chars(address));
     ctx.set(F::e_adr_l, low_chars(address));
-    animate(ctx, "adr2");
+    animate(ctx, AnimationId::adr2);
   }
 }
 

@@ -9,6 +9,7 @@ namespace emu {
 namespace {
 
 using Tables = std::array<ClassTable, kClassIdCount>;
+using AllSteps = std::array<ClassSteps, kClassIdCount>;
 
 Tables collect_tables() {
   Tables t{};
@@ -27,14 +28,27 @@ Tables collect_tables() {
   return t;
 }
 
-const Tables& tables() {
-  static const Tables t = collect_tables();
-  return t;
+AllSteps index_steps(const Tables& tables) {
+  AllSteps all{};
+  for (std::size_t c = 0; c < tables.size(); ++c) {
+    ClassSteps& entry = all[c];
+    entry.steps = tables[c];
+    entry.row_of_step.fill(ClassSteps::kNoRow);
+    for (std::size_t i = 0; i < entry.steps.size(); ++i)
+      entry.row_of_step[static_cast<std::size_t>(entry.steps[i].number)] =
+          static_cast<std::uint8_t>(i);
+  }
+  return all;
 }
+
+// Made before main: the step handler reads it without a guard.
+const AllSteps kAllSteps = index_steps(collect_tables());
 
 }  // namespace
 
-ClassTable class_table(ClassId id) { return tables()[static_cast<std::size_t>(id)]; }
+const ClassSteps& class_steps(ClassId id) { return kAllSteps[static_cast<std::size_t>(id)]; }
+
+ClassTable class_table(ClassId id) { return class_steps(id).steps; }
 
 ClassTable class_table(std::string_view class_name) { return class_table(class_id(class_name)); }
 

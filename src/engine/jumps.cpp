@@ -20,10 +20,9 @@ constexpr int c1 = Column::operand1;
 std::optional<int> find_target(const StepContext& ctx) {
   const std::string& target = ctx.column(c1);
   if (target.empty()) return std::nullopt;
-  const auto& lines = ctx.form.Memo2.lines;
-  for (int r = std::min(static_cast<int>(lines.size()), kTableRows) - 1; r >= 0; --r)
-    if (lines[static_cast<std::size_t>(r)] == target) return r;
-  return std::nullopt;
+  const auto it = ctx.form.address_rows.find(target);
+  if (it == ctx.form.address_rows.end()) return std::nullopt;
+  return it->second;
 }
 
 bool is_short_jump(const StepContext& ctx) { return ctx.class_id == ClassId::JMP1; }
@@ -34,7 +33,7 @@ void next_ip(StepContext& ctx) {
 
 // Target minus the next instruction's address, as four digits (negative from 10000 down).
 void show_displacement(StepContext& ctx, std::int64_t next_address) {
-  const std::string text = hex4_wrapped(to_int(ctx.column(c1)) - next_address);
+  const Hex4 text = hex4_wrapped(to_int(ctx.column(c1)) - next_address);
   ctx.form.jump_disp_text = text;
   ctx.set(F::e_db, low_chars(text));
 }

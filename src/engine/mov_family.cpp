@@ -21,7 +21,7 @@ constexpr int c5 = Column::size_prefix;
 void modrm_unless_short(StepContext& ctx, const Step& s) {
   if (short_form(ctx, s)) return;
   ctx.set(F::e_db, form_modrm(ctx, s));
-  animate(ctx, "data_bus1");
+  animate(ctx, AnimationId::data_bus1);
 }
 
 // ---- MOV_5 immediates ----

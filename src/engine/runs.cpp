@@ -24,10 +24,10 @@ void ea_start(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
     ctx.form.set(F::alu_in1, latch(ctx));
     set_slot(ctx, 1, "adr");
-    animate(ctx, "alu1");
+    animate(ctx, AnimationId::alu1);
   } else {
     ctx.form.set(F::e_mar, latch(ctx));
-    animate(ctx, "mar2");
+    animate(ctx, AnimationId::mar2);
   }
 }
 
@@ -56,12 +56,12 @@ void write_memory(StepContext& ctx, const Step&) {
 void next_address_first(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
     ctx.form.set(F::e_ear, hex4_wrapped(std::int64_t{ctx.value(F::e_ear)} + 1));
-    animate(ctx, "ear2");
+    animate(ctx, AnimationId::ear2);
   } else {
-    const std::string next = hex4_wrapped(std::int64_t{to_int(latch(ctx))} + 1);
+    const Hex4 next = hex4_wrapped(std::int64_t{to_int(latch(ctx))} + 1);
     ctx.set(F::e_adr_h, high_chars(next));
     ctx.set(F::e_adr_l, low_chars(next));
-    animate(ctx, "adr2");
+    animate(ctx, AnimationId::adr2);
   }
 }
 

@@ -16,7 +16,7 @@ void increment_ip(StepContext& ctx, const Step& s);        // e_ip := e_ip + 1
 void ea_start(StepContext& ctx, const Step& s);            // latch to alu_in1 or to e_mar
 void load_base(StepContext& ctx, const Step& s);           // alu_in2 := base of s.column
 void add_address(StepContext& ctx, const Step& s);         // alu_out := alu_in1 + alu_in2
-void read_memory(StepContext& ctx, const Step& s);         // e_db := memory_cells[e_mar]
+void read_memory(StepContext& ctx, const Step& s);         // e_db := the memory cell at e_mar
 void write_memory(StepContext& ctx, const Step& s);        // e_db := e_mdr; cell := e_db
 void next_address_first(StepContext& ctx, const Step& s);  // e_ear + 1 or latch + 1
 void latch_to_mar(StepContext& ctx, const Step& s);        // e_mar := e_adr_h e_adr_l

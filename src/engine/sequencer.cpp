@@ -4,6 +4,7 @@
 
 #include "engine/class_registry.h"
 #include "engine/step_context.h"
+#include "machine/register_editing.h"
 
 namespace emu {
 
@@ -14,18 +15,21 @@ void apply(StepContext& ctx, Preset preset) {
   if (preset.kind == PresetKind::next) preset_next(ctx, preset.target);
 }
 
-// Runs the step tests of one block in order. Steps ascend, and only a step that runs can
-// change `micro_step`, so the scan stops at the first row past it.
-void run_block(StepContext& ctx, ClassTable table, StepsPerformed& performed) {
+// Runs the step tests of one block in order, from the row numbered `micro_step`: rows
+// before it cannot run, and only a step that runs can move `micro_step` on, to a later row.
+void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& performed) {
   TForm1& f = ctx.form;
-  for (const Step& s : table) {
+  if (f.micro_step < 0 || f.micro_step > kMaxStepNumber) return;
+  const std::size_t first = table.row_of_step[static_cast<std::size_t>(f.micro_step)];
+  if (first == ClassSteps::kNoRow) return;
+  for (const Step& s : table.steps.subspan(first)) {
     if (s.number < f.micro_step) continue;
     if (s.number > f.micro_step) break;
     if (s.guarded && f.step_hold) continue;
     if (performed.count < static_cast<int>(performed.numbers.size()))
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
     if (s.action != nullptr) s.action(ctx, s);
-    if (!s.animation.empty()) animate(ctx, s.animation);
+    if (s.animation != AnimationId::none) animate(ctx, s.animation);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);
@@ -36,6 +40,12 @@ void run_block(StepContext& ctx, ClassTable table, StepsPerformed& performed) {
   }
 }
 
+// The class a row's assembler kept, or for a row written by hand its class text.
+ClassId row_class(const InstrRow& row) {
+  if (row.class_id != ClassId::none || row[Column::instr_class].empty()) return row.class_id;
+  return class_id(row[Column::instr_class]);
+}
+
 }  // namespace
 
 void im_single_stepClick(Emulator& emu, Sender sender) { step_handler(emu, sender); }
@@ -44,7 +54,7 @@ StepsPerformed step_handler(Emulator& emu, Sender sender) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   f.Memo1.read_only = true;
-  for (FieldId id : kRegisterFields) f.field(id).read_only = true;
+  lock_registers(f);
   f.Timer1.set_enabled(false);
   if (!f.step_hold) ++f.micro_step;
   if (sender == Sender::im_run) {
@@ -60,8 +70,8 @@ StepsPerformed step_handler(Emulator& emu, Sender sender) {
   // Once a block holds the row, no later row can be taken in this call.
   for (int r = std::max(f.current_line, 0); r < rows && row_pending; ++r) {
     const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
-    const ClassId id = class_id(row[Column::instr_class]);
-    const ClassTable table = class_table(id);
+    const ClassId id = row_class(row);
+    const ClassSteps& table = class_steps(id);
     if (table.empty()) continue;
     row_pending = false;
     f.step_hold = false;

@@ -7,15 +7,14 @@ namespace emu {
 
 std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id)); }
 
-void animate(StepContext& ctx, std::string_view name) {
-  ctx.form.anim_slots[0].assign(name);
+void animate(StepContext& ctx, AnimationId animation) {
   // Every animation plays from its first tick, even after one that was cut short.
-  start_animation(ctx.form);
+  start_animation(ctx.form, animation);
   ctx.form.Timer1.set_enabled(true);
 }
 
 void set_slot(StepContext& ctx, int slot, std::string_view text) {
-  ctx.form.anim_slots[static_cast<std::size_t>(slot)].assign(text);
+  ctx.form.anim_slots[static_cast<std::size_t>(slot)] = text;
 }
 
 void preset_now(StepContext& ctx, int step) { ctx.form.micro_step = step; }
@@ -44,24 +43,18 @@ std::string_view low_chars(std::string_view text) {
   return text.size() < 3 ? std::string_view{} : text.substr(2, 2);
 }
 
-std::string hex4_wrapped(std::int64_t value) {
+Hex4 hex4_wrapped(std::int64_t value) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   const auto v = static_cast<std::uint32_t>(value) & 0xFFFFu;
-  return std::string{kDigits[v >> 12], kDigits[(v >> 8) & 15], kDigits[(v >> 4) & 15],
-                     kDigits[v & 15]};
+  return {{kDigits[v >> 12], kDigits[(v >> 8) & 15], kDigits[(v >> 4) & 15], kDigits[v & 15]}};
 }
 
-const std::string& memory_cell(const StepContext& ctx, std::int32_t address) {
-  static const std::string kNoCell;
-  const auto& cells = ctx.emu.form3.memory_cells;
-  const auto index = static_cast<std::uint32_t>(address) & 0xFFFFu;
-  return index < cells.size() ? cells[index] : kNoCell;
+std::string_view memory_cell(const StepContext& ctx, std::int32_t address) {
+  return ctx.emu.form3.memory_cells.text(address);
 }
 
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
-  auto& cells = ctx.emu.form3.memory_cells;
-  const auto index = static_cast<std::uint32_t>(address) & 0xFFFFu;
-  if (index < cells.size()) cells[index].assign(text);
+  ctx.emu.form3.memory_cells.set(address, text);
 }
 
 FlagSnapshot note_flags(const StepContext& ctx) {

@@ -33,11 +33,11 @@ struct StepContext {
   const std::string& text(FieldId id) const { return form.text(id); }
   // The field read as a number ("0x" + text); throws ConversionError.
   std::int32_t value(FieldId id) const;
-  void set(FieldId id, std::string_view text) { form.set(id, std::string(text)); }
+  void set(FieldId id, std::string_view text) { form.set(id, text); }
 };
 
 // Slot 0 := name, and Timer1 plays it from its first tick.
-void animate(StepContext& ctx, std::string_view name);
+void animate(StepContext& ctx, AnimationId animation);
 void set_slot(StepContext& ctx, int slot, std::string_view text);
 
 void preset_now(StepContext& ctx, int step);
@@ -53,11 +53,16 @@ void instr_end_at(StepContext& ctx, int next_line);
 std::string_view high_chars(std::string_view text);
 std::string_view low_chars(std::string_view text);
 
-// Four upper-case digits of a value taken modulo 10000 hex (addresses wrap to 16 bits).
-std::string hex4_wrapped(std::int64_t value);
+// Four upper-case digits of a value taken modulo 10000 hex (addresses wrap to 16 bits),
+// made without a string.
+struct Hex4 {
+  std::array<char, 4> digits;
+  operator std::string_view() const { return {digits.data(), digits.size()}; }
+};
+Hex4 hex4_wrapped(std::int64_t value);
 
 // A memory cell by an address value; the address wraps to 16 bits.
-const std::string& memory_cell(const StepContext& ctx, std::int32_t address);
+std::string_view memory_cell(const StepContext& ctx, std::int32_t address);
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text);
 
 // The texts of `carry`, `overflow`, `zero` and `sign` before an ALU step changes them.

@@ -40,6 +40,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "machine/animation_id.h"
 #include "machine/fields.h"
 
 namespace emu {
@@ -66,7 +67,7 @@ struct Step {
   bool guarded = false;
   bool ends = false;
   StepAction action = nullptr;
-  std::string_view animation{};
+  AnimationId animation = AnimationId::none;
 
   // Operands of the shared actions.
   int column = 0;
@@ -123,11 +124,12 @@ using ClassTable = std::span<const Step>;
 
 // ---- Row builders ----
 
+// `animation` is a name of animation_id.h; any other text fails to compile.
 constexpr Step step(int number, StepAction action, std::string_view animation = {}) {
   Step s;
   s.number = number;
   s.action = action;
-  s.animation = animation;
+  s.animation = animation.empty() ? AnimationId::none : animation_id(animation);
   return s;
 }
 
@@ -200,21 +202,15 @@ constexpr bool has_step(const std::array<Step, N>& table, int number) {
   return false;
 }
 
-template <std::size_t N>
-constexpr const Step* find_step(const std::array<Step, N>& table, int number) {
-  for (const Step& s : table)
-    if (s.number == number) return &s;
-  return nullptr;
-}
-
 namespace detail {
 template <std::size_t N>
 constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Preset p) {
   if (p.kind == PresetKind::none) return true;
-  const Step* target = find_step(table, p.target);
-  if (target == nullptr || p.target <= from.number) return false;
+  if (!has_step(table, p.target) || p.target <= from.number) return false;
   // A preset-next target must not run in the call that preset it.
-  return p.kind == PresetKind::now || target->guarded;
+  for (const Step& target : table)
+    if (target.number == p.target) return p.kind == PresetKind::now || target.guarded;
+  return false;
 }
 }  // namespace detail
 

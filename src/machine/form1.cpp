@@ -18,8 +18,14 @@ constexpr FieldId kEmptiedByReset[] = {
 
 }  // namespace
 
-void TForm1::set(FieldId id, std::string new_text) {
-  field(id).text = std::move(new_text);
+void TForm1::set(FieldId id, std::string_view new_text) {
+  std::string& text = field(id).text;
+  // Most writes replace a value by one of the same width: copy the characters in place.
+  // Views of the same size into the same text start where it starts, so no copy overlaps.
+  if (text.size() == new_text.size())
+    std::copy(new_text.begin(), new_text.end(), text.begin());
+  else
+    text.assign(new_text);
   if (is_arithmetic_flag(id)) flag_change(field(id));
 }
 
@@ -39,6 +45,7 @@ void FormCreate(TForm1& form) {
     form.set(id, "0");
   form.Memo1.lines.clear();
   form.Memo2.lines = {"0100"};
+  index_addresses(form);
   form.Label1 = "2";
   form.Timer2.set_interval(2000);
   form.Timer1.set_interval(150);
@@ -52,6 +59,15 @@ void FormCreate(TForm1& form) {
                      FieldId::e_cs,     FieldId::e_ss,    FieldId::e_ds,      FieldId::direction,
                      FieldId::interupt, FieldId::trace,   FieldId::auxiliary, FieldId::parity})
     form.field(id).read_only = true;
+}
+
+void index_addresses(TForm1& form) {
+  form.address_rows.clear();
+  const auto& lines = form.Memo2.lines;
+  // The table's rows at most, and the address after the program among them.
+  const int rows = std::min(static_cast<int>(lines.size()), kTableRows);
+  for (int r = 0; r < rows; ++r)
+    form.address_rows.insert_or_assign(lines[static_cast<std::size_t>(r)], r);
 }
 
 void machine_reset(TForm1& form) {

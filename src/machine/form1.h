@@ -4,9 +4,13 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "machine/animation_id.h"
 #include "machine/fields.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
@@ -38,7 +42,12 @@ struct TForm1 {
   std::int32_t micro_step = 0;
   std::int32_t current_line = 0;
   bool step_hold = false;
-  std::array<std::string, kAnimSlots> anim_slots{};
+  // Slot texts are names of animations and units, which live as long as the program.
+  std::array<std::string_view, kAnimSlots> anim_slots{};
+  AnimationId animation = AnimationId::none;  // the one slot 0 names
+  // The last line of the address column with each address text, for jump targets.
+  std::map<std::string, int, std::less<>> address_rows;
+  bool registers_locked = false;
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
   // The language of every text the core makes.
@@ -53,7 +62,7 @@ struct TForm1 {
 
   // Replaces a field's text and runs its change handler, as the toolkit does for
   // every change, the engine's included. Always write fields through here.
-  void set(FieldId id, std::string text);
+  void set(FieldId id, std::string_view text);
 
   Picture& picture(PictureId id) { return pictures[static_cast<std::size_t>(id)]; }
   const Picture& picture(PictureId id) const { return pictures[static_cast<std::size_t>(id)]; }
@@ -63,6 +72,9 @@ struct TForm1 {
 
 // Sets the start-up texts, timers and read-only states.
 void FormCreate(TForm1& form);
+
+// Indexes the address column: call after every change of Memo2's lines.
+void index_addresses(TForm1& form);
 
 // Registers, latches, timers and the sequencer back to the start of a program.
 void machine_reset(TForm1& form);

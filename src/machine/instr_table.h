@@ -1,7 +1,9 @@
 #pragma once
-// The program store: one row of seven text columns per program line.
+// The program store: one row of seven text columns per program line, with the class id
+// the class text of column 0 names.
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace emu {
@@ -19,7 +21,34 @@ enum Column : int {
 };
 inline constexpr int kColumnCount = 7;
 
-using InstrRow = std::array<std::string, kColumnCount>;
+// clang-format off
+enum class ClassId : std::uint8_t {
+  none,
+  MOV_1, MOV_2, MOV_3, MOV_4, MOV_5, MOV_6, MOV_7, MOV_8, MOV_9,
+  SUB_1, SUB_2, SUB_3, SUB_4, SUB_5, SUB_6, SUB_7, SUB_8, SUB_9,
+  ADD_1, ADD_2, ADD_3, ADD_4, ADD_5, ADD_6, ADD_7, ADD_8, ADD_9,
+  JMP1, JMP2,
+  JE, JNE, JB, JA, JS, JNS, JL, JG,
+  CLC,
+  INC_1, INC_2, DEC_1, DEC_2,
+};
+// clang-format on
+inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::DEC_2) + 1;
+
+struct InstrRow {
+  std::array<std::string, kColumnCount> columns{};
+  // Set with the class text when the line is assembled, so running it parses nothing. A
+  // row written by hand leaves it none, and the class text is read instead.
+  ClassId class_id = ClassId::none;
+
+  std::string& operator[](std::size_t c) { return columns[c]; }
+  const std::string& operator[](std::size_t c) const { return columns[c]; }
+  auto begin() const { return columns.begin(); }
+  auto end() const { return columns.end(); }
+
+  // The id is what the class text says, so the texts decide.
+  bool operator==(const InstrRow& other) const { return columns == other.columns; }
+};
 using InstrTable = std::array<InstrRow, kTableRows>;
 
 }  // namespace emu

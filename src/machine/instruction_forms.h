@@ -14,20 +14,6 @@
 
 namespace emu {
 
-// clang-format off
-enum class ClassId : std::uint8_t {
-  none,
-  MOV_1, MOV_2, MOV_3, MOV_4, MOV_5, MOV_6, MOV_7, MOV_8, MOV_9,
-  SUB_1, SUB_2, SUB_3, SUB_4, SUB_5, SUB_6, SUB_7, SUB_8, SUB_9,
-  ADD_1, ADD_2, ADD_3, ADD_4, ADD_5, ADD_6, ADD_7, ADD_8, ADD_9,
-  JMP1, JMP2,
-  JE, JNE, JB, JA, JS, JNS, JL, JG,
-  CLC,
-  INC_1, INC_2, DEC_1, DEC_2,
-};
-// clang-format on
-inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::DEC_2) + 1;
-
 enum class Family : std::uint8_t { mov, subtract, add, jump, conditional_jump, flags, inc, dec };
 
 // What an operand of the line is, and so which columns of the row it fills.

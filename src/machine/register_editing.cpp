@@ -19,8 +19,15 @@ void reset_registers(TForm1& form) {
   for (FieldId id : kRegisterFields) form.set(id, zero_text(id));
 }
 
+void lock_registers(TForm1& form) {
+  if (form.registers_locked) return;
+  for (FieldId id : kRegisterFields) form.field(id).read_only = true;
+  form.registers_locked = true;
+}
+
 void unlock_registers(TForm1& form) {
   for (FieldId id : kRegisterFields) form.field(id).read_only = false;
+  form.registers_locked = false;
 }
 
 bool normalise_register(TForm1& form, FieldId id) {

@@ -12,7 +12,8 @@ struct TForm1;
 // Sets the twelve register fields to zero: "00" for the halves, "0000" for the words.
 void reset_registers(TForm1& form);
 
-// Makes the twelve register fields editable again.
+// A run locks the twelve register fields; the View menu makes them editable again.
+void lock_registers(TForm1& form);
 void unlock_registers(TForm1& form);
 
 // Normalises a register field's text to its width, or returns false when the text is no

@@ -13,7 +13,7 @@ int row_address(const TForm3& form, int row) { return to_int(form.grid[row][0]);
 void refresh_bytes(TForm3& form) {
   for (int c = 1; c <= 16; ++c)
     for (int r = 1; r < kGridRows; ++r)
-      form.grid[r][c] = form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF];
+      form.grid[r][c] = form.memory_cells.text(row_address(form, r) + c - 1);
 }
 
 void rebuild_characters(TForm3& form) {
@@ -43,7 +43,7 @@ std::string character_of(const std::string& byte_text) {
 }
 
 void FormCreate(TForm3& form) {
-  form.memory_cells.assign(kMemorySize, "00");
+  form.memory_cells.clear();
   for (int r = 1; r < kGridRows; ++r) form.grid[r][0] = hex4(16 * (r - 1));
   refresh_bytes(form);
   form.Edit1.text = "0000";
@@ -100,7 +100,7 @@ void StringGrid1KeyPress(Emulator& emu, char key) {
       std::string& cell = form.grid[r][c];
       if (is_hex_byte(cell)) {
         cell = hex2(to_int(cell));
-        form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF] = cell;
+        form.memory_cells.set(row_address(form, r) + c - 1, cell);
       } else {
         show_alert(emu, AlertKind::wrong_hex);
         cell = "00";

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "machine/widgets.h"
+#include "memory/memory_cells.h"
 
 namespace emu {
 
 struct Emulator;
 
-inline constexpr int kMemorySize = 0x10000;
 inline constexpr int kGridRows = 16;     // row 0 is the header
 inline constexpr int kGridColumns = 18;  // address, 16 bytes, characters
 inline constexpr int kCharColumn = 17;
@@ -25,7 +25,7 @@ inline constexpr int kKeyPageDown = 34;
 inline constexpr std::string_view kNoCharacter = "□";
 
 struct TForm3 {
-  std::vector<std::string> memory_cells;
+  MemoryCells memory_cells;
   EditField Edit1;
   std::array<std::array<std::string, kGridColumns>, kGridRows> grid{};  // [row][column]
   bool visible = false;

@@ -33,8 +33,7 @@ class AnimationTest : public ::testing::Test {
     form().Timer1.set_enabled(false);
     form().anim_slots[1] = slot1;
     form().anim_slots[2] = slot2;
-    form().anim_slots[0] = name;
-    start_animation(form());
+    start_animation(form(), name);
     form().Timer1.set_enabled(true);
   }
 
@@ -236,11 +235,9 @@ TEST_F(AnimationTest, TwoAnimationsNamedInOneStepPlayTheLaterFromItsStart) {
   begin("mar1");
   tick(4);
   form().Timer1.set_enabled(false);
-  form().anim_slots[0] = "mar1";
-  start_animation(form());
+  start_animation(form(), "mar1");
   form().Timer1.set_enabled(true);
-  form().anim_slots[0] = "mar2";
-  start_animation(form());
+  start_animation(form(), "mar2");
   form().Timer1.set_enabled(true);
   tick();
   EXPECT_EQ(form().Timer1.tag, 1);
@@ -254,8 +251,7 @@ TEST_F(AnimationTest, TwoAnimationsNamedInOneStepPlayTheLaterFromItsStart) {
 TEST_F(AnimationTest, StartAnimationResetsTheCountWithoutATimerRestart) {
   begin("mar1");
   tick(7);
-  form().anim_slots[0] = "address_bus";
-  start_animation(form());
+  start_animation(form(), "address_bus");
   tick();
   EXPECT_EQ(form().Timer1.tag, 1);
   EXPECT_TRUE(form().picture(im_mar).highlighted);

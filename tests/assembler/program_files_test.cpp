@@ -336,7 +336,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   f.set(FieldId::e_ip, "0105");
   f.set(FieldId::e_ds, "1234");
   f.set(FieldId::parity, "1");
-  emu.form3.memory_cells[0x10] = "AB";
+  emu.form3.memory_cells.set(0x10, "AB");
   f.Timer1.set_enabled(true);
   f.Timer2.set_enabled(true);
   f.micro_step = 7;
@@ -351,7 +351,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   EXPECT_EQ(f.text(FieldId::e_ip), "0100");
   EXPECT_EQ(f.text(FieldId::e_ds), "1234");
   EXPECT_EQ(f.text(FieldId::parity), "1");
-  EXPECT_EQ(emu.form3.memory_cells[0x10], "AB");
+  EXPECT_EQ(emu.form3.memory_cells.text(0x10), "AB");
   EXPECT_FALSE(f.Timer1.enabled());
   EXPECT_FALSE(f.Timer2.enabled());
   EXPECT_EQ(f.micro_step, 0);

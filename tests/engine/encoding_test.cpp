@@ -109,6 +109,7 @@ TEST_F(EngineTest, EveryFormShowsThe8088EncodingAndAdvancesIpByItsLength) {
     SetUp();
     load({form.line}, "0200");
     f().Memo2.lines = {"0100", "0150", "00F0"};
+    index_addresses(f());
     f().set(FieldId::e_b_l, "00");  // keep based addresses tidy
     const std::vector<TraceRow> trace = run_instruction();
     EXPECT_EQ(fetched_bytes(trace), form.bytes) << form.name;

@@ -40,7 +40,23 @@ class EngineTest : public ::testing::Test {
 
   TForm1& f() { return emu.form1; }
   const std::string& text(FieldId id) { return emu.form1.text(id); }
-  std::string& cell(int address) { return emu.form3.memory_cells[address]; }
+  // A memory cell to read or to write as text.
+  struct Cell {
+    MemoryCells& cells;
+    int address;
+    Cell& operator=(std::string_view text) {
+      cells.set(address, text);
+      return *this;
+    }
+    operator std::string_view() const { return cells.text(address); }
+    friend bool operator==(const Cell& c, std::string_view text) {
+      return c.cells.text(c.address) == text;
+    }
+    friend std::ostream& operator<<(std::ostream& os, const Cell& c) {
+      return os << c.cells.text(c.address);
+    }
+  };
+  Cell cell(int address) { return {emu.form3.memory_cells, address}; }
 
   // The lines in order; `end_address` is the address column's last line, after the program.
   void load(std::initializer_list<ProgramLine> lines, std::string end_address) {
@@ -54,6 +70,7 @@ class EngineTest : public ::testing::Test {
     }
     f().Memo1.lines.push_back("");
     f().Memo2.lines.push_back(std::move(end_address));
+    index_addresses(f());
   }
 
   TraceRow click(Sender sender = Sender::im_single_step) {
@@ -63,7 +80,7 @@ class EngineTest : public ::testing::Test {
       if (i > 0) steps += "+";
       steps += std::to_string(done.numbers[i]);
     }
-    return {steps, text(FieldId::e_db), f().anim_slots[0]};
+    return {steps, text(FieldId::e_db), std::string(f().anim_slots[0])};
   }
 
   std::vector<TraceRow> clicks(int n) {

@@ -64,6 +64,7 @@ TEST_F(EngineTest, TargetsAreSearchedOverTheWholeAddressColumn) {
     f().Memo2.lines.push_back(lines[r].address);
     f().instr_table[r] = lines[r].row;
   }
+  index_addresses(f());
   run_instruction();
   EXPECT_EQ(text(F::e_ip), "0116");
   EXPECT_EQ(f().current_line, 11);

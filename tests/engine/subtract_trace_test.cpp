@@ -21,7 +21,7 @@ TEST_F(ArithmeticTest, SubtractRegisterFromRegisterTrace) {
   std::vector<T> trace;
   for (std::size_t i = 0; i < expected.size(); ++i) {
     trace.push_back(click());
-    slot1.push_back(f().anim_slots[1]);
+    slot1.emplace_back(f().anim_slots[1]);
   }
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(std::vector<std::string>(slot1.begin() + 12, slot1.end()),

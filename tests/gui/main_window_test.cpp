@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "animation/player.h"
 #include "gui/datapath_view.h"
 #include "gui/memory_dialog.h"
 #include "gui/program_editor.h"
@@ -204,7 +205,7 @@ class MainWindowTest : public QObject {
   void core_timers_drive_real_timers_and_ticks_light_pictures() {
     Program program;
     TForm1& form = program.emu.form1;
-    form.anim_slots[0] = "mar1";
+    start_animation(form, AnimationId::mar1);
     form.Timer1.set_enabled(true);
     program.window->refresh();
     QVERIFY(program.window->timer1().isActive());
@@ -220,8 +221,8 @@ class MainWindowTest : public QObject {
   void the_memory_window_shows_and_writes_memory() {
     Program program;
     AlertCloser closer;
-    program.emu.form3.memory_cells[0x0010] = "41";
-    program.emu.form3.memory_cells[0x0105] = "7E";
+    program.emu.form3.memory_cells.set(0x0010, "41");
+    program.emu.form3.memory_cells.set(0x0105, "7E");
     QStringList seen;
     when_modal_opens([&](QDialog* dialog) {
       auto* memory = static_cast<MemoryDialog*>(dialog);
@@ -242,8 +243,8 @@ class MainWindowTest : public QObject {
     });
     QTest::mouseClick(program.window->memory_picture(), Qt::LeftButton);
     QCOMPARE(seen, (QStringList{"Μνήμη 8088", "0010", "41", "A", "0100", "7E", "05", "00"}));
-    QCOMPARE(program.emu.form3.memory_cells[0x0100], "05");
-    QCOMPARE(program.emu.form3.memory_cells[0x0101], "00");
+    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0x0100)), "05");
+    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0x0101)), "00");
     QCOMPARE(closer.seen(), QStringList{"TForm6"});
     QVERIFY(!program.emu.form3.visible);
   }

@@ -74,11 +74,11 @@ TEST(RegisterEditing, UnlockMakesAllTwelveEditableAndClearMemoryZeroesEveryCell)
   for (FieldId id : kRegisterFields) EXPECT_FALSE(s.emu.form1.field(id).read_only);
   EXPECT_TRUE(s.emu.form1.field(FieldId::e_ip).read_only);
 
-  s.emu.form3.memory_cells[0] = "12";
-  s.emu.form3.memory_cells[0xFFFF] = "34";
+  s.emu.form3.memory_cells.set(0, "12");
+  s.emu.form3.memory_cells.set(0xFFFF, "34");
   N4Click(s.emu);
-  EXPECT_EQ(s.emu.form3.memory_cells[0], "00");
-  EXPECT_EQ(s.emu.form3.memory_cells[0xFFFF], "00");
+  EXPECT_EQ(s.emu.form3.memory_cells.text(0), "00");
+  EXPECT_EQ(s.emu.form3.memory_cells.text(0xFFFF), "00");
 }
 
 TEST(SpeedControl, IntervalsAndLabelFollowThePosition) {

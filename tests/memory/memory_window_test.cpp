@@ -26,7 +26,7 @@ TEST_F(MemoryWindow, StartAddressChoosesTheRowsAndKeepsTheLastPageInMemory) {
     EXPECT_EQ(form.grid[1][0], c.first_row) << c.typed;
     EXPECT_EQ(form.Edit1.text, c.typed);
   }
-  form.memory_cells[0xFFFF] = "AB";
+  form.memory_cells.set(0xFFFF, "AB");
   start("FFFF");
   EXPECT_EQ(form.grid[15][0], "FFF0");
   EXPECT_EQ(form.grid[15][16], "AB");
@@ -63,7 +63,7 @@ TEST_F(MemoryWindow, PagingStaysWithinMemory) {
   }
   start("FE1F");
   StringGrid1KeyDown(s.emu, kKeyPageDown);
-  EXPECT_EQ(form.grid[15][16], form.memory_cells[0xFFFE]);
+  EXPECT_EQ(form.grid[15][16], form.memory_cells.text(0xFFFE));
 }
 
 TEST_F(MemoryWindow, PagingIgnoresAnUnconfirmedTextThatIsNoAddress) {
@@ -77,8 +77,8 @@ TEST_F(MemoryWindow, PagingIgnoresAnUnconfirmedTextThatIsNoAddress) {
 
 TEST_F(MemoryWindow, EnterWritesEveryCellBackAndRefusesBadOnesInColumnOrder) {
   start("0100");
-  form.memory_cells[0x0100] = "11";
-  form.memory_cells[0x0111] = "22";
+  form.memory_cells.set(0x0100, "11");
+  form.memory_cells.set(0x0111, "22");
   form.grid[1][1] = "ab";  // refused, memory keeps 11
   form.grid[2][2] = "";    // refused, memory keeps 22
   form.grid[1][3] = "7";
@@ -86,11 +86,11 @@ TEST_F(MemoryWindow, EnterWritesEveryCellBackAndRefusesBadOnesInColumnOrder) {
   StringGrid1KeyPress(s.emu, kKeyEnter);
   EXPECT_EQ(s.host.alerts, std::vector<AlertKind>(2, AlertKind::wrong_hex));
   EXPECT_EQ(form.grid[1][1], "00");
-  EXPECT_EQ(form.memory_cells[0x0100], "11");
-  EXPECT_EQ(form.memory_cells[0x0111], "22");
+  EXPECT_EQ(form.memory_cells.text(0x0100), "11");
+  EXPECT_EQ(form.memory_cells.text(0x0111), "22");
   EXPECT_EQ(form.grid[1][3], "07");
-  EXPECT_EQ(form.memory_cells[0x0102], "07");
-  EXPECT_EQ(form.memory_cells[0x0120], "41");
+  EXPECT_EQ(form.memory_cells.text(0x0102), "07");
+  EXPECT_EQ(form.memory_cells.text(0x0120), "41");
   EXPECT_EQ(form.grid[3][kCharColumn].substr(0, 1), "A");
 }
 
@@ -104,7 +104,7 @@ TEST_F(MemoryWindow, CharacterViewUsesTheGreekCodePage) {
 }
 
 TEST_F(MemoryWindow, ShowingRefreshesFromMemory) {
-  form.memory_cells[0] = "5A";
+  form.memory_cells.set(0, "5A");
   Image4Click(s.emu);
   EXPECT_TRUE(form.visible);
   EXPECT_EQ(form.grid[1][1], "5A");
