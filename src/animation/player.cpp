@@ -88,6 +88,11 @@ void start_animation(TForm1& form) {
   form.Timer1.tag = 0;
 }
 
+void stop_animation(TForm1& form) {
+  clear_leftovers(form);
+  finish(form, true, true);
+}
+
 void Timer1Timer(Emulator& emu) { Timer1Timer(emu.form1); }
 
 void Timer1Timer(TForm1& form) {

@@ -16,4 +16,7 @@ void Timer1Timer(TForm1& form);
 // out. The engine calls it for every animation it names.
 void start_animation(TForm1& form);
 
+// Ends any animation at once: Timer1 off, no picture lit, no field red, the slots empty.
+void stop_animation(TForm1& form);
+
 }  // namespace emu

@@ -180,6 +180,7 @@ void New1Click(Emulator& emu) {
   machine_reset(emu);
   f.instr_table = {};
   f.refused_lines = {};
+  f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines = {"0100"};
@@ -192,6 +193,7 @@ void Open1Click(Emulator& emu) {
   machine_reset(emu);
   f.instr_table = {};
   f.refused_lines = {};
+  f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines.clear();

@@ -8,10 +8,6 @@
 
 namespace emu::cli {
 
-void step_click(Emulator& emu, Sender sender) {
-  run_handler(emu, [&] { im_single_stepClick(emu, sender); });
-}
-
 void animation_tick(Emulator& emu) {
   run_handler(emu, [&] { Timer1Timer(emu); });
 }

@@ -9,7 +9,6 @@
 
 namespace emu::cli {
 
-void step_click(Emulator& emu, Sender sender);
 void animation_tick(Emulator& emu);
 
 void file_new(Emulator& emu);

@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "cli/script_host.h"
 #include "cli/state_output.h"
 #include "cli/virtual_clock.h"
+#include "emulator/run_control.h"
 #include "machine/register_editing.h"
 
 namespace emu::cli {
@@ -80,6 +82,7 @@ class Session {
   void editor_command(std::string_view command, Words& words);
   void memory_command(Words& words);
   void set_field(std::string_view name, std::string_view text);
+  int editor_line(std::string_view text) const;
 
   std::ostream& out_;
   ScriptHost host_;
@@ -95,13 +98,29 @@ void Session::execute(std::string_view line) {
       command == "caret" || command == "type" || command == "erase" || command == "enter" ||
       command == "line") {
     editor_command(command, words);
-  } else if (command == "step") {
+  } else if (command == "step" || command == "step-instruction") {
     const long long n = words.at_end() ? 1 : decimal(words.word("N"), "N", 0, 100'000'000);
     words.finish();
-    for (long long i = 0; i < n; ++i) step_click(emu_, Sender::im_single_step);
-  } else if (command == "run") {
+    for (long long i = 0; i < n; ++i) {
+      if (command == "step")
+        micro_step(emu_);
+      else
+        instruction_step(emu_);
+    }
+  } else if (command == "run" || command == "stop" || command == "run-fast") {
     words.finish();
-    step_click(emu_, Sender::im_run);
+    if (command == "run") run_click(emu_);
+    if (command == "stop") stop_run(emu_);
+    if (command == "run-fast") fast_run(emu_);
+  } else if (command == "run-to" || command == "break" || command == "unbreak") {
+    const int line = editor_line(words.word("LINE"));
+    words.finish();
+    if (command == "run-to") {
+      editor_set_caret(emu_, line);
+      fast_run(emu_, emu_.form1.Memo1.caret_line);
+    }
+    if (command == "break") set_breakpoint(emu_, line, true);
+    if (command == "unbreak") set_breakpoint(emu_, line, false);
   } else if (command == "wait") {
     const long long ms = decimal(words.word("MS"), "MS", 0, 1'000'000'000);
     words.finish();
@@ -200,6 +219,12 @@ void Session::editor_command(std::string_view command, Words& words) {
   if (command == "reload") file_reload(emu_);
   if (command == "erase") editor_erase_line(emu_);
   if (command == "enter") editor_press_enter(emu_);
+}
+
+// A LINE of the program editor; one past its last line is a bad line.
+int Session::editor_line(std::string_view text) const {
+  const int last = std::max(emu_.form1.Memo1.line_count() - 1, 0);
+  return static_cast<int>(decimal(text, "LINE", 0, last));
 }
 
 void Session::set_field(std::string_view name, std::string_view text) {
