@@ -173,6 +173,7 @@ void machine_reset(Emulator& emu) {
   f.micro_step = 0;
   f.current_line = 0;
   f.step_hold = false;
+  f.status_line.clear();
 }
 
 void New1Click(Emulator& emu) {

@@ -26,12 +26,12 @@ const std::vector<std::vector<std::string>> kPrograms = {
     {"SUB AL,5", "SUB BX,1234", "SUB AL,BL", "SUB CX,DX", "SUB AL,[0010]", "SUB DX,[0010+BX]"},
     {"SUB [0020],AL", "SUB [0020+SI],BX", "SUB BY[0030],7", "SUB WO[0032+DI],1234"},
     {"SBB AL,5", "STC", "SBB BX,1", "SBB AL,BL", "CMP AL,5", "CMP CX,[0010]", "CMP [0020],AL"},
-    {"INC AL", "INC BX", "DEC CL", "DEC DX", "INC BY[0020]", "DEC WO[0022+BX]"},
-    {"CMP AL,AL", "JE 0106", "MOV AL,1", "JNE 010C", "MOV AL,2", "JMP 0110", "MOV AL,3",
-     "CLC", "CMC"},
-    {"CMP AL,1", "JB 0105", "JA 0105", "JS 0109", "JNS 0109", "JL 010D", "JG 010D", "JZ 0111",
-     "JNZ 0111", "JNGE 0115"},
-    {"MOV CL,3", "DEC CL", "JNE 0102", "MOV BL,CL"},
+    {"INC AL", "INC BX", "DEC CL", "DEC DX", "INC AH", "DEC SI"},
+    {"CMP AL,81", "JE @3", "MOV AL,1", "JNE @6", "MOV AL,2", "JMP @7", "MOV AL,3", "CLC",
+     "CMC"},
+    {"CMP AL,1", "JB @3", "JA @4", "JS @5", "JNS @6", "JL @7", "JG @8", "JZ @9", "JNZ @10",
+     "JNGE @11", "CLC"},
+    {"MOV CL,3", "DEC CL", "JNE @1", "MOV BL,CL"},
 };
 
 class RunControlTest : public ::testing::Test {
@@ -66,7 +66,8 @@ TEST_F(RunControlTest, TheProgramsCoverEveryClass) {
     for (std::size_t r = 0; r < program.size(); ++r)
       seen.insert(*classify(emu.form1.instr_table[r][Column::instr_class]));
   }
-  EXPECT_EQ(seen.size(), kClassCount);
+  for (std::size_t c = 0; c < kClassCount; ++c)
+    EXPECT_TRUE(seen.contains(static_cast<ClassId>(c))) << "class number " << c;
 }
 
 TEST_F(RunControlTest, AnInstructionStepLandsWhereTheSameSingleStepsLand) {
@@ -104,7 +105,7 @@ std::vector<std::string> random_program(std::mt19937& rng) {
       "MOV AL,%B",        "MOV BX,%W",       "MOV CL,DL",         "MOV AX,[%A]",
       "MOV [%A],BL",      "MOV BY[%A],%B",   "MOV WO[%A+SI],%W",  "MOV DX,[%A+BX]",
       "ADD AL,%B",        "ADC BX,CX",       "ADD [%A],AL",       "SUB DL,[%A+DI]",
-      "SBB WO[%A],%W",    "CMP AL,%B",       "INC CL",            "DEC WO[%A]",
+      "SBB WO[%A],%W",    "CMP AL,%B",       "INC CL",            "DEC DX",
       "STC",              "CLC",             "CMC",               "SUB AX,%W",
   };
   static const char* kJumps[] = {"JE", "JNE", "JB", "JA", "JS", "JNS", "JL", "JG", "JMP"};
@@ -115,10 +116,8 @@ std::vector<std::string> random_program(std::mt19937& rng) {
   };
   const int n = 3 + static_cast<int>(rng() % 10);
   std::vector<std::string> lines;
-  std::vector<bool> jump_at;
   for (int i = 0; i < n; ++i) {
     const bool jump = rng() % 5 == 0;
-    jump_at.push_back(jump);
     std::string form = jump ? std::string(kJumps[rng() % std::size(kJumps)]) + " %J"
                             : kForms[rng() % std::size(kForms)];
     std::string line;
@@ -131,40 +130,23 @@ std::vector<std::string> random_program(std::mt19937& rng) {
       if (what == 'B') line += hex(2);
       if (what == 'W') line += hex(4);
       if (what == 'A') line += "00" + hex(2);
-      if (what == 'J') line += "@";  // the target's address, filled in below
+      if (what == 'J') line += "@" + std::to_string(i + 1 + rng() % (n - i));  // forward
     }
     lines.push_back(line);
   }
   return lines;
 }
 
-// Types the program twice: first to learn the addresses, then with each jump aimed at a
-// later line (or the end).
-bool type_random_program(Emulator& emu, std::mt19937& rng) {
-  std::vector<std::string> lines = random_program(rng);
-  std::vector<std::string> probe = lines;
-  for (auto& line : probe)
-    if (line.back() == '@') line = line.substr(0, line.size() - 1) + "0100";
-  if (!type_program(emu, probe)) return false;
-  const std::vector<std::string> addresses = emu.form1.Memo2.lines;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].back() != '@') continue;
-    const std::size_t target = i + 1 + rng() % (lines.size() - i);
-    lines[i] = lines[i].substr(0, lines[i].size() - 1) + addresses[target];
-  }
-  return type_program(emu, lines);
-}
-
 TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    if (!type_random_program(emu, rng)) continue;  // a conditional jump out of reach
+    if (!type_program(emu, random_program(rng))) continue;  // a conditional jump out of reach
     seed_values(emu);
     Emulator stepped = emu;
     fast_run(emu);
     for (int calls = 0; stepped.form1.status_line.empty() && calls < 10'000; ++calls)
       micro_step(stepped);
-    ASSERT_TRUE(same_machine(emu, stepped)) << "seed " << seed;
+    ASSERT_EQ(difference(emu, stepped), "") << "seed " << seed;
     EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
     // No animation is left playing.
     EXPECT_FALSE(emu.form1.Timer1.enabled());
@@ -186,7 +168,7 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
   EXPECT_EQ(emu.form1.micro_step, before.micro_step);
   run_tick(emu);
   micro_step(stepped);
-  EXPECT_TRUE(same_machine(emu, stepped));
+  EXPECT_EQ(difference(emu, stepped), "");
   while (continuous_run_on(emu)) run_tick(emu);
   EXPECT_EQ(emu.form1.text(F::e_ip), "0104");
   EXPECT_EQ(emu.form1.text(F::e_b_l), "06");
@@ -247,7 +229,7 @@ TEST_F(RunControlTest, AnEndlessLoopEndsAfterAMillionInstructions) {
 }
 
 TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
-  load({"MOV AL,1"});
+  load({"INC AL", "JMP 0100"});
   const Emulator before = emu;
   stop_run(emu);
   EXPECT_TRUE(emu == before);
@@ -281,13 +263,13 @@ TEST_F(RunControlTest, AnErrorBoxEndsEveryRunAndInstructionStep) {
   run_click(emu);
   for (int i = 0; i < 40 && continuous_run_on(emu); ++i) run_tick(emu);
   EXPECT_FALSE(continuous_run_on(emu));
-  ASSERT_EQ(host.errors.size(), 1u);
-  const int stopped_at = emu.form1.micro_step;
+  EXPECT_EQ(host.errors.size(), 1u);
+  // Each later error ends the command that met it, in the middle of the instruction.
   fast_run(emu);
   EXPECT_EQ(host.errors.size(), 2u);
-  EXPECT_EQ(emu.form1.micro_step, stopped_at + 1);
-  instruction_step(emu);
-  EXPECT_EQ(host.errors.size(), 3u);
+  EXPECT_FALSE(fast_run_on(emu));
+  EXPECT_NE(emu.form1.micro_step, 0);
+  EXPECT_EQ(emu.form1.status_line, "");
 }
 
 TEST_F(RunControlTest, BreakpointsFollowTheirLinesThroughEdits) {

@@ -8,12 +8,6 @@ namespace {
 using T = TraceRow;
 using F = FieldId;
 
-std::vector<std::string> texts(const TForm1& form) {
-  std::vector<std::string> out;
-  for (const EditField& field : form.fields) out.push_back(field.text);
-  return out;
-}
-
 const ProgramLine kStc{"0100", "STC", {"CLC", "", "", "", "", "", "STC"}};
 
 TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
