@@ -5,7 +5,7 @@
 #include "animation/player.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 
