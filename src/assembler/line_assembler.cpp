@@ -76,6 +76,7 @@ void Memo1KeyPress(Emulator& emu, char32_t& key) {
     key = 0;
     return;
   }
+  emu.history.clear();
 
   const int r = f.Memo1.caret_line;
   const int line_count = f.Memo1.line_count();

@@ -9,6 +9,7 @@
 #include "cli/core_calls.h"
 #include "cli/state_output.h"
 #include "emulator/run_control.h"
+#include "emulator/step_back.h"
 #include "machine/fields.h"
 
 namespace emu::cli {
@@ -145,6 +146,8 @@ constexpr Command kCommands[] = {
        editor_click_line(s.emu, line);
        fast_run(s.emu, s.emu.form1.Memo1.caret_line);
      }},
+    {"back", T::words, repeat<back_micro_step>},
+    {"back-instruction", T::words, repeat<back_instruction>},
     {"break", T::words,
      [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), true); }},
     {"unbreak", T::words,

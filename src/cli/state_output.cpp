@@ -115,6 +115,7 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Edit1") return emu.form3.Edit1.text;
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
+  if (name == "history") return std::to_string(emu.history.size());
   if (name.starts_with("row.")) {
     const auto row = parse_index(name.substr(4));
     if (!row || *row < 0 || *row >= kTableRows) return std::nullopt;
@@ -157,6 +158,7 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"breakpoints\":" + line_array(f.breakpoints);
   out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
   out += ",\"status\":" + quoted(f.status_line);
+  out += ",\"history\":" + std::to_string(emu.history.size());
 
   out += ",\"table\":[";
   const int last = last_used_row(f.instr_table);

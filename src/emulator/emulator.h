@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "emulator/history.h"
 #include "emulator/run_control.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
@@ -19,6 +20,7 @@ struct Emulator {
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
   RunState run;          // the run in progress, not part of the state
+  History history;       // the calls that can be undone, not part of the state
   Host* host = nullptr;  // not part of the state
 
   AlertWindow& alert(AlertKind kind) {

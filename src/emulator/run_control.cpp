@@ -42,16 +42,21 @@ void end_runs(Emulator& emu) {
 
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
+// Every call that performs a step is recorded in the history.
 CallOutcome make_call(Emulator& emu, Sender sender) {
   StepsPerformed performed;
+  emu.history.begin_call(emu.form1);
   try {
     performed = step_handler(emu, sender);
   } catch (const ConversionError& error) {
+    emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
-  return performed.count > 0 ? CallOutcome::step : CallOutcome::no_step;
+  const bool stepped = performed.count > 0;
+  emu.history.end_call(emu.form1, stepped);
+  return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
 
 void program_ended(Emulator& emu) {

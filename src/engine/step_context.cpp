@@ -2,6 +2,7 @@
 
 #include "animation/player.h"
 #include "machine/hex.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -61,7 +62,9 @@ const std::string& memory_cell(const StepContext& ctx, std::int32_t address) {
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
   auto& cells = ctx.emu.form3.memory_cells;
   const auto index = static_cast<std::uint32_t>(address) & 0xFFFFu;
-  if (index < cells.size()) cells[index].assign(text);
+  if (index >= cells.size()) return;
+  if (active_step_recorder != nullptr) active_step_recorder->cell_written(index, cells[index]);
+  cells[index].assign(text);
 }
 
 FlagSnapshot note_flags(const StepContext& ctx) {

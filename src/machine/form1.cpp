@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "machine/register_editing.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -19,6 +20,7 @@ constexpr FieldId kEmptiedByReset[] = {
 }  // namespace
 
 void TForm1::set(FieldId id, std::string new_text) {
+  if (active_step_recorder != nullptr) active_step_recorder->field_written(id, field(id).text);
   field(id).text = std::move(new_text);
   if (is_arithmetic_flag(id)) flag_change(field(id));
 }

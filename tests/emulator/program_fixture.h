@@ -1,6 +1,7 @@
 #pragma once
 // Programs typed in as a student types them, for the run control and history tests.
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
 #include "emulator/run_control.h"
+#include "machine/hex.h"
 #include "support/recording_host.h"
 
 namespace emu::test {
@@ -42,6 +44,19 @@ inline bool type_program(Emulator& emu, std::vector<std::string> lines) {
   return true;
 }
 
+// Registers and memory hold values before a run, so every instruction has work to do.
+inline void seed_values(Emulator& e) {
+  TForm1& f = e.form1;
+  f.set(FieldId::e_a_l, "81");
+  f.set(FieldId::e_b_l, "04");
+  f.set(FieldId::e_b_h, "FF");
+  f.set(FieldId::e_c_h, "7F");
+  f.set(FieldId::e_si, "0002");
+  f.set(FieldId::e_di, "0004");
+  f.set(FieldId::e_bp, "0006");
+  for (int a = 0x10; a < 0x60; ++a) e.form3.memory_cells[a] = hex2((a * 37) & 0xFF);
+}
+
 // Where two machines differ in what a step may change: the texts, colours and read-only
 // states of the fields, the memory, the sequencer's place, the program and the kept jump
 // values. Empty when they agree.
@@ -74,6 +89,45 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
   if (!(x.instr_table == y.instr_table) || !(x.Memo1 == y.Memo1) || !(x.Memo2 == y.Memo2))
     out += "program; ";
   return out;
+}
+
+// A random program of every kind of instruction, with forward jumps only so that every
+// run ends (conditional jumps may fall out of reach: type_program then says false).
+inline std::vector<std::string> random_program(std::mt19937& rng) {
+  static const char* kForms[] = {
+      "MOV AL,%B",        "MOV BX,%W",       "MOV CL,DL",         "MOV AX,[%A]",
+      "MOV [%A],BL",      "MOV BY[%A],%B",   "MOV WO[%A+SI],%W",  "MOV DX,[%A+BX]",
+      "ADD AL,%B",        "ADC BX,CX",       "ADD [%A],AL",       "SUB DL,[%A+DI]",
+      "SBB WO[%A],%W",    "CMP AL,%B",       "INC CL",            "DEC DX",
+      "STC",              "CLC",             "CMC",               "SUB AX,%W",
+  };
+  static const char* kJumps[] = {"JE", "JNE", "JB", "JA", "JS", "JNS", "JL", "JG", "JMP"};
+  auto hex = [&](int digits) {
+    std::string s;
+    for (int i = 0; i < digits; ++i) s += "0123456789ABCDEF"[rng() % 16];
+    return s;
+  };
+  const int n = 3 + static_cast<int>(rng() % 10);
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i) {
+    const bool jump = rng() % 5 == 0;
+    std::string form = jump ? std::string(kJumps[rng() % std::size(kJumps)]) + " %J"
+                            : kForms[rng() % std::size(kForms)];
+    std::string line;
+    for (std::size_t k = 0; k < form.size(); ++k) {
+      if (form[k] != '%') {
+        line += form[k];
+        continue;
+      }
+      const char what = form[++k];
+      if (what == 'B') line += hex(2);
+      if (what == 'W') line += hex(4);
+      if (what == 'A') line += "00" + hex(2);
+      if (what == 'J') line += "@" + std::to_string(i + 1 + rng() % (n - i));  // forward
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 }  // namespace emu::test

@@ -43,18 +43,6 @@ class RunControlTest : public ::testing::Test {
     seed_values(emu);
   }
 
-  static void seed_values(Emulator& e) {
-    TForm1& f = e.form1;
-    f.set(F::e_a_l, "81");
-    f.set(F::e_b_l, "04");
-    f.set(F::e_b_h, "FF");
-    f.set(F::e_c_h, "7F");
-    f.set(F::e_si, "0002");
-    f.set(F::e_di, "0004");
-    f.set(F::e_bp, "0006");
-    for (int a = 0x10; a < 0x60; ++a) e.form3.memory_cells[a] = hex2((a * 37) & 0xFF);
-  }
-
   RecordingHost host;
   Emulator emu;
 };
@@ -97,44 +85,6 @@ TEST_F(RunControlTest, AnInstructionStepFromTheMiddleEndsTheRunningInstruction) 
   EXPECT_EQ(emu.form1.micro_step, 0);
   EXPECT_EQ(emu.form1.current_line, 1);
   EXPECT_EQ(emu.form1.text(F::e_a_l), emu.form3.memory_cells[0x10]);
-}
-
-// A random program of the forms above with forward jumps only, so every run ends.
-std::vector<std::string> random_program(std::mt19937& rng) {
-  static const char* kForms[] = {
-      "MOV AL,%B",        "MOV BX,%W",       "MOV CL,DL",         "MOV AX,[%A]",
-      "MOV [%A],BL",      "MOV BY[%A],%B",   "MOV WO[%A+SI],%W",  "MOV DX,[%A+BX]",
-      "ADD AL,%B",        "ADC BX,CX",       "ADD [%A],AL",       "SUB DL,[%A+DI]",
-      "SBB WO[%A],%W",    "CMP AL,%B",       "INC CL",            "DEC DX",
-      "STC",              "CLC",             "CMC",               "SUB AX,%W",
-  };
-  static const char* kJumps[] = {"JE", "JNE", "JB", "JA", "JS", "JNS", "JL", "JG", "JMP"};
-  auto hex = [&](int digits) {
-    std::string s;
-    for (int i = 0; i < digits; ++i) s += "0123456789ABCDEF"[rng() % 16];
-    return s;
-  };
-  const int n = 3 + static_cast<int>(rng() % 10);
-  std::vector<std::string> lines;
-  for (int i = 0; i < n; ++i) {
-    const bool jump = rng() % 5 == 0;
-    std::string form = jump ? std::string(kJumps[rng() % std::size(kJumps)]) + " %J"
-                            : kForms[rng() % std::size(kForms)];
-    std::string line;
-    for (std::size_t k = 0; k < form.size(); ++k) {
-      if (form[k] != '%') {
-        line += form[k];
-        continue;
-      }
-      const char what = form[++k];
-      if (what == 'B') line += hex(2);
-      if (what == 'W') line += hex(4);
-      if (what == 'A') line += "00" + hex(2);
-      if (what == 'J') line += "@" + std::to_string(i + 1 + rng() % (n - i));  // forward
-    }
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
