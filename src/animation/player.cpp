@@ -97,6 +97,11 @@ void start_animation(TForm1& form, std::string_view name) {
   form.anim_slots[0] = name;
 }
 
+void stop_animation(TForm1& form) {
+  clear_leftovers(form);
+  finish(form, true, true);
+}
+
 void Timer1Timer(Emulator& emu) { Timer1Timer(emu.form1); }
 
 void Timer1Timer(TForm1& form) {

@@ -19,4 +19,7 @@ void start_animation(TForm1& form, AnimationId animation);
 // name must live as long as slot 0 shows it.
 void start_animation(TForm1& form, std::string_view name);
 
+// Ends any animation at once: Timer1 off, no picture lit, no field red, the slots empty.
+void stop_animation(TForm1& form);
+
 }  // namespace emu

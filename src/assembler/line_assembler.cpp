@@ -37,9 +37,10 @@ void open_row(TForm1& f, int row) {
   auto& table = f.instr_table;
   std::move_backward(table.begin() + row, table.end() - 1, table.end());
   table[static_cast<std::size_t>(row)] = {};
-  auto& marks = f.refused_lines;
-  std::move_backward(marks.begin() + row, marks.end() - 1, marks.end());
-  marks[static_cast<std::size_t>(row)] = false;
+  for (auto* marks : {&f.refused_lines, &f.breakpoints}) {
+    std::move_backward(marks->begin() + row, marks->end() - 1, marks->end());
+    (*marks)[static_cast<std::size_t>(row)] = false;
+  }
 }
 
 // Writes the address of each of `line_count` editor lines, refitting every jump to its
@@ -76,6 +77,7 @@ void Memo1KeyPress(Emulator& emu, char32_t& key) {
     key = 0;
     return;
   }
+  emu.history.clear();
 
   const int r = f.Memo1.caret_line;
   const int line_count = f.Memo1.line_count();

@@ -83,23 +83,32 @@ void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int car
   // Row of old line i, or an empty row past the table.
   const InstrTable old_rows = f.instr_table;
   const auto old_refused = f.refused_lines;
+  const auto old_breakpoints = f.breakpoints;
   const bool in_place = old.size() == lines.size();
   InstrTable rows;  // every cell empty
   std::array<bool, kTableRows> refused{};
+  std::array<bool, kTableRows> breakpoints{};
   for (std::size_t i = 0; i < lines.size() && i < static_cast<std::size_t>(kTableRows); ++i) {
     std::size_t from = 0;
-    if (i < prefix || in_place)
+    if (i < prefix || in_place) {
       from = i;
-    else if (i >= lines.size() - suffix)
+    } else if (i >= lines.size() - suffix) {
       from = i - lines.size() + old.size();
-    else
-      continue;  // joined, split or inserted: Enter classifies it again
-    if (from >= static_cast<std::size_t>(kTableRows) || lines[i].empty()) continue;
+    } else {
+      // Joined, split or inserted: Enter classifies it again. A breakpoint stays with the
+      // first lines of the changed stretch; lines removed from it lose theirs.
+      if (i < old.size() - suffix) breakpoints[i] = old_breakpoints[i];
+      continue;
+    }
+    if (from >= static_cast<std::size_t>(kTableRows)) continue;
+    breakpoints[i] = old_breakpoints[from];  // an emptied line keeps its breakpoint
+    if (lines[i].empty()) continue;
     rows[i] = old_rows[from];
     refused[i] = old_refused[from];
   }
   f.instr_table = rows;
   f.refused_lines = refused;
+  f.breakpoints = breakpoints;
   memo.lines = std::move(lines);
   editor_set_caret(emu, caret_line);
   realign_program(emu);

@@ -141,8 +141,10 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.history.clear();
   f.instr_table = {};
   f.refused_lines = {};
+  f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines = {"0100"};
@@ -154,8 +156,10 @@ void New1Click(Emulator& emu) {
 void Open1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.history.clear();
   f.instr_table = {};
   f.refused_lines = {};
+  f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines.clear();
@@ -200,6 +204,7 @@ void Save1Click(Emulator& emu) {
 
 void Reload1Click(Emulator& emu) {
   machine_reset(emu.form1);
+  emu.history.clear();
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

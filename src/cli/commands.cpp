@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "assembler/recognisers.h"
 #include "cli/core_calls.h"
 #include "cli/state_output.h"
+#include "emulator/run_control.h"
+#include "emulator/step_back.h"
 #include "machine/fields.h"
 
 namespace emu::cli {
@@ -19,6 +22,21 @@ void with_dialog_answer(SessionState& s, Words& args, void (*action)(Emulator&))
   s.host.answer_dialog_with(path.empty() ? std::nullopt : std::optional<std::string>(path));
   action(s.emu);
   s.host.answer_dialog_with(std::nullopt);
+}
+
+// A command done N times (default 1).
+template <void (*action)(Emulator&)>
+void repeat(SessionState& s, Words& args) {
+  const long long n = optional_count(args, "N", 1, 100'000'000);
+  for (long long i = 0; i < n; ++i) action(s.emu);
+}
+
+// LINE of the program editor; a line past its last one makes the line bad.
+int editor_line(const SessionState& s, Words& args) {
+  const int last = std::max(s.emu.form1.Memo1.line_count() - 1, 0);
+  const auto line = static_cast<int>(decimal(args.word("LINE"), "LINE", 0, last));
+  args.finish();
+  return line;
 }
 
 void tick(SessionState& s, Words& args) {
@@ -128,12 +146,23 @@ constexpr Command kCommands[] = {
      }},
 
     // Execution and time
-    {"step", T::words,
+    {"step", T::words, repeat<micro_step>},
+    {"step-instruction", T::words, repeat<instruction_step>},
+    {"run", T::nothing, [](SessionState& s, Words&) { run_click(s.emu); }},
+    {"stop", T::nothing, [](SessionState& s, Words&) { stop_run(s.emu); }},
+    {"run-fast", T::nothing, [](SessionState& s, Words&) { fast_run(s.emu); }},
+    {"run-to", T::words,
      [](SessionState& s, Words& a) {
-       const long long n = optional_count(a, "N", 1, 100'000'000);
-       for (long long i = 0; i < n; ++i) step_click(s.emu, Sender::im_single_step);
+       const int line = editor_line(s, a);
+       editor_click_line(s.emu, line);
+       fast_run(s.emu, s.emu.form1.Memo1.caret_line);
      }},
-    {"run", T::nothing, [](SessionState& s, Words&) { step_click(s.emu, Sender::im_run); }},
+    {"back", T::words, repeat<back_micro_step>},
+    {"back-instruction", T::words, repeat<back_instruction>},
+    {"break", T::words,
+     [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), true); }},
+    {"unbreak", T::words,
+     [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), false); }},
     {"wait", T::words,
      [](SessionState& s, Words& a) {
        const long long ms = decimal(a.word("MS"), "MS", 0, 1'000'000'000);

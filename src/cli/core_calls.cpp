@@ -9,10 +9,6 @@
 
 namespace emu::cli {
 
-void step_click(Emulator& emu, Sender sender) {
-  run_handler(emu, [&] { im_single_stepClick(emu, sender); });
-}
-
 void animation_tick(Emulator& emu) {
   run_handler(emu, [&] { Timer1Timer(emu); });
 }
@@ -55,7 +51,7 @@ void editor_click_line(Emulator& emu, int line) {
 void field_enter_text(Emulator& emu, FieldId field, std::string_view text) {
   TForm1& form = emu.form1;
   if (form.field(field).read_only) return;
-  form.set(field, std::string(text));
+  field_typed(emu, field, std::string(text));
   for (FieldId reg : kRegisterFields)
     if (reg == field) run_handler(emu, [&] { register_exit(emu, reg); });
 }
@@ -73,6 +69,7 @@ void unlock_registers(Emulator& emu) {
 void poke_bytes(Emulator& emu, int address, const std::vector<int>& bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i)
     emu.form3.memory_cells.set(address + i, hex2(bytes[i]));
+  emu.history.clear();
 }
 
 void memory_window_show(Emulator& emu) {

@@ -12,7 +12,6 @@
 
 namespace emu::cli {
 
-void step_click(Emulator& emu, Sender sender);
 void animation_tick(Emulator& emu);
 void set_speed(Emulator& emu, int position);
 

@@ -4,6 +4,7 @@
 
 #include "machine/cp1253.h"
 #include "machine/hex.h"
+#include "emulator/run_control.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -91,6 +92,14 @@ std::string timer_json(const Timer& timer) {
          ",\"interval\":" + std::to_string(timer.interval_ms()) + "}";
 }
 
+// The numbers of the marked lines, ascending.
+std::string line_array(const std::array<bool, kTableRows>& marks) {
+  std::string out = "[";
+  for (int r = 0; r < kTableRows; ++r)
+    if (marks[static_cast<std::size_t>(r)]) out += (out.size() > 1 ? "," : "") + std::to_string(r);
+  return out + "]";
+}
+
 int last_used_row(const InstrTable& table) {
   int last = -1;
   for (int r = 0; r < kTableRows; ++r)
@@ -102,7 +111,7 @@ int last_used_row(const InstrTable& table) {
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
-  return emu.form3.memory_cells.text(address);
+  return std::string(emu.form3.memory_cells.text(address));
 }
 
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
@@ -122,6 +131,9 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Edit1") return emu.form3.Edit1.text;
   if (name.starts_with("mem.") && is_hex_word(name.substr(4)))
     return memory_cell_text(emu, to_int(name.substr(4)));
+  if (name == "running") return continuous_run_on(emu) ? "true" : "false";
+  if (name == "status") return f.status_line;
+  if (name == "history") return std::to_string(emu.history.size());
   if (name.starts_with("row.")) {
     const auto row = parse_index(name.substr(4));
     if (!row || *row < 0 || *row >= kTableRows) return std::nullopt;
@@ -160,14 +172,11 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"memo1\":" + string_array(f.Memo1.lines);
   out += ",\"memo2\":" + string_array(f.Memo2.lines);
   out += ",\"caret\":" + std::to_string(f.Memo1.caret_line);
-  out += ",\"refused_lines\":[";
-  bool first = true;
-  for (int r = 0; r < kTableRows; ++r)
-    if (f.refused_lines[r]) {
-      out += (first ? "" : ",") + std::to_string(r);
-      first = false;
-    }
-  out += "]";
+  out += ",\"refused_lines\":" + line_array(f.refused_lines);
+  out += ",\"breakpoints\":" + line_array(f.breakpoints);
+  out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
+  out += ",\"status\":" + quoted(f.status_line);
+  out += ",\"history\":" + std::to_string(emu.history.size());
 
   out += ",\"table\":[";
   const int last = last_used_row(f.instr_table);

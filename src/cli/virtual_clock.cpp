@@ -1,6 +1,7 @@
 #include "cli/virtual_clock.h"
 
 #include "cli/core_calls.h"
+#include "emulator/run_control.h"
 
 namespace emu::cli {
 
@@ -48,7 +49,7 @@ void tick_timer1(Emulator& emu) {
 }
 
 void tick_timer2(Emulator& emu) {
-  if (emu.form1.Timer2.enabled()) step_click(emu, Sender::Timer2);
+  run_tick(emu);
 }
 
 }  // namespace emu::cli

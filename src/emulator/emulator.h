@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "emulator/history.h"
+#include "emulator/run_control.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -17,6 +19,8 @@ struct Emulator {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
+  RunState run;          // the run in progress, not part of the state
+  History history;       // the calls that can be undone, not part of the state
   Host* host = nullptr;  // not part of the state
 
   AlertWindow& alert(AlertKind kind) {

@@ -24,10 +24,24 @@ void e_siExit(Emulator& emu) { register_exit(emu, FieldId::e_si); }
 void e_spExit(Emulator& emu) { register_exit(emu, FieldId::e_sp); }
 void e_diExit(Emulator& emu) { register_exit(emu, FieldId::e_di); }
 
-void N4Click(Emulator& emu) { emu.form3.memory_cells.clear(); }
+void N4Click(Emulator& emu) {
+  emu.form3.memory_cells.clear();
+  emu.history.clear();
+}
 
-void N5Click(Emulator& emu) { reset_registers(emu.form1); }
+void N5Click(Emulator& emu) {
+  reset_registers(emu.form1);
+  emu.history.clear();
+}
 
-void N6Click(Emulator& emu) { unlock_registers(emu.form1); }
+void N6Click(Emulator& emu) {
+  unlock_registers(emu.form1);
+  emu.history.clear();
+}
+
+void field_typed(Emulator& emu, FieldId field, std::string text) {
+  if (emu.form1.text(field) != text) emu.history.clear();
+  emu.form1.set(field, std::move(text));
+}
 
 }  // namespace emu

@@ -1,6 +1,8 @@
 #pragma once
 // Leaving a register field, and the View menu's commands that clear and unlock.
 
+#include <string>
+
 #include "machine/fields.h"
 
 namespace emu {
@@ -23,6 +25,10 @@ void e_bpExit(Emulator& emu);
 void e_siExit(Emulator& emu);
 void e_spExit(Emulator& emu);
 void e_diExit(Emulator& emu);
+
+// The user's text in a register or flag field (its change handler runs); a changed
+// text clears the history of steps.
+void field_typed(Emulator& emu, FieldId field, std::string text);
 
 void N4Click(Emulator& emu);  // "Καθαρισμός Μνήμης"
 void N5Click(Emulator& emu);  // "Καθαρισμός Καταχωρητών"

@@ -50,17 +50,17 @@ ClassId row_class(const InstrRow& row) {
 
 void im_single_stepClick(Emulator& emu, Sender sender) { step_handler(emu, sender); }
 
-StepsPerformed step_handler(Emulator& emu, Sender sender) {
+void lock_for_steps(TForm1& form) {
+  form.Memo1.read_only = true;
+  lock_registers(form);
+}
+
+StepsPerformed step_handler(Emulator& emu, Sender) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
-  f.Memo1.read_only = true;
-  lock_registers(f);
+  lock_for_steps(f);
   f.Timer1.set_enabled(false);
   if (!f.step_hold) ++f.micro_step;
-  if (sender == Sender::im_run) {
-    f.Timer2.set_enabled(true);
-    f.micro_step = 0;
-  }
   f.step_hold = true;
 
   bool row_pending = true;

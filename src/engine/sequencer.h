@@ -6,10 +6,12 @@
 namespace emu {
 
 struct Emulator;
+struct TForm1;
 
-enum class Sender { im_single_step, im_run, Timer2 };
+enum class Sender { im_single_step, Timer2 };
 
-// Bound to a click on `im_single_step`, a click on `im_run` and every tick of `Timer2`.
+// One call: a click on `im_single_step`, a tick of `Timer2` or a call of a fast run. What a
+// run does around its calls (the run click included) is the run control's business.
 // A conversion error stops it where it happens (the front ends call it through
 // run_handler, which shows the error box).
 void im_single_stepClick(Emulator& emu, Sender sender);
@@ -19,6 +21,9 @@ struct StepsPerformed {
   std::array<int, 4> numbers{};
   int count = 0;
 };
+
+// A step locks the program editor and the register fields.
+void lock_for_steps(TForm1& form);
 
 // The same call, reporting the steps it performed, for traces.
 StepsPerformed step_handler(Emulator& emu, Sender sender);

@@ -2,6 +2,7 @@
 
 #include "animation/player.h"
 #include "machine/hex.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -54,7 +55,10 @@ std::string_view memory_cell(const StepContext& ctx, std::int32_t address) {
 }
 
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
-  ctx.emu.form3.memory_cells.set(address, text);
+  auto& cells = ctx.emu.form3.memory_cells;
+  if (active_step_recorder != nullptr)
+    active_step_recorder->cell_written(static_cast<std::uint16_t>(address), cells.text(address));
+  cells.set(address, text);
 }
 
 FlagSnapshot note_flags(const StepContext& ctx) {

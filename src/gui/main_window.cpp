@@ -11,6 +11,7 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/run_control.h"
 #include "emulator/register_handlers.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
@@ -20,6 +21,7 @@
 #include "gui/look.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
+#include "gui/run_controls.h"
 
 namespace emu::gui {
 
@@ -67,6 +69,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_editor();
   build_controls();
   build_menus();
+  run_controls_ = new RunControls(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -81,7 +84,9 @@ void MainWindow::timer1_tick() {
   call([this] { Timer1Timer(emu_); });
 }
 
-void MainWindow::timer2_tick() { step(Sender::Timer2); }
+void MainWindow::timer2_tick() {
+  call([this] { run_tick(emu_); });
+}
 
 void MainWindow::build_fields() {
   for (const FieldPlace& place : field_places()) {
@@ -136,8 +141,8 @@ void MainWindow::build_controls() {
   memory_ = new ClickablePicture(draw_memory_button(dpr), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
   memory_->move(kMemoryButtonRect.topLeft());
-  connect(step_, &ClickablePicture::clicked, this, [this] { step(Sender::im_single_step); });
-  connect(run_, &ClickablePicture::clicked, this, [this] { step(Sender::im_run); });
+  connect(step_, &ClickablePicture::clicked, this, [this] { run_command(micro_step); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(run_click); });
   connect(memory_, &ClickablePicture::clicked, this,
           [this] { call([this] { Image4Click(emu_); }); });
 
@@ -186,7 +191,7 @@ void MainWindow::build_menus() {
 void MainWindow::field_edited(FieldId id, const QString& text) {
   emu_.form1.field(id).all_selected = false;
   // The flag fields' change handler runs inside set().
-  call([&] { emu_.form1.set(id, text.toStdString()); });
+  call([&] { field_typed(emu_, id, text.toStdString()); });
 }
 
 void MainWindow::field_left(FieldId id) {
@@ -233,9 +238,9 @@ void MainWindow::end_edit_in_progress() {
     if (QApplication::focusWidget() == field(id)) call([&] { register_exit(emu_, id); });
 }
 
-void MainWindow::step(Sender sender) {
-  if (sender != Sender::Timer2) end_edit_in_progress();
-  call([&] { im_single_stepClick(emu_, sender); });
+void MainWindow::run_command(void (*command)(Emulator&)) {
+  end_edit_in_progress();
+  call([&] { command(emu_); });
 }
 
 void MainWindow::refresh_field(FieldId id) {
@@ -289,6 +294,7 @@ void MainWindow::refresh() {
   }
 
   sync_timers();
+  if (run_controls_ != nullptr) run_controls_->update();
   first_refresh_ = false;
 
   if (form.focus_request) {

@@ -21,6 +21,7 @@ class DatapathView;
 class FieldEdit;
 class ProgramEditor;
 class QtHost;
+class RunControls;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -46,13 +47,21 @@ class MainWindow : public QMainWindow {
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
 
- private:
+ // Calls a core handler and shows what it changed.
   template <class Handler>
   void call(Handler&& handler) {
     run_handler(emu_, std::forward<Handler>(handler));
     refresh();
   }
 
+  // A run-control command of the user's (a click, a key, a menu entry): any edit in
+  // progress in a register field ends first.
+  void run_command(void (*command)(Emulator&));
+  // Leaving a register field whose edit is in progress runs its exit handler.
+  void end_edit_in_progress();
+  RunControls* run_controls() const { return run_controls_; }
+
+ private:
   void build_fields();
   void build_editor();
   void build_controls();
@@ -62,8 +71,6 @@ class MainWindow : public QMainWindow {
   bool editor_key(char32_t key);
   void mirror_editor();
   void show_refused_marks();
-  void step(Sender sender);
-  void end_edit_in_progress();
   void refresh_field(FieldId id);
   void sync_timers();
 
@@ -78,6 +85,7 @@ class MainWindow : public QMainWindow {
   ClickablePicture* memory_ = nullptr;
   QSlider* track_bar_ = nullptr;
   QLabel* label1_ = nullptr;
+  RunControls* run_controls_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;

@@ -37,6 +37,10 @@ struct TForm1 {
   // Lines that keep a text the assembler refused (a conditional jump pushed out of reach,
   // a line of an opened file that is no instruction); the editor shows them marked.
   std::array<bool, kTableRows> refused_lines{};
+  // Lines a run stops before; each follows its line through edits, as the rows do.
+  std::array<bool, kTableRows> breakpoints{};
+  // What happened last, for the status line ("" when nothing to say).
+  std::string status_line;
   std::int32_t addr_counter = 0;
   std::string addr_text;
   std::int32_t micro_step = 0;

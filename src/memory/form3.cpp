@@ -101,6 +101,7 @@ void StringGrid1KeyPress(Emulator& emu, char key) {
       if (is_hex_byte(cell)) {
         cell = hex2(to_int(cell));
         form.memory_cells.set(row_address(form, r) + c - 1, cell);
+        emu.history.clear();
       } else {
         show_alert(emu, AlertKind::wrong_hex);
         cell = "00";

@@ -8,12 +8,6 @@ namespace {
 using T = TraceRow;
 using F = FieldId;
 
-std::vector<std::string> texts(const TForm1& form) {
-  std::vector<std::string> out;
-  for (const EditField& field : form.fields) out.push_back(field.text);
-  return out;
-}
-
 const ProgramLine kStc{"0100", "STC", {"CLC", "", "", "", "", "", "STC"}};
 
 TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
@@ -29,23 +23,6 @@ TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
   EXPECT_EQ(f().Timer1.tag, 0);
 }
 
-TEST_F(EngineTest, AClickOnTheRunPictureShowsNothingAndTheTicksDoTheSteps) {
-  load({kStc}, "0101");
-  const TForm1 before = f();
-  EXPECT_EQ(click(Sender::im_run), (T{"", "", ""}));
-  EXPECT_TRUE(f().Timer2.enabled());
-  EXPECT_EQ(f().micro_step, 0);
-  EXPECT_EQ(texts(f()), texts(before));
-  EXPECT_EQ(click(Sender::Timer2), (T{"1", "", "mar1"}));
-  for (int i = 0; i < 6; ++i) click(Sender::Timer2);
-  EXPECT_EQ(text(F::carry), "1");
-  // The ticks go on after the end and find no row.
-  const TForm1 after = f();
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(click(Sender::Timer2).steps, "");
-  EXPECT_TRUE(f().Timer2.enabled());
-  EXPECT_EQ(texts(f()), texts(after));
-}
-
 TEST_F(EngineTest, AClickThatCutsAnAnimationLeavesNothingOfItLit) {
   load({kStc}, "0101");
   click();  // mar1
@@ -54,16 +31,6 @@ TEST_F(EngineTest, AClickThatCutsAnAnimationLeavesNothingOfItLit) {
   click();  // address_bus, before mar1 ended
   EXPECT_EQ(f().Timer1.tag, 0);
   for (const Picture& picture : f().pictures) EXPECT_FALSE(picture.highlighted);
-}
-
-TEST_F(EngineTest, TheRunPictureInTheMiddleRestartsTheInstruction) {
-  load({kStc}, "0101");
-  clicks(4);
-  EXPECT_EQ(text(F::e_ip), "0101");
-  click(Sender::im_run);
-  EXPECT_EQ(click(Sender::Timer2).steps, "1");
-  clicks(2);
-  EXPECT_EQ(text(F::e_ip), "0102");  // fetched again
 }
 
 TEST_F(EngineTest, ClicksAfterTheLastInstructionChangeNothing) {

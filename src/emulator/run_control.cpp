@@ -1,0 +1,208 @@
+#include "emulator/run_control.h"
+
+#include <algorithm>
+
+#include "animation/player.h"
+#include "engine/class_registry.h"
+#include "engine/sequencer.h"
+#include "emulator/emulator.h"
+
+namespace emu {
+
+namespace {
+
+constexpr std::string_view kProgramEnded = "Τέλος προγράμματος";
+constexpr std::string_view kBreakpointAt = "Σημείο διακοπής: ";
+constexpr std::string_view kInstructionLimitReached =
+    "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.";
+
+// Fast runs look at the clock once in this many calls.
+constexpr int kCallsBetweenClockReads = 256;
+
+enum class CallOutcome { step, no_step, error };
+
+// The row whose instruction the next call starts (at micro_step 0), as the step handler
+// finds it: the first row at or after current_line that holds a class.
+std::optional<int> next_instruction_row(const TForm1& f) {
+  const int rows = std::min(f.Memo1.line_count(), kTableRows);
+  for (int r = std::max(f.current_line, 0); r < rows; ++r)
+    if (!class_table(f.instr_table[static_cast<std::size_t>(r)][Column::instr_class]).empty())
+      return r;
+  return std::nullopt;
+}
+
+void end_runs(Emulator& emu) {
+  emu.form1.Timer2.set_enabled(false);
+  if (emu.run.fast) {
+    emu.run.fast = false;
+    emu.run.one_time_break = -1;
+    stop_animation(emu.form1);
+  }
+}
+
+// One call of the step handler. An error box ends every run before it is shown, so no
+// call follows it until the user acts again.
+// Every call that performs a step is recorded in the history.
+CallOutcome make_call(Emulator& emu, Sender sender) {
+  StepsPerformed performed;
+  emu.history.begin_call(emu.form1);
+  try {
+    performed = step_handler(emu, sender);
+  } catch (const ConversionError& error) {
+    emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
+    end_runs(emu);
+    emu.host->show_error(error.what());
+    return CallOutcome::error;
+  }
+  const bool stepped = performed.count > 0;
+  emu.history.end_call(emu.form1, stepped);
+  return stepped ? CallOutcome::step : CallOutcome::no_step;
+}
+
+void program_ended(Emulator& emu) {
+  end_runs(emu);
+  emu.form1.status_line = kProgramEnded;
+}
+
+// The breakpoint a run stops before: the next call would start an instruction on a
+// marked line, and this run has made a call already (a run started on one moves on).
+std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row) {
+  if (emu.run.calls == 0 || !row) return std::nullopt;
+  if (emu.form1.breakpoints[static_cast<std::size_t>(*row)] || *row == emu.run.one_time_break)
+    return row;
+  return std::nullopt;
+}
+
+void stop_at_breakpoint(Emulator& emu, int row) {
+  end_runs(emu);
+  const auto& addresses = emu.form1.Memo2.lines;
+  const std::string address =
+      row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
+  emu.form1.status_line = std::string(kBreakpointAt) + address;
+}
+
+// One call of a fast run; false once the run has ended.
+bool fast_call(Emulator& emu) {
+  RunState& run = emu.run;
+  const bool starts = emu.form1.micro_step == 0;
+  if (starts) {
+    const std::optional<int> row = next_instruction_row(emu.form1);
+    if (const auto at = breakpoint_ahead(emu, row)) {
+      stop_at_breakpoint(emu, *at);
+      return false;
+    }
+    if (row && run.instructions >= kFastRunInstructionLimit) {
+      end_runs(emu);
+      emu.host->show_message(std::string(kInstructionLimitReached));
+      return false;
+    }
+  }
+  if (run.calls >= kFastRunCallLimit) {
+    end_runs(emu);
+    return false;
+  }
+  ++run.calls;
+  switch (make_call(emu, Sender::Timer2)) {
+    case CallOutcome::step:
+      run.instructions += starts;
+      return true;
+    case CallOutcome::no_step:
+      program_ended(emu);
+      return false;
+    case CallOutcome::error:
+      return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
+bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
+
+void micro_step(Emulator& emu) {
+  stop_run(emu);
+  emu.form1.status_line.clear();
+  if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
+    emu.form1.status_line = kProgramEnded;
+}
+
+void instruction_step(Emulator& emu) {
+  stop_run(emu);
+  emu.form1.status_line.clear();
+  for (int i = 0; i < kInstructionStepCallLimit; ++i) {
+    switch (make_call(emu, Sender::im_single_step)) {
+      case CallOutcome::step:
+        if (emu.form1.micro_step == 0) return;
+        break;
+      case CallOutcome::no_step:
+        emu.form1.status_line = kProgramEnded;
+        return;
+      case CallOutcome::error:
+        return;
+    }
+  }
+}
+
+void run_click(Emulator& emu) {
+  if (emu.run.fast) return;
+  lock_for_steps(emu.form1);
+  emu.form1.status_line.clear();
+  emu.run = RunState{};
+  emu.form1.Timer2.set_enabled(true);
+}
+
+void run_tick(Emulator& emu) {
+  if (!continuous_run_on(emu)) return;
+  if (emu.form1.micro_step == 0) {
+    if (const auto at = breakpoint_ahead(emu, next_instruction_row(emu.form1))) {
+      stop_at_breakpoint(emu, *at);
+      return;
+    }
+  }
+  ++emu.run.calls;
+  if (make_call(emu, Sender::Timer2) == CallOutcome::no_step) program_ended(emu);
+}
+
+void stop_run(Emulator& emu) { end_runs(emu); }
+
+void start_fast_run(Emulator& emu, std::optional<int> to_line) {
+  end_runs(emu);
+  emu.form1.status_line.clear();
+  emu.run = RunState{};
+  emu.run.fast = true;
+  emu.run.one_time_break = to_line.value_or(-1);
+}
+
+bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
+  if (!emu.run.fast) return false;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point deadline = Clock::now() + budget;
+  do {
+    for (int i = 0; i < kCallsBetweenClockReads; ++i)
+      if (!fast_call(emu)) return false;
+  } while (Clock::now() < deadline);
+  // The front end shows the state now; no animation of the calls made may play.
+  stop_animation(emu.form1);
+  return true;
+}
+
+void fast_run(Emulator& emu, std::optional<int> to_line) {
+  start_fast_run(emu, to_line);
+  while (continue_fast_run(emu, std::chrono::seconds(1))) {
+  }
+}
+
+bool has_breakpoint(const Emulator& emu, int line) {
+  return line >= 0 && line < kTableRows && emu.form1.breakpoints[static_cast<std::size_t>(line)];
+}
+
+void set_breakpoint(Emulator& emu, int line, bool on) {
+  if (line >= 0 && line < kTableRows) emu.form1.breakpoints[static_cast<std::size_t>(line)] = on;
+}
+
+void toggle_breakpoint(Emulator& emu, int line) {
+  set_breakpoint(emu, line, !has_breakpoint(emu, line));
+}
+
+}  // namespace emu

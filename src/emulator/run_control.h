@@ -1,0 +1,65 @@
+#pragma once
+// What a run does, decided in one place: micro-steps, instruction steps, continuous and
+// fast runs, breakpoints and run to the caret. The desktop program and the driver only
+// call these; none of them decides on its own when a run goes on or ends.
+
+#include <chrono>
+#include <optional>
+
+namespace emu {
+
+struct Emulator;
+
+// A fast run ends after this many instructions (likely an endless loop) ...
+inline constexpr long long kFastRunInstructionLimit = 1'000'000;
+// ... and in any case after this many calls, so that nothing can hang.
+inline constexpr long long kFastRunCallLimit = 100'000'000;
+// No instruction takes more calls than this; an instruction step never loops forever.
+inline constexpr int kInstructionStepCallLimit = 1000;
+
+// The run in progress. A continuous run is on while Timer2 is enabled.
+struct RunState {
+  bool fast = false;        // a fast run (or a run to the caret) is on
+  long long calls = 0;      // calls made by the current run
+  long long instructions = 0;  // instructions the current fast run started
+  int one_time_break = -1;  // the caret line of a run to the caret
+};
+
+// The single-step picture, F7: one call. A continuous run is stopped first.
+void micro_step(Emulator& emu);
+
+// F8: calls until the running instruction has ended (or the next one, from its start),
+// or a call performs no step.
+void instruction_step(Emulator& emu);
+
+// The run picture, F5: locks the editor and the registers and starts Timer2; the click
+// itself performs no step, the first tick does.
+void run_click(Emulator& emu);
+
+// A tick of Timer2: the next call of the continuous run, unless a breakpoint stops it or
+// the program has ended.
+void run_tick(Emulator& emu);
+
+// Esc: ends a continuous or fast run; nothing happens with no run on.
+void stop_run(Emulator& emu);
+
+// Shift+F5 and F4: a fast run from here, with a one-time breakpoint on `to_line` for a run
+// to the caret. The calls are made by continue_fast_run.
+void start_fast_run(Emulator& emu, std::optional<int> to_line = std::nullopt);
+
+// Makes calls of the fast run until it ends or `budget` has passed; false once it has
+// ended. Between slices no animation plays, so a front end may repaint and take Stop.
+bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget);
+
+// A whole fast run (or run to the caret), as the driver makes it.
+void fast_run(Emulator& emu, std::optional<int> to_line = std::nullopt);
+
+bool continuous_run_on(const Emulator& emu);
+bool fast_run_on(const Emulator& emu);
+
+// Breakpoints belong to editor lines (0 to the last row of the program table).
+bool has_breakpoint(const Emulator& emu, int line);
+void set_breakpoint(Emulator& emu, int line, bool on);
+void toggle_breakpoint(Emulator& emu, int line);
+
+}  // namespace emu

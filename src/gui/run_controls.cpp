@@ -1,0 +1,255 @@
+#include "gui/run_controls.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QToolButton>
+#include <chrono>
+
+#include "emulator/emulator.h"
+#include "emulator/run_control.h"
+#include "emulator/step_back.h"
+#include "gui/clickable_picture.h"
+#include "gui/datapath_view.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "gui/program_editor.h"
+
+namespace emu::gui {
+
+namespace {
+
+// A fast run shows the state this often, so the window stays responsive.
+constexpr std::chrono::milliseconds kFastSlice{40};
+constexpr int kDotSize = 6;
+constexpr int kButtonHeight = 24;
+
+QKeySequence keys(int key) { return QKeySequence(key); }
+
+}  // namespace
+
+// Red dots before the addresses of the lines that hold a breakpoint, in the frame's
+// margin to the left of the address column.
+class BreakpointMarks : public QWidget {
+ public:
+  BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
+      : QWidget(parent), column_(column), emu_(emu) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    const QRect c = column.geometry();
+    setGeometry(c.left() - kDotSize - 2, c.top(), kDotSize + 2, c.height());
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look::kRed.darker(120));
+    QTextBlock block = column_.document()->begin();
+    for (int line = 0; block.isValid(); block = block.next(), ++line) {
+      if (!has_breakpoint(emu_, line)) continue;
+      const QRect r = column_.cursorRect(QTextCursor(block));
+      const int y = column_.viewport()->mapTo(parentWidget(), r.center()).y() - geometry().top();
+      painter.drawEllipse(QPoint(width() / 2, y), kDotSize / 2, kDotSize / 2);
+    }
+  }
+
+ private:
+  QPlainTextEdit& column_;
+  const Emulator& emu_;
+};
+
+// The run picture's look while a continuous run is on: a pause sign over it. Clicks
+// pass through to the picture.
+class PauseLook : public QWidget {
+ public:
+  explicit PauseLook(QWidget* picture) : QWidget(picture) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(picture->rect());
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(rect()).adjusted(3, 3, -3, -3);
+    painter.setPen(QPen(look::kText, 2));
+    painter.setBrush(look::kLit);
+    painter.drawRoundedRect(frame, 6, 6);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(look::kText);
+    const qreal bar = frame.width() / 8;
+    const qreal h = frame.height() * 0.5;
+    const QPointF c = frame.center();
+    painter.drawRect(QRectF(c.x() - 2 * bar, c.y() - h / 2, bar, h));
+    painter.drawRect(QRectF(c.x() + bar, c.y() - h / 2, bar, h));
+  }
+};
+
+RunControls::RunControls(MainWindow& window, Emulator& emu)
+    : QObject(&window), window_(window), emu_(emu) {
+  menu_ = window.menuBar()->addMenu(QStringLiteral("Εκτέλεση"));
+  menu_->setObjectName(QStringLiteral("Execution1"));
+  QAction* step = add_action("MicroStep1", QStringLiteral("Βηματική Εκτέλεση"), keys(Qt::Key_F7),
+                             micro_step);
+  QAction* instruction = add_action("InstructionStep1", QStringLiteral("Εκτέλεση εντολής"),
+                                    keys(Qt::Key_F8), instruction_step);
+  add_action("Run1", QStringLiteral("Συνεχής Εκτέλεση"), keys(Qt::Key_F5), run_click);
+  QAction* fast = add_action("FastRun1", QStringLiteral("Γρήγορη εκτέλεση"),
+                             keys(Qt::SHIFT | Qt::Key_F5), nullptr);
+  connect(fast, &QAction::triggered, this, [this] { start_fast_run(std::nullopt); });
+  QAction* to_caret = add_action("RunToCaret1", QStringLiteral("Εκτέλεση έως τον δρομέα"),
+                                 keys(Qt::Key_F4), nullptr);
+  connect(to_caret, &QAction::triggered, this,
+          [this] { start_fast_run(window_.memo1()->caret_line()); });
+  stop_action_ = add_action("Stop1", QStringLiteral("Διακοπή"), keys(Qt::Key_Escape), nullptr);
+  connect(stop_action_, &QAction::triggered, this, &RunControls::escape);
+  menu_->addSeparator();
+  QAction* breakpoint = add_action("Breakpoint1", QStringLiteral("Σημείο διακοπής"),
+                                   keys(Qt::Key_F9), nullptr);
+  connect(breakpoint, &QAction::triggered, this, [this] {
+    toggle_breakpoint(emu_, window_.memo1()->caret_line());
+    update();
+  });
+  menu_->addSeparator();
+  back_action_ = add_action("Back1", QStringLiteral("Πίσω ένα βήμα"),
+                            keys(Qt::CTRL | Qt::Key_F7), back_micro_step);
+  back_instruction_action_ = add_action("BackInstruction1", QStringLiteral("Πίσω μία εντολή"),
+                                        keys(Qt::CTRL | Qt::Key_F8), back_instruction);
+  (void)step;
+
+  const QRect step_place = window.step_picture()->geometry();
+  const QRect run_place = window.run_picture()->geometry();
+  const int row1 = step_place.bottom() + 5;
+  const int row2 = row1 + kButtonHeight + 2;
+  instruction_step_ = add_button("InstructionStepButton", QStringLiteral("Εντολή"), instruction,
+                                 {step_place.left(), row1});
+  stop_ = add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_,
+                     {run_place.left(), row1});
+  back_ = add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_,
+                     {step_place.left(), row2});
+  back_instruction_ = add_button("BackInstructionButton", QStringLiteral("◀ Εντολή"),
+                                 back_instruction_action_, {run_place.left(), row2});
+
+  marks_ = new BreakpointMarks(*window.memo2(), emu_, window.memo2()->parentWidget());
+  window.memo2()->viewport()->installEventFilter(this);
+  window.memo2()->viewport()->setCursor(Qt::PointingHandCursor);
+  connect(window.memo2()->verticalScrollBar(), &QScrollBar::valueChanged, marks_,
+          qOverload<>(&QWidget::update));
+  pause_ = new PauseLook(window.run_picture());
+
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("StatusLine"));
+  status_->setFont(look::sans(13));
+  window.statusBar()->addWidget(status_, 1);
+  window.statusBar()->setSizeGripEnabled(false);
+
+  add_file_shortcuts();
+  fast_timer_.setInterval(0);
+  connect(&fast_timer_, &QTimer::timeout, this, &RunControls::fast_slice);
+}
+
+QAction* RunControls::add_action(const char* name, const QString& caption,
+                                 const QKeySequence& keys, void (*command)(Emulator&)) {
+  QAction* action = menu_->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(keys);
+  if (command != nullptr)
+    connect(action, &QAction::triggered, this, [this, command] { window_.run_command(command); });
+  return action;
+}
+
+QToolButton* RunControls::add_button(const char* name, const QString& text, QAction* action,
+                                     QPoint where) {
+  auto* button = new QToolButton(window_.datapath());
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFocusPolicy(Qt::NoFocus);  // an edit in progress keeps the focus
+  button->setFont(look::sans(12, true));
+  button->setGeometry(QRect(where, QSize(window_.step_picture()->width(), kButtonHeight)));
+  button->setText(text);
+  button->setToolTip(action->text() + QStringLiteral(" (") +
+                     action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+  connect(button, &QToolButton::clicked, action, &QAction::trigger);
+  return button;
+}
+
+void RunControls::add_file_shortcuts() {
+  const std::pair<const char*, QKeySequence> shortcuts[] = {
+      {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},  {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
+      {"N3", QKeySequence(Qt::CTRL | Qt::Key_M)},
+  };
+  for (const auto& [name, keys] : shortcuts)
+    if (auto* action = window_.findChild<QAction*>(QString::fromLatin1(name)))
+      action->setShortcut(keys);
+}
+
+void RunControls::escape() {
+  if (window_.isFullScreen() && !continuous_run_on(emu_) && !fast_run_on(emu_)) {
+    window_.showNormal();
+    return;
+  }
+  window_.call([this] { stop_run(emu_); });
+}
+
+void RunControls::start_fast_run(std::optional<int> to_line) {
+  window_.end_edit_in_progress();
+  window_.call([&] { emu::start_fast_run(emu_, to_line); });
+  fast_timer_.start();
+}
+
+void RunControls::fast_slice() {
+  bool on = false;
+  window_.call([&] { on = continue_fast_run(emu_, kFastSlice); });
+  if (!on) {
+    fast_timer_.stop();
+    update();
+  }
+}
+
+bool RunControls::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && !fast_run_on(emu_)) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QTextCursor cursor = window_.memo2()->cursorForPosition(mouse->position().toPoint());
+    toggle_breakpoint(emu_, cursor.blockNumber());
+    update();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void RunControls::update() {
+  const bool fast = fast_run_on(emu_);
+  const bool running = fast || continuous_run_on(emu_);
+  // While a fast run is on only Stop is enabled.
+  for (QAction* menu_action : window_.menuBar()->actions())
+    if (QMenu* menu = menu_action->menu())
+      for (QAction* action : menu->actions())
+        if (action != stop_action_ && !action->isSeparator()) action->setEnabled(!fast);
+  for (QWidget* picture :
+       {static_cast<QWidget*>(window_.step_picture()), static_cast<QWidget*>(window_.run_picture()),
+        static_cast<QWidget*>(window_.memory_picture())})
+    picture->setEnabled(!fast);
+  instruction_step_->setEnabled(!fast);
+  stop_->setEnabled(running);
+  const bool can_back = !fast && can_step_back(emu_);
+  back_action_->setEnabled(can_back);
+  back_instruction_action_->setEnabled(can_back);
+  back_->setEnabled(can_back);
+  back_instruction_->setEnabled(can_back);
+  pause_->setVisible(continuous_run_on(emu_));
+  const QString status = QString::fromStdString(emu_.form1.status_line);
+  if (status_->text() != status) status_->setText(status);
+  marks_->update();
+}
+
+}  // namespace emu::gui

@@ -1,0 +1,185 @@
+#include "emulator/history.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "animation/player.h"
+#include "emulator/program_fixture.h"
+#include "emulator/register_handlers.h"
+#include "emulator/step_back.h"
+#include "memory/form3.h"
+
+namespace emu::test {
+namespace {
+
+using F = FieldId;
+
+// What back must restore of a machine: everything a step may change (see difference()),
+// kept compactly so a test can keep one after every call.
+struct Snapshot {
+  std::size_t history = 0;
+  Emulator machine;  // memory included; the history of a copy is empty
+};
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start_up(emu, host); }
+  RecordingHost host;
+  Emulator emu;
+};
+
+// Random programs stepped in random ways (micro-steps, instruction steps, ticks of a
+// continuous run, animation ticks between them), then stepped back one call at a time:
+// each back lands on the state the machine had when the history was that long.
+TEST_F(HistoryTest, BackRetracesEveryCallOfRandomRuns) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    std::mt19937 rng(seed);
+    const std::vector<std::string> program = random_program(rng);
+    if (!type_program(emu, program)) continue;
+    seed_values(emu);
+    std::ostringstream script;
+    for (const auto& line : program) script << "line " << line << "\n";
+    std::vector<Snapshot> snapshots;
+    snapshots.push_back({emu.history.size(), emu});
+    for (int op = 0; op < 25 && emu.form1.status_line.empty(); ++op) {
+      switch (rng() % 6) {
+        case 0:
+          script << "step-instruction\n";
+          instruction_step(emu);
+          break;
+        case 1:
+          script << "run; tick timer2 x3; stop\n";
+          run_click(emu);  // locks the registers without a call
+          snapshots.push_back({emu.history.size(), emu});
+          for (int i = 0; i < 3; ++i) run_tick(emu);
+          stop_run(emu);
+          break;
+        case 2:
+          script << "step; tick timer1 x2\n";
+          micro_step(emu);
+          Timer1Timer(emu);
+          Timer1Timer(emu);
+          break;
+        default:
+          script << "step\n";
+          micro_step(emu);
+      }
+      if (emu.form1.status_line.empty()) snapshots.push_back({emu.history.size(), emu});
+    }
+    // From the last call that performed a step, back one call at a time. The state before a
+    // call is the last one seen with the history that long.
+    while (!emu.history.empty()) {
+      back_micro_step(emu);
+      script << "back\n";
+      const Snapshot* before = nullptr;
+      for (const Snapshot& s : snapshots)
+        if (s.history == emu.history.size()) before = &s;
+      if (before == nullptr) continue;  // inside an instruction step
+      ASSERT_EQ(difference(emu, before->machine), "")
+          << "seed " << seed << ", history " << before->history << ", script:\n"
+          << script.str();
+    }
+  }
+}
+
+TEST_F(HistoryTest, BackOneInstructionGoesToItsStartOrThePreviousOne) {
+  ASSERT_TRUE(type_program(emu, {"MOV AL,[0010]", "MOV BL,5", "ADD AL,BL"}));
+  seed_values(emu);
+  const Emulator start = emu;
+  instruction_step(emu);
+  const Emulator after_first = emu;
+  instruction_step(emu);
+  const Emulator after_second = emu;
+  for (int i = 0; i < 4; ++i) micro_step(emu);
+  back_instruction(emu);  // from the middle of ADD: to its start
+  EXPECT_EQ(difference(emu, after_second), "");
+  EXPECT_EQ(emu.form1.current_line, 2);
+  EXPECT_EQ(emu.form1.micro_step, 0);
+  back_instruction(emu);  // from a boundary: to the start of MOV BL,5
+  EXPECT_EQ(difference(emu, after_first), "");
+  back_instruction(emu);
+  EXPECT_EQ(difference(emu, start), "");
+  back_instruction(emu);  // nothing left: nothing happens
+  EXPECT_EQ(difference(emu, start), "");
+  EXPECT_EQ(emu.history.size(), 0u);
+}
+
+TEST_F(HistoryTest, TheUndoneTransferBlinksAndOnlyCallsThatStepAreRecorded) {
+  ASSERT_TRUE(type_program(emu, {"STC"}));
+  micro_step(emu);
+  EXPECT_EQ(emu.history.size(), 1u);
+  for (int i = 0; i < 5; ++i) Timer1Timer(emu);  // the animation plays to its end
+  back_micro_step(emu);
+  EXPECT_EQ(emu.form1.anim_slots[0], "mar1");
+  EXPECT_TRUE(emu.form1.Timer1.enabled());
+  EXPECT_EQ(emu.form1.text(F::e_mar), "");
+  instruction_step(emu);
+  const std::size_t recorded = emu.history.size();
+  micro_step(emu);  // past the end: no step
+  EXPECT_EQ(emu.history.size(), recorded);
+}
+
+// Each user action either clears the history or leaves it, as the user expects.
+TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
+  struct Action {
+    const char* name;
+    void (*act)(Emulator&);
+    bool clears;
+  };
+  const Action actions[] = {
+      {"a register typed", [](Emulator& e) { field_typed(e, F::e_a_l, "12"); }, true},
+      {"a flag typed", [](Emulator& e) { field_typed(e, F::carry, "1"); }, true},
+      {"a register typed unchanged", [](Emulator& e) { field_typed(e, F::e_a_h, "00"); }, false},
+      {"memory window Enter",
+       [](Emulator& e) {
+         Image4Click(e);
+         StringGrid1KeyPress(e, kKeyEnter);
+       },
+       true},
+      {"clear memory", N4Click, true},
+      {"clear registers", N5Click, true},
+      {"unlock registers", N6Click, true},
+      {"New", New1Click, true},
+      {"Reload", Reload1Click, true},
+      {"Enter in an editor made writable",
+       [](Emulator& e) {
+         e.form1.Memo1.read_only = false;
+         editor_enter(e);
+       },
+       true},
+      {"speed", [](Emulator& e) { TrackBar1Change(e.form1, 500); }, false},
+      {"caret", [](Emulator& e) { editor_set_caret(e, 0); }, false},
+      {"memory window paging",
+       [](Emulator& e) {
+         Image4Click(e);
+         StringGrid1KeyDown(e, kKeyPageDown);
+         close_memory_window(e.form3);
+       },
+       false},
+      {"breakpoint", [](Emulator& e) { toggle_breakpoint(e, 0); }, false},
+      {"Stop", stop_run, false},
+  };
+  for (const Action& action : actions) {
+    ASSERT_TRUE(type_program(emu, {"MOV AL,5", "MOV BL,6"}));
+    instruction_step(emu);
+    ASSERT_GT(emu.history.size(), 0u);
+    action.act(emu);
+    EXPECT_EQ(emu.history.empty(), action.clears) << action.name;
+  }
+}
+
+TEST_F(HistoryTest, ExactlyTheLastMillionCallsAreKeptWithin64MiB) {
+  ASSERT_TRUE(type_program(emu, {"MOV AL,[0010+BX]", "ADD WO[0020+SI],1234", "JMP 0100"}));
+  for (std::size_t i = 0; i < History::kMaxCalls + 50; ++i) micro_step(emu);
+  EXPECT_EQ(emu.history.size(), History::kMaxCalls);
+  EXPECT_LE(emu.history.memory_bytes(), History::kMaxBytes);
+  instruction_step(emu);
+  const Emulator end = emu;
+  for (int i = 0; i < 100; ++i) back_instruction(emu);
+  for (int i = 0; i < 100; ++i) instruction_step(emu);
+  EXPECT_EQ(difference(emu, end), "");
+}
+
+}  // namespace
+}  // namespace emu::test
