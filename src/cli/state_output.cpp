@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "emulator/run_control.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
-#include "emulator/run_control.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -111,7 +111,7 @@ int last_used_row(const InstrTable& table) {
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
-  return std::string(emu.form3.memory_cells.text(address));
+  return emu.form3.memory_cells[static_cast<std::size_t>(address)];
 }
 
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
@@ -129,11 +129,11 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Timer1") return timer_text(f.Timer1);
   if (name == "Timer2") return timer_text(f.Timer2);
   if (name == "Edit1") return emu.form3.Edit1.text;
-  if (name.starts_with("mem.") && is_hex_word(name.substr(4)))
-    return memory_cell_text(emu, to_int(name.substr(4)));
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
   if (name == "history") return std::to_string(emu.history.size());
+  if (name.starts_with("mem.") && is_hex_word(name.substr(4)))
+    return memory_cell_text(emu, to_int(name.substr(4)));
   if (name.starts_with("row.")) {
     const auto row = parse_index(name.substr(4));
     if (!row || *row < 0 || *row >= kTableRows) return std::nullopt;

@@ -32,7 +32,7 @@ constexpr std::chrono::milliseconds kFastSlice{40};
 constexpr int kDotSize = 6;
 constexpr int kButtonHeight = 24;
 
-QKeySequence keys(int key) { return QKeySequence(key); }
+QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
 
 }  // namespace
 
