@@ -6,11 +6,12 @@
 #include "gui/first_frame.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
+#include "gui/settings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  QApplication::setApplicationName(QStringLiteral("Emulator 8088"));
+  emu::gui::name_application();
 
   emu::Emulator emu;
   emu::gui::QtHost host(emu);
