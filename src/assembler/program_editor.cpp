@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assembler/line_assembler.h"
+#include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "machine/emulator.h"
 
 namespace emu {
 

@@ -10,7 +10,7 @@
 #include "cli/command_words.h"
 #include "cli/script_host.h"
 #include "cli/virtual_clock.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::cli {
 

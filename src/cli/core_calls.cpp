@@ -3,9 +3,9 @@
 #include "animation/player.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
 #include "machine/cp1253.h"
-#include "machine/register_editing.h"
 
 namespace emu::cli {
 

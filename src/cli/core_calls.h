@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "emulator/emulator.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
 #include "machine/form1.h"
 
 namespace emu::cli {
