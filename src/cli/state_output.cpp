@@ -111,7 +111,7 @@ int last_used_row(const InstrTable& table) {
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
-  return emu.form3.memory_cells[static_cast<std::size_t>(address)];
+  return std::string(emu.form3.memory_cells.text(address));
 }
 
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
