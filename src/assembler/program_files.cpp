@@ -146,6 +146,7 @@ void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -161,6 +162,7 @@ void Open1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -209,6 +211,7 @@ void Save1Click(Emulator& emu) {
 void Reload1Click(Emulator& emu) {
   machine_reset(emu.form1);
   emu.history.clear();
+  emu.narration.clear();
   emu.form1.set(FieldId::e_ip, "0100");
 }
 
