@@ -83,7 +83,7 @@ TEST_F(RunControlTest, AnInstructionStepFromTheMiddleEndsTheRunningInstruction) 
   instruction_step(emu);
   EXPECT_EQ(emu.form1.micro_step, 0);
   EXPECT_EQ(emu.form1.current_line, 1);
-  EXPECT_EQ(emu.form1.text(F::e_a_l), emu.form3.memory_cells[0x10]);
+  EXPECT_EQ(emu.form1.text(F::e_a_l), emu.form3.memory_cells.text(0x10));
 }
 
 TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
