@@ -2,8 +2,15 @@
 // Replays a session script (one command a line) against the emulator.
 
 #include <iosfwd>
+#include <string_view>
 
 namespace emu::cli {
+
+struct SessionState;
+
+// Runs one line of a script against a session that is already started; a blank line or
+// a comment does nothing. A line that is not a valid command throws ScriptError.
+void run_line(SessionState& session, std::string_view line);
 
 // Returns the exit status: 0, or 2 at the first line that is not a valid command.
 int run_script(std::istream& in, std::ostream& out, std::ostream& err);
