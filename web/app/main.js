@@ -14,6 +14,8 @@ class Page {
     this.core = core;
     this.state = null;
     this.storage = new Storage();
+    // Read before the first refresh keeps the start-up's empty editor.
+    this.keptProgram = this.storage.program();
     this.painter = new Painter(document.getElementById("datapath"), kScene);
     this.fields = new Fields(document.getElementById("fields"), kScene.fields, this);
     this.editor = new Editor(this);
@@ -274,7 +276,7 @@ class Page {
   }
 
   restore_program() {
-    const lines = this.storage.program();
+    const lines = this.keptProgram;
     if (!lines || lines.length === 0) return;
     const bytes = new TextEncoder().encode(lines.join("\r\n") + "\r\n");
     this.act(() => this.open_bytes("program.txt", bytes));

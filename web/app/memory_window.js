@@ -39,6 +39,11 @@ export class MemoryWindow {
       const text = cell.textContent.replace(/\s/g, "");
       page.core.command(`memory cell ${cell.dataset.row} ${cell.dataset.col} ${text}`);
     });
+    // Typing into a cell replaces its byte, as in the desktop grid.
+    this.table.addEventListener("focusin", (event) => {
+      const cell = event.target.closest("td[contenteditable]");
+      if (cell) getSelection().selectAllChildren(cell);
+    });
     this.build();
   }
 
