@@ -105,6 +105,8 @@ class Page {
   }
 
   do(action) {
+    for (const menu of document.querySelectorAll("details.menu[open]"))
+      menu.removeAttribute("open");
     const core = this.core;
     const command = (line) => () => core.command(line);
     // A register value being typed is entered before the machine moves.
@@ -289,3 +291,5 @@ page.refresh();
 page.restore_program();
 window.emu8088 = page;
 document.body.dataset.ready = "true";
+// When the first frame with the datapath was drawn, for the load-time measurement.
+requestAnimationFrame(() => { page.firstFrameAt = performance.now(); });
