@@ -51,9 +51,7 @@ void run_line(SessionState& session, std::string_view raw) {
   session.clock.sync(session.emu);
 }
 
-int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
-  SessionState session(out);
-  start_up(session.emu, session.host);
+int replay(SessionState& session, std::istream& in, std::ostream& err) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
@@ -62,12 +60,18 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
     try {
       run_line(session, line);
     } catch (const ScriptError& error) {
-      out.flush();
+      session.out.flush();
       err << "emu8088-cli: line " << number << ": " << error.what << '\n';
       return 2;
     }
   }
-  return 0;
+  return session.expect_failed ? 1 : 0;
+}
+
+int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
+  SessionState session(out);
+  start_up(session.emu, session.host);
+  return replay(session, in, err);
 }
 
 }  // namespace emu::cli

@@ -12,7 +12,11 @@ struct SessionState;
 // a comment does nothing. A line that is not a valid command throws ScriptError.
 void run_line(SessionState& session, std::string_view line);
 
-// Returns the exit status: 0, or 2 at the first line that is not a valid command.
+// Replays a script against a started session. Returns the exit status: 0; 1 when an
+// `expect` failed; 2 at the first line that is not a valid command.
+int replay(SessionState& session, std::istream& in, std::ostream& err);
+
+// Starts the emulator as the desktop program does and replays the script.
 int run_script(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli
