@@ -285,7 +285,14 @@ class Page {
   }
 }
 
-const core = await load_core();
+let core;
+try {
+  core = await load_core();
+} catch (error) {
+  document.getElementById("status-text").textContent =
+    `Το emu8088 δεν φόρτωσε (${error.message ?? error}). The page needs WebAssembly.`;
+  throw error;
+}
 const page = new Page(core);
 page.refresh();
 page.restore_program();
