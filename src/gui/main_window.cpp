@@ -15,6 +15,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/layout.h"
 #include "gui/look.h"
@@ -67,6 +68,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_editor();
   build_controls();
   build_menus();
+  explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -108,12 +110,14 @@ void MainWindow::build_editor() {
   memo2_->setFont(look::mono(12, true));
   memo2_->document()->setDocumentMargin(2);
   memo2_->setFocusPolicy(Qt::NoFocus);
+  memo2_->setFrameShape(QFrame::NoFrame);
 
   memo1_ = new ProgramEditor(view_);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setGeometry(kMemo1Rect);
   memo1_->setFont(look::mono(12));
   memo1_->document()->setDocumentMargin(2);
+  memo1_->setFrameShape(QFrame::NoFrame);
   // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -145,8 +149,9 @@ void MainWindow::build_controls() {
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
   track_bar_->setGeometry(kTrackBarRect);
   track_bar_->setRange(TrackBar::kMin, TrackBar::kMax);
+  // Arrow keys and Page Up/Down both move the speed by a tenth of a second.
   track_bar_->setPageStep(100);
-  track_bar_->setSingleStep(1);
+  track_bar_->setSingleStep(100);
   track_bar_->setTickInterval(200);
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);
@@ -289,6 +294,7 @@ void MainWindow::refresh() {
   }
 
   sync_timers();
+  if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
 
   if (form.focus_request) {
