@@ -23,7 +23,6 @@ PictureCache::PictureCache(const QDir& directory, qreal dpr) : dpr_(dpr) {
       const QString name = QString::fromUtf8(picture_file(place.id, lit == 1)).toLower();
       if (!name.isEmpty() && files.contains(name)) pixmap.load(files.value(name));
       // A missing or unreadable file leaves the drawing in its place.
-      from_file_[index][lit] = !pixmap.isNull();
       if (pixmap.isNull()) pixmap = draw_picture(place, lit == 1, dpr);
       rect = rect.united(QRect(place.rect.topLeft(), pixmap.deviceIndependentSize().toSize()));
     }

@@ -21,15 +21,11 @@ class PictureCache {
   }
   // Where the picture lies in the window: its place, sized to the larger pixmap.
   QRect rect(PictureId id) const { return rects_[static_cast<std::size_t>(id)]; }
-  bool from_file(PictureId id, bool highlighted) const {
-    return from_file_[static_cast<std::size_t>(id)][highlighted ? 1 : 0];
-  }
   qreal dpr() const { return dpr_; }
 
  private:
   qreal dpr_;
   std::array<std::array<QPixmap, 2>, kPictureCount> pixmaps_;
-  std::array<std::array<bool, 2>, kPictureCount> from_file_{};
   std::array<QRect, kPictureCount> rects_;
 };
 
