@@ -33,8 +33,7 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
   const auto next = [&] { return ((bits >> bit++) & 1u) != 0; };
   for (FieldId id : kRegisterFields) f.field(id).read_only = next();
   for (FieldId id : kMarkedFlags) f.field(id).font = next() ? Colour::red : Colour::normal;
-  for (FieldId id : kBlinkingFields)
-    f.field(id).background = next() ? Colour::red : Colour::normal;
+  for (FieldId id : kBlinkingFields) f.field(id).background = next() ? Colour::red : Colour::normal;
 }
 
 class Reader {
@@ -97,7 +96,8 @@ void History::begin_call(const TForm1& f) {
   bytes.clear();
   recorder_.put_number(f.micro_step);
   recorder_.put_number(f.current_line);
-  recorder_.put_byte(static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
+  recorder_.put_byte(
+      static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
   looks_before_ = looks(f);
   jump_address_before_ = f.jump_next_address;
   jump_text_before_ = f.jump_disp_text;

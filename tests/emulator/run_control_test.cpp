@@ -16,7 +16,7 @@ using F = FieldId;
 
 // Every instruction form, a few a program; registers and memory hold values first.
 const std::vector<std::vector<std::string>> kPrograms = {
-    {"MOV AL,5", "MOV BL,AL", "MOV CX,1234", "MOV DX,CX", "MOV AH,[0010]"},
+    {"MOV AL,5", "MOV BL,AL", "MOV CX,1234", "MOV DX,CX", "MOV AH,[0010]", "JMP 0300"},
     {"MOV AX,[0010]", "MOV [0020],AL", "MOV [0022],BX", "MOV BY[0030],7", "MOV WO[0032],ABCD"},
     {"MOV AL,[0010+BX]", "MOV DX,[0010+SI]", "MOV [0040+DI],CL", "MOV [0040+BP],DX",
      "MOV BY[0050+BX],9", "MOV WO[0050+SI],1234"},
@@ -27,8 +27,7 @@ const std::vector<std::vector<std::string>> kPrograms = {
     {"SUB [0020],AL", "SUB [0020+SI],BX", "SUB BY[0030],7", "SUB WO[0032+DI],1234"},
     {"SBB AL,5", "STC", "SBB BX,1", "SBB AL,BL", "CMP AL,5", "CMP CX,[0010]", "CMP [0020],AL"},
     {"INC AL", "INC BX", "DEC CL", "DEC DX", "INC AH", "DEC SI"},
-    {"CMP AL,81", "JE @3", "MOV AL,1", "JNE @6", "MOV AL,2", "JMP @7", "MOV AL,3", "CLC",
-     "CMC"},
+    {"CMP AL,81", "JE @3", "MOV AL,1", "JNE @6", "MOV AL,2", "JMP @7", "MOV AL,3", "CLC", "CMC"},
     {"CMP AL,1", "JB @3", "JA @4", "JS @5", "JNS @6", "JL @7", "JG @8", "JZ @9", "JNZ @10",
      "JNGE @11", "CLC"},
     {"MOV CL,3", "DEC CL", "JNE @1", "MOV BL,CL"},
@@ -52,9 +51,9 @@ TEST_F(RunControlTest, TheProgramsCoverEveryClass) {
   for (const auto& program : kPrograms) {
     ASSERT_TRUE(type_program(emu, program)) << program.front();
     for (std::size_t r = 0; r < program.size(); ++r)
-      seen.insert(*classify(emu.form1.instr_table[r][Column::instr_class]));
+      seen.insert(class_id(emu.form1.instr_table[r][Column::instr_class]));
   }
-  for (std::size_t c = 0; c < kClassCount; ++c)
+  for (std::size_t c = 1; c < kClassIdCount; ++c)  // every class but none
     EXPECT_TRUE(seen.contains(static_cast<ClassId>(c))) << "class number " << c;
 }
 
