@@ -5,6 +5,7 @@
 
 #include "emulator/history.h"
 #include "emulator/run_control.h"
+#include "animation/narration.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -19,9 +20,10 @@ struct Emulator {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
-  RunState run;          // the run in progress, not part of the state
-  History history;       // the calls that can be undone, not part of the state
-  Host* host = nullptr;  // not part of the state
+  NarrationLog narration;  // what the last recorded calls did, in words
+  RunState run;            // the run in progress, not part of the state
+  History history;         // the calls that can be undone, not part of the state
+  Host* host = nullptr;    // not part of the state
 
   AlertWindow& alert(AlertKind kind) {
     return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;
@@ -29,7 +31,7 @@ struct Emulator {
 
   bool operator==(const Emulator& other) const {
     return form1 == other.form1 && form3 == other.form3 && form2 == other.form2 &&
-           form5 == other.form5 && form6 == other.form6;
+           form5 == other.form5 && form6 == other.form6 && narration == other.narration;
   }
 };
 
