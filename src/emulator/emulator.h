@@ -20,9 +20,9 @@ struct Emulator {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
+  NarrationLog narration;  // what the last recorded calls did, in words
   RunState run;            // the run in progress, not part of the state
   History history;         // the calls that can be undone, not part of the state
-  NarrationLog narration;  // what the last recorded calls did, in words
   Host* host = nullptr;    // not part of the state
 
   AlertWindow& alert(AlertKind kind) {

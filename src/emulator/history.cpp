@@ -38,8 +38,7 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
   }
   f.registers_locked = all_locked;  // lock_registers skips its work while this is set
   for (FieldId id : kMarkedFlags) f.field(id).font = next() ? Colour::red : Colour::normal;
-  for (FieldId id : kBlinkingFields)
-    f.field(id).background = next() ? Colour::red : Colour::normal;
+  for (FieldId id : kBlinkingFields) f.field(id).background = next() ? Colour::red : Colour::normal;
 }
 
 class Reader {
@@ -102,7 +101,8 @@ void History::begin_call(const TForm1& f) {
   bytes.clear();
   recorder_.put_number(f.micro_step);
   recorder_.put_number(f.current_line);
-  recorder_.put_byte(static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
+  recorder_.put_byte(
+      static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
   looks_before_ = looks(f);
   jump_address_before_ = f.jump_next_address;
   jump_text_before_ = f.jump_disp_text;

@@ -58,8 +58,8 @@ class History {
 
   StepRecorder recorder_;
   std::deque<std::vector<std::uint8_t>> chunks_;  // records, never split between chunks
-  std::size_t front_offset_ = 0;                   // the oldest record in chunks_.front()
-  std::deque<std::uint32_t> lengths_;              // each record's length, oldest first
+  std::size_t front_offset_ = 0;                  // the oldest record in chunks_.front()
+  std::deque<std::uint32_t> lengths_;             // each record's length, oldest first
   std::size_t chunk_bytes_ = 0;
   std::uint32_t looks_before_ = 0;
   std::int32_t jump_address_before_ = 0;

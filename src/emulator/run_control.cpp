@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "animation/player.h"
+#include "emulator/emulator.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
-#include "emulator/emulator.h"
+#include "machine/messages.h"
 
 namespace emu {
 
 namespace {
 
-constexpr std::string_view kProgramEnded = "Τέλος προγράμματος";
-constexpr std::string_view kBreakpointAt = "Σημείο διακοπής: ";
-constexpr std::string_view kInstructionLimitReached =
-    "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.";
+std::string text(const Emulator& emu, MessageKey key,
+                 std::initializer_list<std::string> args = {}) {
+  return format_message(key, emu.form1.language, args);
+}
 
 // Fast runs look at the clock once in this many calls.
 constexpr int kCallsBetweenClockReads = 256;
@@ -26,7 +27,8 @@ enum class CallOutcome { step, no_step, error };
 std::optional<int> next_instruction_row(const TForm1& f) {
   const int rows = std::min(f.Memo1.line_count(), kTableRows);
   for (int r = std::max(f.current_line, 0); r < rows; ++r)
-    if (!class_table(f.instr_table[static_cast<std::size_t>(r)][Column::instr_class]).empty())
+    if (!class_table(class_id(f.instr_table[static_cast<std::size_t>(r)][Column::instr_class]))
+             .empty())
       return r;
   return std::nullopt;
 }
@@ -61,7 +63,7 @@ CallOutcome make_call(Emulator& emu, Sender sender) {
 
 void program_ended(Emulator& emu) {
   end_runs(emu);
-  emu.form1.status_line = kProgramEnded;
+  emu.form1.status_line = text(emu, MessageKey::status_program_ended);
 }
 
 // The breakpoint a run stops before: the next call would start an instruction on a
@@ -78,7 +80,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
   const auto& addresses = emu.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
-  emu.form1.status_line = std::string(kBreakpointAt) + address;
+  emu.form1.status_line = text(emu, MessageKey::status_breakpoint, {address});
 }
 
 // One call of a fast run; false once the run has ended.
@@ -93,7 +95,7 @@ bool fast_call(Emulator& emu) {
     }
     if (row && run.instructions >= kFastRunInstructionLimit) {
       end_runs(emu);
-      emu.host->show_message(std::string(kInstructionLimitReached));
+      emu.host->show_message(text(emu, MessageKey::instruction_limit_reached));
       return false;
     }
   }
@@ -124,7 +126,7 @@ void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
   if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
-    emu.form1.status_line = kProgramEnded;
+    emu.form1.status_line = text(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
@@ -136,7 +138,7 @@ void instruction_step(Emulator& emu) {
         if (emu.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
-        emu.form1.status_line = kProgramEnded;
+        emu.form1.status_line = text(emu, MessageKey::status_program_ended);
         return;
       case CallOutcome::error:
         return;

@@ -19,10 +19,10 @@ inline constexpr int kInstructionStepCallLimit = 1000;
 
 // The run in progress. A continuous run is on while Timer2 is enabled.
 struct RunState {
-  bool fast = false;        // a fast run (or a run to the caret) is on
-  long long calls = 0;      // calls made by the current run
+  bool fast = false;           // a fast run (or a run to the caret) is on
+  long long calls = 0;         // calls made by the current run
   long long instructions = 0;  // instructions the current fast run started
-  int one_time_break = -1;  // the caret line of a run to the caret
+  int one_time_break = -1;     // the caret line of a run to the caret
 };
 
 // The single-step picture, F7: one call. A continuous run is stopped first.

@@ -99,8 +99,8 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
     : QObject(&window), window_(window), emu_(emu) {
   menu_ = window.menuBar()->addMenu(QStringLiteral("Εκτέλεση"));
   menu_->setObjectName(QStringLiteral("Execution1"));
-  QAction* step = add_action("MicroStep1", QStringLiteral("Βηματική Εκτέλεση"), keys(Qt::Key_F7),
-                             micro_step);
+  QAction* step =
+      add_action("MicroStep1", QStringLiteral("Βηματική Εκτέλεση"), keys(Qt::Key_F7), micro_step);
   QAction* instruction = add_action("InstructionStep1", QStringLiteral("Εκτέλεση εντολής"),
                                     keys(Qt::Key_F8), instruction_step);
   add_action("Run1", QStringLiteral("Συνεχής Εκτέλεση"), keys(Qt::Key_F5), run_click);
@@ -114,15 +114,15 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   stop_action_ = add_action("Stop1", QStringLiteral("Διακοπή"), keys(Qt::Key_Escape), nullptr);
   connect(stop_action_, &QAction::triggered, this, &RunControls::escape);
   menu_->addSeparator();
-  QAction* breakpoint = add_action("Breakpoint1", QStringLiteral("Σημείο διακοπής"),
-                                   keys(Qt::Key_F9), nullptr);
+  QAction* breakpoint =
+      add_action("Breakpoint1", QStringLiteral("Σημείο διακοπής"), keys(Qt::Key_F9), nullptr);
   connect(breakpoint, &QAction::triggered, this, [this] {
     toggle_breakpoint(emu_, window_.memo1()->caret_line());
     update();
   });
   menu_->addSeparator();
-  back_action_ = add_action("Back1", QStringLiteral("Πίσω ένα βήμα"),
-                            keys(Qt::CTRL | Qt::Key_F7), back_micro_step);
+  back_action_ = add_action("Back1", QStringLiteral("Πίσω ένα βήμα"), keys(Qt::CTRL | Qt::Key_F7),
+                            back_micro_step);
   back_instruction_action_ = add_action("BackInstruction1", QStringLiteral("Πίσω μία εντολή"),
                                         keys(Qt::CTRL | Qt::Key_F8), back_instruction);
   (void)step;
@@ -133,10 +133,10 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   const int row2 = row1 + kButtonHeight + 2;
   instruction_step_ = add_button("InstructionStepButton", QStringLiteral("Εντολή"), instruction,
                                  {step_place.left(), row1});
-  stop_ = add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_,
-                     {run_place.left(), row1});
-  back_ = add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_,
-                     {step_place.left(), row2});
+  stop_ =
+      add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_, {run_place.left(), row1});
+  back_ =
+      add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_, {step_place.left(), row2});
   back_instruction_ = add_button("BackInstructionButton", QStringLiteral("◀ Εντολή"),
                                  back_instruction_action_, {run_place.left(), row2});
 
@@ -158,8 +158,8 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   connect(&fast_timer_, &QTimer::timeout, this, &RunControls::fast_slice);
 }
 
-QAction* RunControls::add_action(const char* name, const QString& caption,
-                                 const QKeySequence& keys, void (*command)(Emulator&)) {
+QAction* RunControls::add_action(const char* name, const QString& caption, const QKeySequence& keys,
+                                 void (*command)(Emulator&)) {
   QAction* action = menu_->addAction(caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
@@ -184,8 +184,10 @@ QToolButton* RunControls::add_button(const char* name, const QString& text, QAct
 
 void RunControls::add_file_shortcuts() {
   const std::pair<const char*, QKeySequence> shortcuts[] = {
-      {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},  {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
+      {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+      {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+      {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
       {"N3", QKeySequence(Qt::CTRL | Qt::Key_M)},
   };
   for (const auto& [name, keys] : shortcuts)

@@ -177,6 +177,10 @@ constexpr Message kMessages[] = {
     {K::condition_jns, "S=0",         "S=0"},
     {K::condition_jl,  "O≠S",         "O≠S"},
     {K::condition_jg,  "Z=0 και O=S", "Z=0 and O=S"},
+    {K::status_program_ended, "Τέλος προγράμματος", "End of program"},
+    {K::status_breakpoint, "Σημείο διακοπής: {0}", "Breakpoint: {0}"},
+    {K::instruction_limit_reached, "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.",
+     "The program was stopped after 1,000,000 instructions."},
 };
 // clang-format on
 

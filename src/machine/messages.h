@@ -45,6 +45,8 @@ enum class MessageKey : std::uint16_t {
   // Conditions of the conditional jumps.
   condition_je, condition_jne, condition_jb, condition_ja, condition_js, condition_jns,
   condition_jl, condition_jg,
+  // The status line and the messages of a run ({0} the breakpoint line's address).
+  status_program_ended, status_breakpoint, instruction_limit_reached,
 };
 // clang-format on
 

@@ -78,7 +78,8 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
       out += "mem " + hex4(c) + ": " + std::string(a.form3.memory_cells.text(c)) + " vs " +
              std::string(b.form3.memory_cells.text(c)) + "; ";
   const auto number = [&](const char* name, long long p, long long q) {
-    if (p != q) out += std::string(name) + ": " + std::to_string(p) + " vs " + std::to_string(q) + "; ";
+    if (p != q)
+      out += std::string(name) + ": " + std::to_string(p) + " vs " + std::to_string(q) + "; ";
   };
   number("micro_step", x.micro_step, y.micro_step);
   number("current_line", x.current_line, y.current_line);
@@ -95,11 +96,26 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
 // run ends (conditional jumps may fall out of reach: type_program then says false).
 inline std::vector<std::string> random_program(std::mt19937& rng) {
   static const char* kForms[] = {
-      "MOV AL,%B",        "MOV BX,%W",       "MOV CL,DL",         "MOV AX,[%A]",
-      "MOV [%A],BL",      "MOV BY[%A],%B",   "MOV WO[%A+SI],%W",  "MOV DX,[%A+BX]",
-      "ADD AL,%B",        "ADC BX,CX",       "ADD [%A],AL",       "SUB DL,[%A+DI]",
-      "SBB WO[%A],%W",    "CMP AL,%B",       "INC CL",            "DEC DX",
-      "STC",              "CLC",             "CMC",               "SUB AX,%W",
+      "MOV AL,%B",
+      "MOV BX,%W",
+      "MOV CL,DL",
+      "MOV AX,[%A]",
+      "MOV [%A],BL",
+      "MOV BY[%A],%B",
+      "MOV WO[%A+SI],%W",
+      "MOV DX,[%A+BX]",
+      "ADD AL,%B",
+      "ADC BX,CX",
+      "ADD [%A],AL",
+      "SUB DL,[%A+DI]",
+      "SBB WO[%A],%W",
+      "CMP AL,%B",
+      "INC CL",
+      "DEC DX",
+      "STC",
+      "CLC",
+      "CMC",
+      "SUB AX,%W",
   };
   static const char* kJumps[] = {"JE", "JNE", "JB", "JA", "JS", "JNS", "JL", "JG", "JMP"};
   auto hex = [&](int digits) {

@@ -1,6 +1,8 @@
 // Window tests of the run control: the keys, the "Εκτέλεση" menu, the buttons beside the
 // pictures, breakpoints on the address column and the status line.
 
+#include "gui/run_controls.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -13,7 +15,6 @@
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "gui/program_editor.h"
-#include "gui/run_controls.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
@@ -63,8 +64,10 @@ class RunControlsTest : public QObject {
       QCOMPARE(action->shortcut(), keys);
     }
     const std::pair<const char*, QKeySequence> file_keys[] = {
-        {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},  {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)}, {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"N3", QKeySequence(Qt::CTRL | Qt::Key_M)},
     };
     for (const auto& [name, keys] : file_keys)
