@@ -1,11 +1,12 @@
 #pragma once
-// The File menu's program commands: New, Open, Save and Reload.
+// The File menu's program commands: New, Open, Save, Reload and editing a program.
 //
 // A program file holds one line per editor line: the address, one space, the
 // instruction. Save writes code page 1253 with CR LF, through a temporary file beside the
 // target that then replaces it, so a failed save leaves the old file whole. Open reads
 // UTF-8 or code page 1253, CR LF or LF, files with or without addresses, and at most
-// `kTableRows` lines; what it cannot read it reports in a message box.
+// `kTableRows` lines; what it cannot read it reports in a message box. A cancelled or
+// refused Open changes nothing.
 
 #include <cstddef>
 
@@ -23,5 +24,10 @@ void New1Click(Emulator& emu);     // "Δημιουργία"
 void Open1Click(Emulator& emu);    // "Άνοιγμα"
 void Save1Click(Emulator& emu);    // "Αποθήκευση"
 void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
+
+// "Επεξεργασία προγράμματος": an opened (or locked) program becomes editable with the
+// rules the editor has after New. The program, the machine and the sequencer stay as they
+// are; a continuous run stops.
+void edit_program(Emulator& emu);
 
 }  // namespace emu

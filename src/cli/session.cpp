@@ -5,7 +5,9 @@
 #include <ostream>
 #include <vector>
 
+#include "assembler/editor_history.h"
 #include "assembler/program_editor.h"
+#include "assembler/program_files.h"
 #include "assembler/recognisers.h"
 #include "cli/core_calls.h"
 #include "cli/script_host.h"
@@ -93,7 +95,7 @@ void Session::execute(std::string_view line) {
 
   if (command == "new" || command == "open" || command == "save" || command == "reload" ||
       command == "caret" || command == "type" || command == "erase" || command == "enter" ||
-      command == "line") {
+      command == "line" || command == "edit-program" || command == "undo" || command == "redo") {
     editor_command(command, words);
   } else if (command == "step") {
     const long long n = words.at_end() ? 1 : decimal(words.word("N"), "N", 0, 100'000'000);
@@ -200,6 +202,9 @@ void Session::editor_command(std::string_view command, Words& words) {
   if (command == "reload") file_reload(emu_);
   if (command == "erase") editor_erase_line(emu_);
   if (command == "enter") editor_press_enter(emu_);
+  if (command == "edit-program") edit_program(emu_);
+  if (command == "undo") editor_undo(emu_);
+  if (command == "redo") editor_redo(emu_);
 }
 
 void Session::set_field(std::string_view name, std::string_view text) {
