@@ -4,10 +4,10 @@
 #include <array>
 #include <string>
 
-#include "assembler/editor_history.h"
+#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
+#include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "machine/emulator.h"
 
 namespace emu {
 

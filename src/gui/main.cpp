@@ -6,12 +6,13 @@
 #include "gui/first_frame.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
+#include "gui/settings.h"
 #include "gui/translations.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(emu::gui::make_app_style());
-  QApplication::setApplicationName(QStringLiteral("Emulator 8088"));
+  emu::gui::name_application();
   emu::gui::install_translations();
 
   emu::Emulator emu;

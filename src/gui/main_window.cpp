@@ -8,10 +8,11 @@
 #include <QSlider>
 
 #include "animation/player.h"
-#include "assembler/editor_history.h"
+#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/register_handlers.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -21,7 +22,6 @@
 #include "gui/look.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
-#include "machine/register_editing.h"
 
 namespace emu::gui {
 

@@ -1,7 +1,5 @@
 #include "machine/alerts.h"
 
-#include "machine/emulator.h"
-
 namespace emu {
 
 std::string_view alert_class_name(AlertKind kind) {
@@ -26,13 +24,6 @@ std::string_view alert_message(AlertKind kind) {
       return "Λάθος δεκαεξαδικός αριθμός.";
   }
   return {};
-}
-
-void show_alert(Emulator& emu, AlertKind kind) {
-  AlertWindow& window = emu.alert(kind);
-  window.visible = true;
-  emu.host->show_alert(kind);
-  window.visible = false;
 }
 
 void Image2Click(AlertWindow& alert) { alert.visible = false; }

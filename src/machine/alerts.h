@@ -7,8 +7,6 @@
 
 namespace emu {
 
-struct Emulator;
-
 struct AlertWindow {
   AlertKind kind;
   bool visible = false;
@@ -18,9 +16,6 @@ struct AlertWindow {
 std::string_view alert_class_name(AlertKind kind);  // "TForm2", "TForm5", "TForm6"
 inline constexpr std::string_view kAlertTitle = "Προσοχή!";
 std::string_view alert_message(AlertKind kind);
-
-// Shows the alert modally and returns when it has been closed.
-void show_alert(Emulator& emu, AlertKind kind);
 
 // The click on the hand picture.
 void Image2Click(AlertWindow& alert);

@@ -1,5 +1,5 @@
 #pragma once
-// Undo and redo of the program editor's text.
+// What undo and redo of the program editor's text keep (assembler/editor_undo.h).
 //
 // Each change of the editor's text keeps the editor as it was before: its lines, caret,
 // rows, refused marks and address column. Keys typed one after another on the same line
@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "assembler/instr_table.h"
+#include "machine/instr_table.h"
 
 namespace emu {
-
-struct Emulator;
 
 struct EditorSnapshot {
   std::vector<std::string> lines;
@@ -38,26 +36,5 @@ struct EditorHistory {
 
   bool operator==(const EditorHistory&) const = default;
 };
-
-// One change of the editor's text, from before it is made to after. Every path that
-// changes the lines of `Memo1` (typing, Enter, erase, the desktop editor's own edits)
-// goes through one of these.
-class TextChange {
- public:
-  // `typing_line`: the line a typed key changes, or -1 for a change of another kind.
-  TextChange(Emulator& emu, int typing_line, int entered_line = -1);
-  // Keeps the change for undo when the lines changed.
-  void finish();
-
- private:
-  Emulator& emu_;
-  EditorSnapshot before_;
-  int typing_line_;
-  bool merges_;
-};
-
-// Undo and redo; a read-only editor ignores them.
-void editor_undo(Emulator& emu);
-void editor_redo(Emulator& emu);
 
 }  // namespace emu

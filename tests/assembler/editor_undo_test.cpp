@@ -1,6 +1,6 @@
 // Undo and redo in the program editor, and editing an opened program.
 
-#include "assembler/editor_history.h"
+#include "assembler/editor_undo.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/recording_host.h"
 
 namespace emu {

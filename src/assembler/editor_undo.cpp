@@ -1,7 +1,7 @@
-#include "assembler/editor_history.h"
+#include "assembler/editor_undo.h"
 
 #include "assembler/line_assembler.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 

@@ -1,0 +1,39 @@
+#pragma once
+// The desktop program's settings, kept between runs (QSettings under the names set by
+// `name_application`). Each setting has a typed getter and setter here, so its key and
+// its default live in one place. The headless driver never reads or writes settings.
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+namespace emu::gui {
+
+// Organisation and application names, under which the settings and the user's data
+// folder live. Call once, before the first Settings is made.
+void name_application();
+
+// Keeps every Settings made from now on in `folder` (an INI file) instead of the user's
+// own store: for tests.
+void keep_settings_in(const QString& folder);
+
+class Settings {
+ public:
+  Settings();
+
+  // "el" or "en"; Greek when nothing was saved.
+  QString language() const;
+  void set_language(const QString& language);
+
+  // The most recently opened or saved program files, newest first.
+  QStringList recent_files() const;
+  void set_recent_files(const QStringList& paths);
+
+  // Writes pending changes to disk now (they are written on destruction anyway).
+  void sync() { store_.sync(); }
+
+ private:
+  QSettings store_;
+};
+
+}  // namespace emu::gui
