@@ -10,6 +10,7 @@
 #include "machine/editor_history.h"
 #include "machine/fields.h"
 #include "machine/instr_table.h"
+#include "machine/messages.h"
 #include "machine/pictures.h"
 #include "machine/widgets.h"
 
@@ -41,6 +42,8 @@ struct TForm1 {
   std::array<std::string, kAnimSlots> anim_slots{};
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
+  // The language of every text the core makes.
+  Language language = Language::el;
 
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;

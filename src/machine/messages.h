@@ -1,0 +1,68 @@
+#pragma once
+// The core's user-visible texts in both languages, one table. A text may hold the
+// placeholders {0} ... {9}, filled with the values of the moment by format_message.
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace emu {
+
+enum class Language : std::uint8_t { el, en };
+
+// "el" or "en".
+std::string_view language_code(Language language);
+
+// clang-format off
+enum class MessageKey : std::uint16_t {
+  // Phases of a step.
+  phase_fetch, phase_address, phase_execute,
+
+  // One sentence per kind of step (see animation/narration.h for the values each takes).
+  step_opcode_address, step_byte_address, step_fetch_address_bus, step_ip_increment,
+  step_fetch_byte, step_no_addressing_byte, step_fetch_mdr, step_opcode_to_ir1,
+  step_modrm_to_ir2, step_address_byte, step_immediate_byte, step_condition_false,
+  step_jump_taken,
+  step_mar_from_adr, step_alu_from_adr, step_alu_from_base, step_address_add,
+  step_ear_from_alu, step_mar_from_ear, step_ear_increment, step_adr_increment,
+  step_adr_again,
+  step_memory_address_bus, step_memory_read, step_memory_mdr, step_data_to_scr,
+  step_memory_write, step_mdr_from_scr, step_mdr_from_register, step_mdr_from_alu,
+  step_register_from_mdr, step_register_from_scr, step_register_from_register,
+  step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
+  step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
+
+  // The running instruction in plain words: {0} the line's text, then the operands.
+  says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,
+  says_jmp, says_jump_if, says_clc, says_stc, says_cmc,
+  // Operands inside those sentences ({0} a register, an address or a value).
+  operand_register, operand_register_to, operand_register_from,
+  operand_byte, operand_byte_to, operand_byte_from,
+  operand_word, operand_word_to, operand_word_from,
+  operand_value,
+  // Conditions of the conditional jumps.
+  condition_je, condition_jne, condition_jb, condition_ja, condition_js, condition_jns,
+  condition_jl, condition_jg,
+};
+// clang-format on
+
+struct Message {
+  MessageKey key;
+  std::string_view el;
+  std::string_view en;
+};
+
+// Every entry, in the order of MessageKey.
+std::span<const Message> messages();
+
+std::string_view message_text(MessageKey key, Language language);
+
+// The text with each {i} replaced by args[i] (a missing argument leaves the empty text).
+std::string fill_placeholders(std::string_view text, std::span<const std::string> args);
+std::string format_message(MessageKey key, Language language, std::span<const std::string> args);
+std::string format_message(MessageKey key, Language language,
+                           std::initializer_list<std::string> args = {});
+
+}  // namespace emu
