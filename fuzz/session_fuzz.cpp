@@ -1,7 +1,7 @@
-// The headless driver on random script text. It never crashes, ends with status 0 or
-// 2, reports a bad line by its number, and leaves the machine in a sound state: the
-// script is replayed up to the bad line with print and mem commands added, and their
-// output is checked.
+// The headless driver on random script text. It never crashes, ends with status 0, 1 or
+// 2, prints only UTF-8, reports a bad line by its number, and leaves the machine in a sound state:
+// the script is replayed up to the bad line with print and mem commands added, and their output is
+// checked.
 
 #include <charconv>
 #include <cstddef>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/program_text.h"
 #include "cli/session.h"
 #include "support/fuzz_check.h"
 #include "support/state_invariants.h"
@@ -145,10 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The first replay checks the state at once when every line was good.
   const Result first = replay(script + state_commands());
-  EMU_FUZZ_CHECK(first.status == 0 || first.status == 2,
+  EMU_FUZZ_CHECK(first.status >= 0 && first.status <= 2,
                  "exit status " + std::to_string(first.status));
-  if (first.status == 0) {
-    EMU_FUZZ_CHECK(first.err.empty(), "status 0 with an error report: " + first.err);
+  EMU_FUZZ_CHECK(is_valid_utf8(first.out) && is_valid_utf8(first.err), "output is not UTF-8");
+  if (first.status != 2) {
+    EMU_FUZZ_CHECK(first.err.empty(), "no bad line, yet an error report: " + first.err);
     check_printed_state(state_printout(first.out));
     return 0;
   }
@@ -161,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EMU_FUZZ_CHECK(number >= 1 && number <= tamed.size(), "error beyond the script: " + first.err);
   std::string bad = tamed[number - 1];
   if (!bad.empty() && bad.back() == '\r') bad.pop_back();
-  EMU_FUZZ_CHECK(!bad.empty() && bad[0] != '#',
+  EMU_FUZZ_CHECK(bad.find_first_not_of(' ') != std::string::npos && bad[0] != '#',
                  "a blank or comment line was refused: " + first.err);
   if (number == 1) return 0;  // nothing ran but the start-up
 
@@ -169,7 +171,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string prefix;
   for (std::size_t i = 0; i + 1 < number; ++i) prefix += tamed[i] + "\n";
   const Result second = replay(prefix + state_commands());
-  EMU_FUZZ_CHECK(second.status == 0, "replaying the good lines failed: " + second.err);
+  EMU_FUZZ_CHECK(second.status != 2, "replaying the good lines failed: " + second.err);
   EMU_FUZZ_CHECK(second.out.starts_with(first.out),
                  "the good lines printed differently on a second replay");
   check_printed_state(std::string_view(second.out).substr(first.out.size()));

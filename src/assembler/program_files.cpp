@@ -9,6 +9,7 @@
 #include "assembler/line_classifier.h"
 #include "assembler/program_text.h"
 #include "assembler/recognisers.h"
+#include "assembler/safe_save.h"
 #include "emulator/emulator.h"
 
 namespace emu {
@@ -36,6 +37,9 @@ std::string too_long_message() {
 std::string not_saved_message(const std::string& path) {
   return "Το αρχείο " + path + " δεν μπορεί να αποθηκευτεί.";
 }
+std::string too_large_to_save_message() {
+  return "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.";
+}
 
 // Paths from the dialogs are UTF-8 on every platform.
 fs::path to_path(const std::string& utf8) {
@@ -56,28 +60,6 @@ std::optional<std::string> read_program_file(const std::string& path, std::strin
   if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
   if (bytes.find('\0') != std::string::npos) return not_text_message(path);
   return std::nullopt;
-}
-
-bool write_atomically(const std::string& path, const std::string& bytes) {
-  const fs::path target = to_path(path);
-  fs::path temporary = target;
-  temporary += ".emu8088-saving";
-  std::error_code error;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 // Four upper-case hex digits, then a space or the end of the line, as Save writes them.
@@ -214,10 +196,15 @@ void Save1Click(Emulator& emu) {
     // space would make the whole file read as one without addresses.
     f.Memo3.lines.push_back(address.empty() ? f.Memo1.lines[i] : address + " " + f.Memo1.lines[i]);
   }
+  // A file Open would refuse is not written at all.
+  const std::string bytes = encode_program_text(f.Memo3.lines);
+  if (bytes.size() > kMaxProgramFileBytes) {
+    emu.host->show_message(too_large_to_save_message());
+    return;
+  }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!write_atomically(*path, encode_program_text(f.Memo3.lines)))
-    emu.host->show_message(not_saved_message(*path));
+  if (!save_file_safely(to_path(*path), bytes)) emu.host->show_message(not_saved_message(*path));
 }
 
 void Reload1Click(Emulator& emu) {

@@ -65,7 +65,7 @@ int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
       return 2;
     }
   }
-  return 0;
+  return session.expect_failed ? 1 : 0;
 }
 
 }  // namespace emu::cli

@@ -5,7 +5,8 @@
 
 namespace emu::cli {
 
-// Returns the exit status: 0, or 2 at the first line that is not a valid command.
+// Returns the exit status: 0; 1 when an `expect` failed; 2 at the first line that is not
+// a valid command.
 int run_script(std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli
