@@ -298,6 +298,12 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
     EXPECT_EQ(host.messages.size(), *name == '\0' ? 0u : 1u);
     EXPECT_TRUE(emu == before);
   }
+  // The largest file a program may be still opens.
+  write("largest.txt", std::string(kMaxProgramFileBytes - 2, 'A') + "\r\n");
+  host.messages.clear();
+  open("largest.txt");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(memo1().size(), 1u);
 }
 
 TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
