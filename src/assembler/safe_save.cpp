@@ -33,7 +33,8 @@ mode_t new_file_mode() {
   // The mode a newly created file gets: what the user's umask lets through.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  // A mask that shuts out the owner is no real one (the WebAssembly runtime reports 777).
+  return (mask & 0400) ? 0644 : 0666 & ~mask;
 }
 
 bool write_all(int fd, std::string_view bytes) {

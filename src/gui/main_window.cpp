@@ -16,6 +16,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/field_look.h"
 #include "gui/layout.h"
@@ -48,6 +49,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_editor();
   build_controls();
   build_menus();
+  explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -265,6 +267,7 @@ void MainWindow::refresh() {
   }
 
   sync_timers();
+  if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
 
   if (form.memo1_focus_request) {
