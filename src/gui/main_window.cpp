@@ -16,6 +16,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/layout.h"
 #include "gui/look.h"
@@ -70,6 +71,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
+  explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -298,6 +300,7 @@ void MainWindow::refresh() {
 
   sync_timers();
   if (run_controls_ != nullptr) run_controls_->update();
+  if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
 
   if (form.focus_request) {
