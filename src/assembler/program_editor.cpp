@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
 #include "emulator/emulator.h"
 #include "machine/cp1253.h"
@@ -25,6 +26,9 @@ std::string* caret_line_text(Memo& memo) {
 void editor_set_caret(Emulator& emu, int line) {
   Memo& memo = emu.form1.Memo1;
   memo.caret_line = std::clamp(line, 0, std::max(memo.line_count() - 1, 0));
+  // Keys typed after the caret went elsewhere make a change of their own.
+  EditorHistory& history = emu.form1.editor_history;
+  if (memo.caret_line != history.typing_line) history.typing_line = -1;
 }
 
 void editor_type(Emulator& emu, char32_t ch) {
@@ -37,22 +41,30 @@ void editor_type(Emulator& emu, char32_t ch) {
   Memo& memo = emu.form1.Memo1;
   // A control character is a key press but shows nothing in the line.
   if (key == 0 || memo.read_only || key < 0x20 || key == 0x7F) return;
-  if (memo.lines.empty()) {
-    memo.lines.emplace_back();
-    memo.caret_line = 0;
-  }
+  if (memo.lines.empty()) memo.caret_line = 0;
   editor_set_caret(emu, memo.caret_line);
+  TextChange change(emu, memo.caret_line);
+  if (memo.lines.empty()) memo.lines.emplace_back();
   append_utf8(*caret_line_text(memo), key);
+  change.finish();
 }
 
 void editor_enter(Emulator& emu) {
+  Memo& memo = emu.form1.Memo1;
+  if (memo.read_only) {
+    char32_t key = kEnter;
+    Memo1KeyPress(emu, key);
+    return;
+  }
+  TextChange change(emu, -1, memo.caret_line);
   char32_t key = kEnter;
   Memo1KeyPress(emu, key);
-  Memo& memo = emu.form1.Memo1;
-  if (key == 0 || memo.read_only) return;
-  const int below = std::clamp(memo.caret_line + 1, 0, memo.line_count());
-  memo.lines.insert(memo.lines.begin() + below, std::string());
-  memo.caret_line = below;
+  if (key != 0) {
+    const int below = std::clamp(memo.caret_line + 1, 0, memo.line_count());
+    memo.lines.insert(memo.lines.begin() + below, std::string());
+    memo.caret_line = below;
+  }
+  change.finish();
 }
 
 void editor_erase(Emulator& emu) {
@@ -60,8 +72,10 @@ void editor_erase(Emulator& emu) {
   if (memo.read_only) return;
   std::string* text = caret_line_text(memo);
   if (text == nullptr) return;
+  TextChange change(emu, -1);
   text->clear();
   forget_line(emu, memo.caret_line);
+  change.finish();
 }
 
 void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int caret_line) {
@@ -106,12 +120,18 @@ void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int car
     rows[i] = old_rows[from];
     refused[i] = old_refused[from];
   }
+  // Keys typed into one line make one change, as they do through editor_type.
+  const bool typed =
+      (in_place && prefix + suffix + 1 == lines.size() && static_cast<int>(prefix) == caret_line) ||
+      (old.empty() && lines.size() == 1 && caret_line == 0);
+  TextChange change(emu, typed ? caret_line : -1);
   f.instr_table = rows;
   f.refused_lines = refused;
   f.breakpoints = breakpoints;
   memo.lines = std::move(lines);
   editor_set_caret(emu, caret_line);
   realign_program(emu);
+  change.finish();
 }
 
 }  // namespace emu

@@ -154,9 +154,20 @@ void New1Click(Emulator& emu) {
   f.Memo2.lines = {"0100"};
   f.set(FieldId::e_ip, f.Memo2.lines[0]);
   f.Memo1.read_only = false;
+  f.memo1_focus_request = true;
+  f.editor_history = {};
 }
 
 void Open1Click(Emulator& emu) {
+  // Nothing on screen changes until a file was read and accepted.
+  const std::optional<std::string> path = emu.host->choose_open_file();
+  if (!path) return;
+  std::string bytes;
+  if (const auto error = read_program_file(*path, bytes)) {
+    emu.host->show_message(*error);
+    return;
+  }
+
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
@@ -169,20 +180,21 @@ void Open1Click(Emulator& emu) {
   f.Memo2.lines.clear();
   f.set(FieldId::e_ip, "0100");
   f.Memo1.read_only = true;
+  f.editor_history = {};
 
-  const std::optional<std::string> path = emu.host->choose_open_file();
-  if (!path) return;
-  std::string bytes;
-  if (const auto error = read_program_file(*path, bytes)) {
-    emu.host->show_message(*error);
-    return;
-  }
   const std::vector<std::string> lines = decode_program_text(bytes);
   const bool addressed = carries_addresses(lines);
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
   assemble_program(f, std::move(program), addressed);
   if (cut) emu.host->show_message(too_long_message());
+}
+
+void edit_program(Emulator& emu) {
+  TForm1& f = emu.form1;
+  f.Timer2.set_enabled(false);
+  f.Memo1.read_only = false;
+  f.memo1_focus_request = true;
 }
 
 void Save1Click(Emulator& emu) {

@@ -1,12 +1,12 @@
 #pragma once
-// The File menu's program commands: New, Open, Save and Reload.
+// The File menu's program commands: New, Open, Save, Reload and editing a program.
 //
 // A program file holds one line per editor line: the address, one space, the
 // instruction. Save writes code page 1253 with CR LF (UTF-8 with a byte-order mark where
 // the code page would not give the text back), safely: a failed save leaves the old file
 // whole. Open reads UTF-8 or code page 1253, lines ending with CR LF, LF or CR, files with
 // or without addresses, and at most `kTableRows` lines; what it cannot read it reports in
-// a message box.
+// a message box. A cancelled or refused Open changes nothing.
 
 #include <cstddef>
 
@@ -21,5 +21,10 @@ void New1Click(Emulator& emu);     // "Δημιουργία"
 void Open1Click(Emulator& emu);    // "Άνοιγμα"
 void Save1Click(Emulator& emu);    // "Αποθήκευση"
 void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
+
+// "Επεξεργασία προγράμματος": an opened (or locked) program becomes editable with the
+// rules the editor has after New. The program, the machine and the sequencer stay as they
+// are; a continuous run stops.
+void edit_program(Emulator& emu);
 
 }  // namespace emu

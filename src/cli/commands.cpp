@@ -130,6 +130,7 @@ constexpr Command kCommands[] = {
     {"open", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_open); }},
     {"save", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_save); }},
     {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
+    {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
     {"caret", T::words,
      [](SessionState& s, Words& a) {
        const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);
@@ -139,6 +140,8 @@ constexpr Command kCommands[] = {
     {"type", T::text, [](SessionState& s, Words& a) { editor_type_text(s.emu, a.text()); }},
     {"erase", T::nothing, [](SessionState& s, Words&) { editor_erase_line(s.emu); }},
     {"enter", T::nothing, [](SessionState& s, Words&) { editor_press_enter(s.emu); }},
+    {"undo", T::nothing, [](SessionState& s, Words&) { editor_undo_change(s.emu); }},
+    {"redo", T::nothing, [](SessionState& s, Words&) { editor_redo_change(s.emu); }},
     {"line", T::text,
      [](SessionState& s, Words& a) {
        editor_type_text(s.emu, a.text());

@@ -1,6 +1,7 @@
 #include "cli/core_calls.h"
 
 #include "animation/player.h"
+#include "assembler/editor_undo.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
 #include "emulator/register_handlers.h"
@@ -46,6 +47,15 @@ void editor_erase_line(Emulator& emu) {
 }
 void editor_click_line(Emulator& emu, int line) {
   run_handler(emu, [&] { editor_set_caret(emu, line); });
+}
+void editor_undo_change(Emulator& emu) {
+  run_handler(emu, [&] { editor_undo(emu); });
+}
+void editor_redo_change(Emulator& emu) {
+  run_handler(emu, [&] { editor_redo(emu); });
+}
+void file_edit_program(Emulator& emu) {
+  run_handler(emu, [&] { edit_program(emu); });
 }
 
 void field_enter_text(Emulator& emu, FieldId field, std::string_view text) {

@@ -23,6 +23,9 @@ void editor_type_text(Emulator& emu, std::string_view utf8);  // one key press a
 void editor_press_enter(Emulator& emu);
 void editor_erase_line(Emulator& emu);
 void editor_click_line(Emulator& emu, int line);
+void editor_undo_change(Emulator& emu);  // Ctrl+Z in the program editor
+void editor_redo_change(Emulator& emu);  // Ctrl+Shift+Z
+void file_edit_program(Emulator& emu);   // "Επεξεργασία προγράμματος"
 
 // Clicks into the field, replaces its text (a read-only field keeps its text), leaves it.
 void field_enter_text(Emulator& emu, FieldId field, std::string_view text);

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "gui/alert_keys.h"
 #include "gui/clickable_picture.h"
 #include "gui/drawings.h"
 #include "machine/alerts.h"
@@ -17,6 +18,7 @@ AlertDialog::AlertDialog(AlertKind kind, QWidget* parent)
   setWindowTitle(QString::fromUtf8(message.data(), message.size()));
   setModal(true);
   setFixedSize(kAlertSize);
+  setFocusPolicy(Qt::StrongFocus);
   picture_ = draw_alert(kind, devicePixelRatioF());
   auto* hand = new ClickablePicture(draw_hand(devicePixelRatioF()), QString(), this);
   hand->setObjectName(QStringLiteral("Image2"));
@@ -29,6 +31,16 @@ void AlertDialog::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, picture_);
 }
 
-void AlertDialog::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void AlertDialog::keyPressEvent(QKeyEvent* event) {
+  event->accept();
+  if (closes_alert(*event)) accept();
+}
+
+void AlertDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // A borderless window gets no focus from the window manager on its own.
+  activateWindow();
+  setFocus(Qt::ActiveWindowFocusReason);
+}
 
 }  // namespace emu::gui

@@ -1,6 +1,6 @@
 #pragma once
 // An alert: a borderless modal window with the warning picture and a pointing hand
-// that closes it.
+// that closes it; Enter, Esc and Space close it too.
 
 #include <QDialog>
 
@@ -15,8 +15,9 @@ class AlertDialog : public QDialog {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  // The window takes no keyboard input: only the hand closes it.
+  // Every key ends here while the alert is up; only the closing keys do anything.
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QPixmap picture_;

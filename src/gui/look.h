@@ -19,6 +19,7 @@ inline const QColor kPanel{0xFF, 0xFF, 0xFF};
 inline const QColor kPanelOutline{0xB4, 0xBC, 0xC6};
 inline const QColor kRed{0xFF, 0x00, 0x00};
 inline const QColor kRedText{0xD0, 0x00, 0x00};
+inline const QColor kLocked{0xDD, 0xE0, 0xE4};  // muted: a field the user cannot type into
 
 inline constexpr int kOutline = 2;
 inline constexpr int kLitOutlineWidth = 4;

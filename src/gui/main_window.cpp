@@ -8,6 +8,7 @@
 #include <QSlider>
 
 #include "animation/player.h"
+#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
@@ -18,6 +19,7 @@
 #include "gui/drawings.h"
 #include "gui/explanations.h"
 #include "gui/field_edit.h"
+#include "gui/field_look.h"
 #include "gui/layout.h"
 #include "gui/look.h"
 #include "gui/program_editor.h"
@@ -27,27 +29,6 @@
 namespace emu::gui {
 
 namespace {
-
-constexpr int kFieldFont = 16;
-constexpr int kSmallFieldFont = 14;
-
-bool is_register_field(FieldId id) {
-  for (FieldId r : kRegisterFields)
-    if (r == id) return true;
-  return false;
-}
-
-int font_pixels(FieldId id) {
-  switch (id) {
-    case FieldId::alu_in1:
-    case FieldId::alu_in2:
-    case FieldId::e_scr_h:
-    case FieldId::e_scr_l:
-      return kSmallFieldFont;
-    default:
-      return kFieldFont;
-  }
-}
 
 void sync_timer(QTimer& timer, const Timer& model, unsigned& restarts) {
   if (!model.enabled()) {
@@ -94,7 +75,6 @@ void MainWindow::build_fields() {
   for (const FieldPlace& place : field_places()) {
     auto* edit = new FieldEdit(place.id, view_);
     edit->setGeometry(field_rect(place));
-    edit->setFont(look::mono(font_pixels(place.id)));
     edit->setTextMargins(0, 0, 0, 0);
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
@@ -127,6 +107,10 @@ void MainWindow::build_editor() {
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
+  // Undo and redo belong to the core, which knows what an Enter classified.
+  memo1_->setUndoRedoEnabled(false);
+  memo1_->set_history_keys([this] { call([this] { editor_undo(emu_); }); },
+                           [this] { call([this] { editor_redo(emu_); }); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
   // The address column scrolls with the program, so each address stays beside its line.
@@ -183,6 +167,8 @@ void MainWindow::build_menus() {
   add(file, "Open1", QStringLiteral("Άνοιγμα"), Open1Click);
   add(file, "Save1", QStringLiteral("Αποθήκευση"), Save1Click);
   add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), Reload1Click);
+  add(file, "EditProgram1", QStringLiteral("Επεξεργασία προγράμματος"), edit_program);
+  file->actions().constLast()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
   QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
@@ -251,20 +237,7 @@ void MainWindow::run_command(void (*command)(Emulator&)) {
 void MainWindow::refresh_field(FieldId id) {
   const EditField& model = emu_.form1.field(id);
   EditField& shown = shown_[static_cast<std::size_t>(id)];
-  if (!first_refresh_ && model == shown) return;
-  FieldEdit* edit = field(id);
-  const QString text = QString::fromStdString(model.text);
-  if (edit->text() != text) edit->setText(text);
-  edit->setReadOnly(model.read_only);
-  if (first_refresh_ || model.font != shown.font || model.background != shown.background) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, model.font == Colour::red ? look::kRedText : look::kText);
-    palette.setColor(QPalette::Base, model.background == Colour::red ? look::kRed : Qt::white);
-    edit->setPalette(palette);
-  }
-  if (first_refresh_ || model.bold != shown.bold)
-    edit->setFont(look::mono(font_pixels(id), model.bold));
-  if (model.all_selected && !shown.all_selected) edit->selectAll();
+  show_field(*field(id), model, first_refresh_ ? nullptr : &shown);
   shown = model;
 }
 
@@ -303,6 +276,14 @@ void MainWindow::refresh() {
   if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
 
+  if (form.memo1_focus_request) {
+    form.memo1_focus_request = false;
+    // After the menu has closed and put the focus back where it was.
+    QTimer::singleShot(0, memo1_, [this] {
+      activateWindow();
+      memo1_->setFocus(Qt::OtherFocusReason);
+    });
+  }
   if (form.focus_request) {
     const FieldId id = *form.focus_request;
     form.focus_request.reset();

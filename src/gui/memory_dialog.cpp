@@ -57,9 +57,18 @@ void MemoryGrid::keyPressEvent(QKeyEvent* event) {
     emit enter_pressed();
     return;
   }
-  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+  // Paging moves the memory under the grid; the current cell stays where it is.
+  if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
     emit page_key(event->key() == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
+    return;
+  }
   QTableWidget::keyPressEvent(event);
+}
+
+QModelIndex MemoryGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex to = QTableWidget::moveCursor(action, modifiers);
+  if (!to.isValid()) return to;
+  return model()->index(std::clamp(to.row(), 1, kGridRows - 1), std::clamp(to.column(), 1, 16));
 }
 
 MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), emu_(emu) {
@@ -112,14 +121,19 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
       item->setTextAlignment(c == kCharColumn ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
       if (c == kCharColumn) item->setFont(char_font);
       if (r == 0 || c == 0) {
-        // The header row and the address column are fixed.
-        item->setFlags(Qt::ItemIsEnabled);
+        // The header row and the address column are fixed: no cell of theirs can become
+        // the current one.
+        item->setFlags(Qt::NoItemFlags);
+        item->setForeground(look::kText);
         item->setBackground(fixed);
         item->setFont(look::mono(13, true));
+        // The byte columns' headers live in the window only: the core's row 0 is empty.
+        if (r == 0 && c >= 1 && c <= 16) item->setText(QString::number(c - 1, 16).toUpper());
       }
       grid_->setItem(r, c, item);
     }
   }
+  grid_->setCurrentCell(1, 1);
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (loading_) return;
     emu_.form3.grid[item->row()][item->column()] = item->text().toStdString();
@@ -139,6 +153,7 @@ void MemoryDialog::load() {
   }
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
+      if (r == 0 && c >= 1 && c <= 16) continue;
       const QString text = QString::fromStdString(form.grid[r][c]);
       QTableWidgetItem* item = grid_->item(r, c);
       if (item->text() != text) item->setText(text);

@@ -13,7 +13,8 @@ class QLineEdit;
 
 namespace emu::gui {
 
-// The grid: Enter and the paging keys go to the window before the grid moves.
+// The grid: Enter and the paging keys go to the window, and the current cell never
+// leaves the bytes, so typed digits always land in one.
 class MemoryGrid : public QTableWidget {
   Q_OBJECT
  public:
@@ -25,6 +26,7 @@ class MemoryGrid : public QTableWidget {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 };
 
 class MemoryDialog : public QDialog {

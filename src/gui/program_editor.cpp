@@ -53,6 +53,13 @@ void ProgramEditor::mark_refused(const std::vector<int>& lines) {
 }
 
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {
+  const bool redo = event->matches(QKeySequence::Redo) ||
+                    event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
+  if (redo || event->matches(QKeySequence::Undo)) {
+    if (redo && redo_) redo_();
+    if (!redo && undo_) undo_();
+    return;
+  }
   char32_t key = 0;
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     key = U'\r';

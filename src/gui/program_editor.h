@@ -15,6 +15,11 @@ class ProgramEditor : public QPlainTextEdit {
 
   explicit ProgramEditor(QWidget* parent);
   void set_key_filter(KeyFilter filter) { filter_ = std::move(filter); }
+  // What Ctrl+Z and Ctrl+Shift+Z do.
+  void set_history_keys(std::function<void()> undo, std::function<void()> redo) {
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+  }
 
   // The lines as the core counts them: an empty editor has none.
   std::vector<std::string> lines() const;
@@ -28,6 +33,8 @@ class ProgramEditor : public QPlainTextEdit {
 
  private:
   KeyFilter filter_;
+  std::function<void()> undo_;
+  std::function<void()> redo_;
 };
 
 // The text an editor shows for `lines`.

@@ -13,7 +13,7 @@ namespace emu::gui {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Text files (*.txt *.TXT)");
+const QString kFileFilter = QStringLiteral("Αρχεία κειμένου (*.txt *.TXT)");
 const QString kTitle = QStringLiteral("Emulator 8088");
 
 }  // namespace

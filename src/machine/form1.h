@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "machine/editor_history.h"
 #include "machine/fields.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
@@ -50,6 +51,10 @@ struct TForm1 {
 
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;
+  // Undo and redo of the program editor's text.
+  EditorHistory editor_history;
+  // The program editor wants the keyboard focus (New); the front end takes it.
+  bool memo1_focus_request = false;
 
   EditField& field(FieldId id) { return fields[static_cast<std::size_t>(id)]; }
   const EditField& field(FieldId id) const { return fields[static_cast<std::size_t>(id)]; }

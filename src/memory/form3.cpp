@@ -14,6 +14,7 @@ void refresh_bytes(TForm3& form) {
   for (int c = 1; c <= 16; ++c)
     for (int r = 1; r < kGridRows; ++r)
       form.grid[r][c] = form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF];
+  form.refreshed_grid = form.grid;
 }
 
 void rebuild_characters(TForm3& form) {
@@ -98,11 +99,15 @@ void StringGrid1KeyPress(Emulator& emu, char key) {
   for (int c = 1; c <= 16; ++c) {
     for (int r = 1; r < kGridRows; ++r) {
       std::string& cell = form.grid[r][c];
+      std::string& refreshed = form.refreshed_grid[r][c];
+      if (cell == refreshed) continue;
       if (is_hex_byte(cell)) {
         cell = hex2(to_int(cell));
         form.memory_cells[(row_address(form, r) + c - 1) & 0xFFFF] = cell;
         emu.history.clear();
+        refreshed = cell;
       } else {
+        // Not written; the "00" shown stays the user's text for the next Enter.
         show_alert(emu, AlertKind::wrong_hex);
         cell = "00";
       }

@@ -28,6 +28,9 @@ struct TForm3 {
   std::vector<std::string> memory_cells;
   EditField Edit1;
   std::array<std::array<std::string, kGridColumns>, kGridRows> grid{};  // [row][column]
+  // The grid as it was last filled from memory: Enter writes back only the cells the user
+  // changed since, so a running program's writes are not undone by stale texts.
+  std::array<std::array<std::string, kGridColumns>, kGridRows> refreshed_grid{};
   bool visible = false;
 
   bool operator==(const TForm3&) const = default;
@@ -39,7 +42,7 @@ void close_memory_window(TForm3& form);
 
 void Edit1KeyPress(Emulator& emu, char key);        // Enter: set the start address
 void StringGrid1KeyDown(Emulator& emu, int key);    // Page Down, Page Up
-void StringGrid1KeyPress(Emulator& emu, char key);  // Enter: write the grid back
+void StringGrid1KeyPress(Emulator& emu, char key);  // Enter: write the changed cells back
 
 // The character-view text of one byte text ("41" gives "A").
 std::string character_of(const std::string& byte_text);

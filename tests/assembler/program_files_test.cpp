@@ -71,16 +71,6 @@ class ProgramFiles : public testing::Test {
     }
   }
 
-  // The state of a cancelled Open: nothing loaded, the editor read-only.
-  void expect_empty_program() const {
-    const TForm1& f = emu.form1;
-    EXPECT_TRUE(f.Memo1.lines.empty());
-    EXPECT_TRUE(f.Memo2.lines.empty());
-    EXPECT_TRUE(f.Memo1.read_only);
-    EXPECT_EQ(f.instr_table, InstrTable{});
-    EXPECT_EQ(f.text(FieldId::e_ip), "0100");
-  }
-
   const Lines& memo1() const { return emu.form1.Memo1.lines; }
   const Lines& memo2() const { return emu.form1.Memo2.lines; }
   const InstrRow& row(int r) const { return emu.form1.instr_table[static_cast<std::size_t>(r)]; }
@@ -286,19 +276,27 @@ TEST_F(ProgramFiles, AFullProgramSavedWithItsLastEmptyLineOpensWithoutAWord) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
+TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
   write("binary.bin", std::string("\x7F"
                                   "ELF\x02\x01\x00\x00\xFF\xFE",
                                   10));
   write("huge.txt", std::string(kMaxProgramFileBytes + 1, 'A'));
   fs::create_directory(dir / "folder");
-  for (const char* name : {"binary.bin", "huge.txt", "missing.txt", "folder"}) {
+  type_program({"MOV AX,1234", "CLC"});
+  emu.form1.set(FieldId::e_b_l, "12");
+  emu.form1.micro_step = 3;
+  const Emulator before = emu;
+  for (const char* name : {"", "binary.bin", "huge.txt", "missing.txt", "folder"}) {
     SCOPED_TRACE(name);
-    type_program({"CLC"});
     host.messages.clear();
-    open(name);
-    EXPECT_EQ(host.messages.size(), 1u);
-    expect_empty_program();
+    if (*name == '\0') {
+      host.next_path.reset();
+      Open1Click(emu);
+    } else {
+      open(name);
+    }
+    EXPECT_EQ(host.messages.size(), *name == '\0' ? 0u : 1u);
+    EXPECT_TRUE(emu == before);
   }
   // The largest file a program may be still opens.
   write("largest.txt", std::string(kMaxProgramFileBytes - 2, 'A') + "\r\n");
@@ -306,14 +304,6 @@ TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
   open("largest.txt");
   EXPECT_TRUE(host.messages.empty());
   EXPECT_EQ(memo1().size(), 1u);
-}
-
-TEST_F(ProgramFiles, ACancelledOpenLeavesAnEmptyReadOnlyEditor) {
-  type_program({"MOV AX,1234", "CLC"});
-  host.next_path.reset();
-  Open1Click(emu);
-  expect_empty_program();
-  EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
@@ -325,6 +315,7 @@ TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
   EXPECT_EQ(emu.form1.instr_table, InstrTable{});
   EXPECT_FALSE(emu.form1.refused_lines[5]);
   EXPECT_FALSE(emu.form1.Memo1.read_only);
+  EXPECT_TRUE(emu.form1.memo1_focus_request);
   EXPECT_TRUE(memo1().empty());
   EXPECT_EQ(memo2(), Lines{"0100"});
   EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0100");

@@ -75,23 +75,45 @@ TEST_F(MemoryWindow, PagingIgnoresAnUnconfirmedTextThatIsNoAddress) {
   EXPECT_TRUE(s.host.alerts.empty());
 }
 
-TEST_F(MemoryWindow, EnterWritesEveryCellBackAndRefusesBadOnesInColumnOrder) {
+TEST_F(MemoryWindow, EnterWritesBackTheChangedCellsAndRefusesBadOnesInColumnOrder) {
   start("0100");
+  // A running program writes while the window is open; cells the user leaves alone keep
+  // what it wrote.
   form.memory_cells[0x0100] = "11";
   form.memory_cells[0x0111] = "22";
+  form.memory_cells[0x0105] = "33";
   form.grid[1][1] = "ab";  // refused, memory keeps 11
   form.grid[2][2] = "";    // refused, memory keeps 22
   form.grid[1][3] = "7";
   form.grid[3][1] = "41";
+  form.memory_cells[0x0104] = "55";
+  form.grid[1][5] = "0";  // a changed text, though the same value as shown
   StringGrid1KeyPress(s.emu, kKeyEnter);
   EXPECT_EQ(s.host.alerts, std::vector<AlertKind>(2, AlertKind::wrong_hex));
   EXPECT_EQ(form.grid[1][1], "00");
   EXPECT_EQ(form.memory_cells[0x0100], "11");
   EXPECT_EQ(form.memory_cells[0x0111], "22");
+  EXPECT_EQ(form.memory_cells[0x0105], "33");
   EXPECT_EQ(form.grid[1][3], "07");
   EXPECT_EQ(form.memory_cells[0x0102], "07");
   EXPECT_EQ(form.memory_cells[0x0120], "41");
+  EXPECT_EQ(form.memory_cells[0x0104], "00");
+  EXPECT_EQ(form.grid[1][5], "00");
   EXPECT_EQ(form.grid[3][kCharColumn].substr(0, 1), "A");
+
+  // A written cell counts as refreshed; a refused one shows "00", which the next Enter
+  // writes where the window had shown another value.
+  form.memory_cells[0x0102] = "44";
+  form.memory_cells[0x0110] = "5A";
+  start("0100");
+  form.grid[2][1] = "zz";
+  StringGrid1KeyPress(s.emu, kKeyEnter);
+  EXPECT_EQ(form.memory_cells[0x0110], "5A");
+  form.memory_cells[0x0102] = "66";
+  StringGrid1KeyPress(s.emu, kKeyEnter);
+  EXPECT_EQ(form.memory_cells[0x0102], "66");
+  EXPECT_EQ(form.memory_cells[0x0110], "00");
+  EXPECT_EQ(s.host.alerts.size(), 3u);
 }
 
 TEST_F(MemoryWindow, CharacterViewUsesTheGreekCodePage) {

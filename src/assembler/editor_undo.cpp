@@ -1,0 +1,75 @@
+#include "assembler/editor_undo.h"
+
+#include "assembler/line_assembler.h"
+#include "emulator/emulator.h"
+
+namespace emu {
+
+namespace {
+
+EditorSnapshot snapshot(const TForm1& f, int entered_line) {
+  return {f.Memo1.lines,   f.Memo1.caret_line, f.instr_table,
+          f.refused_lines, f.Memo2.lines,      entered_line};
+}
+
+void restore(Emulator& emu, const EditorSnapshot& s) {
+  TForm1& f = emu.form1;
+  f.Memo1.lines = s.lines;
+  f.Memo1.caret_line = s.caret_line;
+  f.instr_table = s.rows;
+  f.refused_lines = s.refused;
+  f.Memo2.lines = s.addresses;
+}
+
+void push_bounded(std::vector<EditorSnapshot>& stack, EditorSnapshot s) {
+  if (stack.size() >= EditorHistory::kMaxChanges) stack.erase(stack.begin());
+  stack.push_back(std::move(s));
+}
+
+}  // namespace
+
+TextChange::TextChange(Emulator& emu, int typing_line, int entered_line)
+    : emu_(emu),
+      before_(snapshot(emu.form1, entered_line)),
+      typing_line_(typing_line),
+      merges_(typing_line >= 0 && typing_line == emu.form1.editor_history.typing_line &&
+              !emu.form1.editor_history.undo.empty()) {}
+
+void TextChange::finish() {
+  EditorHistory& h = emu_.form1.editor_history;
+  if (emu_.form1.Memo1.lines == before_.lines) return;
+  if (!merges_) push_bounded(h.undo, std::move(before_));
+  h.redo.clear();
+  h.typing_line = typing_line_;
+}
+
+void editor_undo(Emulator& emu) {
+  TForm1& f = emu.form1;
+  EditorHistory& h = f.editor_history;
+  if (f.Memo1.read_only || h.undo.empty()) return;
+  EditorSnapshot back = std::move(h.undo.back());
+  h.undo.pop_back();
+  push_bounded(h.redo, snapshot(f, back.entered_line));
+  restore(emu, back);
+  const int r = back.entered_line;
+  if (r >= 0 && r < kTableRows) {
+    // The Enter is undone, so is its classification: the text waits for the next one.
+    f.instr_table[static_cast<std::size_t>(r)] = {};
+    f.refused_lines[static_cast<std::size_t>(r)] = false;
+    realign_program(emu);
+  }
+  h.typing_line = -1;
+}
+
+void editor_redo(Emulator& emu) {
+  TForm1& f = emu.form1;
+  EditorHistory& h = f.editor_history;
+  if (f.Memo1.read_only || h.redo.empty()) return;
+  EditorSnapshot again = std::move(h.redo.back());
+  h.redo.pop_back();
+  push_bounded(h.undo, snapshot(f, again.entered_line));
+  restore(emu, again);
+  h.typing_line = -1;
+}
+
+}  // namespace emu

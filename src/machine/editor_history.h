@@ -1,0 +1,40 @@
+#pragma once
+// What undo and redo of the program editor's text keep (assembler/editor_undo.h).
+//
+// Each change of the editor's text keeps the editor as it was before: its lines, caret,
+// rows, refused marks and address column. Keys typed one after another on the same line
+// make one change. Undo brings the kept editor back, except that the line an Enter
+// classified or erased comes back unclassified (its row empty until the next Enter) and
+// the addresses follow; redo brings back what the undo replaced.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "machine/instr_table.h"
+
+namespace emu {
+
+struct EditorSnapshot {
+  std::vector<std::string> lines;
+  int caret_line = 0;
+  InstrTable rows{};
+  std::array<bool, kTableRows> refused{};
+  std::vector<std::string> addresses;
+  int entered_line = -1;  // the line an Enter classified or erased; -1 for other changes
+
+  bool operator==(const EditorSnapshot&) const = default;
+};
+
+struct EditorHistory {
+  static constexpr std::size_t kMaxChanges = 200;
+
+  std::vector<EditorSnapshot> undo;
+  std::vector<EditorSnapshot> redo;
+  int typing_line = -1;  // the line the last change typed into, while the caret stays there
+
+  bool operator==(const EditorHistory&) const = default;
+};
+
+}  // namespace emu
