@@ -2,7 +2,7 @@
 # As root it installs what is missing; otherwise it prints the exact command and stops.
 
 EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-dejavu-core"
-# The browser version and its tests (tools/web.sh, tools/test.sh).
+# The browser version (tools/web.sh) and its tests in a real browser (tools/test.sh).
 EMU8088_WEB_PACKAGES="emscripten nodejs"
 EMU8088_BROWSER_PACKAGES="chromium"
 

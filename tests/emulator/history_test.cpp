@@ -131,9 +131,10 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
       {"a register typed", [](Emulator& e) { field_typed(e, F::e_a_l, "12"); }, true},
       {"a flag typed", [](Emulator& e) { field_typed(e, F::carry, "1"); }, true},
       {"a register typed unchanged", [](Emulator& e) { field_typed(e, F::e_a_h, "00"); }, false},
-      {"memory window Enter",
+      {"memory window Enter on a changed cell",
        [](Emulator& e) {
          Image4Click(e);
+         e.form3.grid[1][1] = "5A";
          StringGrid1KeyPress(e, kKeyEnter);
        },
        true},
