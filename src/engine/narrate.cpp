@@ -19,8 +19,8 @@ bool fetching_at(ClassTable table, int number) {
   bool from_ip = true;
   for (const Step& s : table) {
     if (s.number >= number) break;
-    if (s.animation == "mar1") from_ip = true;
-    if (s.animation == "mar2" || s.animation == "mar3" || s.action == ea_start) from_ip = false;
+    if (s.animation == AnimationId::mar1) from_ip = true;
+    if (s.animation == AnimationId::mar2 || s.animation == AnimationId::mar3 || s.action == ea_start) from_ip = false;
   }
   return from_ip;
 }
