@@ -17,8 +17,7 @@ class ExitAfterFirstFrame : public QObject {
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint)
-      QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+    if (event->type() == QEvent::Paint) QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
     return false;
   }
 
