@@ -1,5 +1,6 @@
 #include "assembler/program_files.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -53,11 +54,14 @@ std::optional<std::string> read_program_file(const std::string& path, std::strin
   if (!fs::is_regular_file(file, error)) return unreadable_message(path);
   std::ifstream in(file, std::ios::binary);
   if (!in) return unreadable_message(path);
-  bytes.assign(kMaxProgramFileBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Read in pieces: a program is a few kilobytes, and reading stops past the limit.
+  bytes.clear();
+  std::array<char, 16384> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
+  }
   if (in.bad()) return unreadable_message(path);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
   if (bytes.find('\0') != std::string::npos) return not_text_message(path);
   return std::nullopt;
 }
@@ -140,6 +144,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -152,6 +157,7 @@ void New1Click(Emulator& emu) {
 void Open1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -197,6 +203,7 @@ void Save1Click(Emulator& emu) {
 
 void Reload1Click(Emulator& emu) {
   machine_reset(emu.form1);
+  emu.narration.clear();
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

@@ -300,6 +300,12 @@ TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
     EXPECT_EQ(host.messages.size(), 1u);
     expect_empty_program();
   }
+  // The largest file a program may be still opens.
+  write("largest.txt", std::string(kMaxProgramFileBytes - 2, 'A') + "\r\n");
+  host.messages.clear();
+  open("largest.txt");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(memo1().size(), 1u);
 }
 
 TEST_F(ProgramFiles, ACancelledOpenLeavesAnEmptyReadOnlyEditor) {
