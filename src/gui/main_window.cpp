@@ -15,6 +15,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/look.h"
 #include "gui/presentation.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_menus();
   connect(view_, &DatapathView::scaled, this, &MainWindow::lay_out);
   lay_out();
+  explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -280,6 +282,7 @@ void MainWindow::refresh() {
   }
 
   sync_timers();
+  if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
   restyle_fields_ = false;
 

@@ -20,6 +20,7 @@ namespace emu::gui {
 
 class ClickablePicture;
 class DatapathView;
+class Explanations;
 class FieldEdit;
 class Presentation;
 class ProgramEditor;
@@ -56,6 +57,7 @@ class MainWindow : public QMainWindow {
   void set_speed(int position);
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
+  Explanations* explanations() const { return explanations_; }
 
  private:
   template <class Handler>
@@ -97,6 +99,7 @@ class MainWindow : public QMainWindow {
   ClickablePicture* memory_ = nullptr;
   QSlider* track_bar_ = nullptr;
   QLabel* label1_ = nullptr;
+  Explanations* explanations_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;
