@@ -13,6 +13,12 @@ ClickablePicture::ClickablePicture(QPixmap pixmap, const QString& hint, QWidget*
   setFixedSize(pixmap_.deviceIndependentSize().toSize());
 }
 
+void ClickablePicture::set_pixmap(QPixmap pixmap) {
+  pixmap_ = std::move(pixmap);
+  setFixedSize(pixmap_.deviceIndependentSize().toSize());
+  update();
+}
+
 void ClickablePicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // A pressed picture sinks by a pixel, so the click is felt.

@@ -11,6 +11,8 @@ class ClickablePicture : public QWidget {
   Q_OBJECT
  public:
   ClickablePicture(QPixmap pixmap, const QString& hint, QWidget* parent);
+  // A new picture, and the picture's size.
+  void set_pixmap(QPixmap pixmap);
 
  signals:
   void clicked();

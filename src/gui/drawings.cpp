@@ -1,125 +1,140 @@
 #include "gui/drawings.h"
 
-#include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
-#include <QtMath>
+#include <cmath>
 
 #include "gui/look.h"
 #include "machine/alerts.h"
 
 namespace emu::gui {
 
+using scene::Picture;
+using scene::Shape;
+using scene::Theme;
+
+QColor to_qcolor(scene::Colour c) { return QColor(c.r, c.g, c.b); }
+
 namespace {
 
 using namespace look;
 
-// A transparent pixmap for `rect`; the painter works in window coordinates.
-struct Canvas {
-  QPixmap pixmap;
-  QPainter painter;
+QPointF to_qpointf(scene::Point p) { return QPointF(p.x, p.y); }
 
-  Canvas(QRect rect, qreal dpr)
-      : pixmap([&] {
-          QPixmap p(rect.size() * dpr);
-          p.setDevicePixelRatio(dpr);
-          p.fill(Qt::transparent);
-          return p;
-        }()),
-        painter(&pixmap) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.translate(-rect.topLeft());
-  }
-  QPixmap finish() {
-    painter.end();
-    return pixmap;
-  }
-};
-
-void set_outline(QPainter& p, bool lit) {
-  p.setPen(lit ? QPen(kLitOutline, kLitOutlineWidth) : QPen(kUnitOutline, kOutline));
-  p.setBrush(lit ? kLit : kUnitFill);
-}
-
-void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font,
+void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font, QColor colour,
                Qt::Alignment align = Qt::AlignCenter) {
   p.setFont(font);
-  p.setPen(kText);
+  p.setPen(colour);
   p.drawText(rect, align, text);
 }
 
-void draw_unit(QPainter& p, const PicturePlace& place, bool lit) {
-  const QRectF box = QRectF(place.rect).adjusted(2.5, 2.5, -2.5, -2.5);
-  set_outline(p, lit);
-  p.drawRoundedRect(box, 8, 8);
-  if (place.id == PictureId::im_mdr) {
-    // Memory data register below, scratch register halves above it.
-    draw_text(p, QRectF(692, 552, 44, 22), "MDR", sans(14, true));
-    draw_text(p, QRectF(737, 528, 39, 16), "SCR", sans(11, true));
+void draw_label(QPainter& p, const scene::Label& label, const Theme& theme, bool lit = false) {
+  const QString text = QString::fromUtf8(label.text.data(), label.text.size());
+  const QFont font = sans(label.pixels, label.bold);
+  const Qt::Alignment align =
+      label.align == scene::Align::left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+  if (lit) {
+    // The name stays readable over the hatch.
+    const QRectF box = QFontMetricsF(font)
+                           .boundingRect(to_qrectf(label.rect), int(align), text)
+                           .adjusted(-3, 0, 3, 0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(to_qcolor(theme.lit));
+    p.drawRoundedRect(box, 3, 3);
+  }
+  draw_text(p, to_qrectf(label.rect), text, font, to_qcolor(lit ? theme.lit_text : theme.text),
+            align);
+}
+
+// Diagonal lines across `shape`: a highlight shows without colour.
+void hatch(QPainter& p, const QPainterPath& shape, const Theme& theme) {
+  p.save();
+  p.setClipPath(shape, Qt::IntersectClip);
+  p.setPen(QPen(to_qcolor(theme.lit_hatch), 2.5));
+  const QRectF r = shape.boundingRect();
+  for (qreal x = r.left() - r.height(); x < r.right(); x += 8)
+    p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
+  p.restore();
+}
+
+// Fills and outlines `shape` as a normal or a highlighted picture.
+void fill_shape(QPainter& p, const QPainterPath& shape, bool lit, const Theme& theme,
+                QColor normal_fill, QPen normal_pen) {
+  if (!lit) {
+    p.setPen(normal_pen);
+    p.setBrush(normal_fill);
+    p.drawPath(shape);
     return;
   }
-  draw_text(p, QRectF(box.left(), box.top() + 1, box.width(), 22), place.label, sans(16, true));
+  p.setPen(Qt::NoPen);
+  p.setBrush(to_qcolor(theme.lit));
+  p.drawPath(shape);
+  hatch(p, shape, theme);
+  p.setPen(QPen(to_qcolor(theme.lit_outline), theme.lit_outline_width, Qt::SolidLine, Qt::SquareCap,
+                Qt::MiterJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(shape);
 }
 
-void draw_alu(QPainter& p, const PicturePlace& place, bool lit) {
-  QPolygonF shape;
-  for (QPoint corner : kAluOutline) shape << corner;
-  set_outline(p, lit);
-  p.drawPolygon(shape);
-  draw_text(p, QRectF(571, 186, 40, 22), place.label, sans(15, true));
+QPen outline_pen(const Theme& theme) {
+  return QPen(to_qcolor(theme.unit_outline), theme.outline_width);
 }
 
-void draw_alu_sign(QPainter& p, const PicturePlace& place, bool lit, bool plus) {
-  const QRectF circle = QRectF(place.rect).adjusted(1.5, 1.5, -1.5, -1.5);
-  p.setPen(lit ? QPen(kLitOutline, 3) : QPen(kUnitOutline, 1.5));
-  p.setBrush(lit ? kLit : kPanel);
-  p.drawEllipse(circle);
-  QPen sign(lit ? kLitOutline : kUnitOutline, 2.5, Qt::SolidLine, Qt::RoundCap);
-  p.setPen(sign);
+void draw_unit(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  QPainterPath box;
+  box.addRoundedRect(to_qrectf(picture.rect).adjusted(2.5, 2.5, -2.5, -2.5), 8, 8);
+  fill_shape(p, box, lit, theme, to_qcolor(theme.unit_fill), outline_pen(theme));
+}
+
+void draw_alu(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  QPolygonF outline;
+  for (scene::Point corner : picture.outline_points()) outline << to_qpointf(corner);
+  QPainterPath shape;
+  shape.addPolygon(outline);
+  shape.closeSubpath();
+  fill_shape(p, shape, lit, theme, to_qcolor(theme.unit_fill), outline_pen(theme));
+}
+
+void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
+  const QRectF circle = to_qrectf(picture.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+  QPainterPath shape;
+  shape.addEllipse(circle);
+  fill_shape(p, shape, lit, theme, to_qcolor(theme.panel),
+             QPen(to_qcolor(theme.unit_outline), theme.outline_width * 0.75));
+  const QColor ink = to_qcolor(lit ? theme.lit_outline : theme.unit_outline);
+  p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
   const QPointF c = circle.center();
   p.drawLine(c + QPointF(-5, 0), c + QPointF(5, 0));
   if (plus) p.drawLine(c + QPointF(0, -5), c + QPointF(0, 5));
 }
 
-void draw_flag_register(QPainter& p, const PicturePlace& place, bool lit) {
-  const QRectF box = QRectF(place.rect).adjusted(2.5, 2.5, -2.5, -2.5);
-  set_outline(p, lit);
-  p.drawRoundedRect(box, 8, 8);
-  draw_text(p, QRectF(box.left(), box.top() + 4, box.width(), 24), place.label, sans(15, true));
-  for (const FlagLabel& label : kFlagLabels)
-    draw_text(p, QRectF(flag_box_x(label.bit) - 4, kFlagBoxY + 23, kFlagBoxWidth + 8, 16),
-              label.text, sans(11, true));
-}
-
-void draw_internal_bus(QPainter& p, const PicturePlace& place, bool lit) {
+void draw_internal_bus(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
   QPainterPath bus;
-  for (int i = 0; i < place.bar_count; ++i)
-    bus.addRoundedRect(
-        QRectF(place.bars[static_cast<std::size_t>(i)]).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
-  p.setPen(lit ? QPen(kLitOutline, 3) : QPen(kBusOutline, 1));
-  p.setBrush(lit ? kLit : kBus);
-  p.drawPath(bus.simplified());
+  for (scene::Rect bar : picture.bar_list())
+    bus.addRoundedRect(to_qrectf(bar).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  fill_shape(p, bus.simplified(), lit, theme, to_qcolor(theme.bus),
+             QPen(to_qcolor(theme.bus_outline), 1));
 }
 
-void draw_external_bus(QPainter& p, const PicturePlace& place, bool lit) {
-  const QRectF r = QRectF(place.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+void draw_external_bus(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  const QRectF r = to_qrectf(picture.rect).adjusted(1.5, 1.5, -1.5, -1.5);
   const qreal head = 14, inset = 7, mid = r.center().y();
-  const QPolygonF shape({{r.left(), mid},
-                         {r.left() + head, r.top()},
-                         {r.left() + head, r.top() + inset},
-                         {r.right() - head, r.top() + inset},
-                         {r.right() - head, r.top()},
-                         {r.right(), mid},
-                         {r.right() - head, r.bottom()},
-                         {r.right() - head, r.bottom() - inset},
-                         {r.left() + head, r.bottom() - inset},
-                         {r.left() + head, r.bottom()}});
-  p.setPen(lit ? QPen(kLitOutline, 3) : QPen(kBusOutline, 1.5));
-  p.setBrush(lit ? kLit : kBus.lighter(118));
-  p.drawPolygon(shape);
-  draw_text(p, QRectF(r.left(), r.top() + inset + 1, r.width(), 22), place.label, sans(12, true));
+  const QPolygonF outline({{r.left(), mid},
+                           {r.left() + head, r.top()},
+                           {r.left() + head, r.top() + inset},
+                           {r.right() - head, r.top() + inset},
+                           {r.right() - head, r.top()},
+                           {r.right(), mid},
+                           {r.right() - head, r.bottom()},
+                           {r.right() - head, r.bottom() - inset},
+                           {r.left() + head, r.bottom() - inset},
+                           {r.left() + head, r.bottom()}});
+  QPainterPath shape;
+  shape.addPolygon(outline);
+  shape.closeSubpath();
+  fill_shape(p, shape, lit, theme, to_qcolor(theme.bus).lighter(118),
+             QPen(to_qcolor(theme.bus_outline), 1.5));
 }
 
 // The head's triangle at `tip`, pointing along from -> tip.
@@ -132,16 +147,18 @@ QPolygonF arrow_head(QPointF from, QPointF tip, qreal length, qreal half_width) 
   return QPolygonF({tip, base + side * half_width, base - side * half_width});
 }
 
-void draw_arrow(QPainter& p, const PicturePlace& place, bool lit) {
+void draw_arrow(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
   const qreal width = lit ? 7 : 5, length = lit ? 15 : 13, half = lit ? 10 : 8;
   QPainterPath shape;
-  auto add_leg = [&](const QPointF* points, int count) {
-    QPainterPath line(points[0]);
+  for (const scene::Leg& leg : picture.leg_list()) {
+    QPainterPath line(to_qpointf(leg.tail()));
     // Stop the shaft inside the head so the tip stays sharp.
-    const QPointF from = points[count - 2], tip = points[count - 1];
+    const QPointF from = to_qpointf(leg.points[static_cast<std::size_t>(leg.count - 2)]);
+    const QPointF tip = to_qpointf(leg.tip());
     const QPointF d = tip - from;
     const qreal n = std::hypot(d.x(), d.y());
-    for (int i = 1; i < count - 1; ++i) line.lineTo(points[i]);
+    for (int i = 1; i < leg.count - 1; ++i)
+      line.lineTo(to_qpointf(leg.points[static_cast<std::size_t>(i)]));
     line.lineTo(tip - d / n * (length - 2));
     QPainterPathStroker stroker;
     stroker.setWidth(width);
@@ -152,32 +169,23 @@ void draw_arrow(QPainter& p, const PicturePlace& place, bool lit) {
     head.addPolygon(arrow_head(from, tip, length, half));
     head.closeSubpath();
     shape.addPath(head);
-  };
-  for (int i = 0; i < place.leg_count; ++i) {
-    const ArrowLeg& leg = place.legs[static_cast<std::size_t>(i)];
-    QPointF points[3];
-    for (int j = 0; j < leg.count; ++j) points[j] = leg.points[static_cast<std::size_t>(j)];
-    add_leg(points, leg.count);
   }
   shape.setFillRule(Qt::WindingFill);
   shape = shape.simplified();
-  p.setPen(lit ? QPen(kLitOutline, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin) : Qt::NoPen);
-  p.setBrush(lit ? kLit : kArrow);
+  if (lit) {
+    p.setPen(QPen(to_qcolor(theme.lit_outline), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(to_qcolor(theme.lit));
+  } else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(to_qcolor(theme.arrow));
+  }
   p.drawPath(shape);
 }
 
-QRect window_rect() { return QRect(QPoint(0, 0), kClientSize); }
-
-void draw_panel(QPainter& p, QRectF rect) {
-  p.setPen(QPen(kPanelOutline, 1.5));
-  p.setBrush(kPanel);
+void draw_panel(QPainter& p, QRectF rect, const Theme& theme) {
+  p.setPen(QPen(to_qcolor(theme.panel_outline), 1.5));
+  p.setBrush(to_qcolor(theme.panel));
   p.drawRoundedRect(rect.adjusted(0.75, 0.75, -0.75, -0.75), 8, 8);
-}
-
-void draw_button(QPainter& p, QRectF rect) {
-  p.setPen(QPen(kUnitOutline, 2));
-  p.setBrush(kPanel);
-  p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 9, 9);
 }
 
 QPolygonF triangle(QPointF left_top, qreal width, qreal height) {
@@ -185,105 +193,129 @@ QPolygonF triangle(QPointF left_top, qreal width, qreal height) {
       {left_top, left_top + QPointF(width, height / 2), left_top + QPointF(0, height)});
 }
 
+// A button's pixmap: `base` is its size in scene units, drawn to fill `size`.
+template <class Draw>
+QPixmap draw_button(QSize size, QSizeF base, qreal dpr, const Theme& theme, Draw draw) {
+  QPixmap pixmap(size * dpr);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size.width() / base.width(), size.height() / base.height());
+  const QRectF rect(QPointF(0, 0), base);
+  p.setPen(QPen(to_qcolor(theme.unit_outline), 2));
+  p.setBrush(to_qcolor(theme.panel));
+  p.drawRoundedRect(rect.adjusted(1, 1, -1, -1), 9, 9);
+  draw(p, rect);
+  return pixmap;
+}
+
+QSizeF base_size(scene::Control control) {
+  const scene::Rect r = scene::control(control);
+  return QSizeF(r.width, r.height);
+}
+
 }  // namespace
 
-QPixmap draw_picture(const PicturePlace& place, bool highlighted, qreal dpr) {
-  Canvas canvas(place.rect, dpr);
-  QPainter& p = canvas.painter;
-  switch (place.shape) {
+void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  switch (picture.shape) {
     case Shape::unit:
-      draw_unit(p, place, highlighted);
+      draw_unit(p, picture, lit, theme);
       break;
     case Shape::alu:
-      draw_alu(p, place, highlighted);
+      draw_alu(p, picture, lit, theme);
       break;
     case Shape::alu_plus:
-      draw_alu_sign(p, place, highlighted, true);
+      draw_alu_sign(p, picture, lit, theme, true);
       break;
     case Shape::alu_minus:
-      draw_alu_sign(p, place, highlighted, false);
+      draw_alu_sign(p, picture, lit, theme, false);
       break;
     case Shape::flag_register:
-      draw_flag_register(p, place, highlighted);
+      draw_unit(p, picture, lit, theme);
       break;
     case Shape::internal_bus:
-      draw_internal_bus(p, place, highlighted);
+      draw_internal_bus(p, picture, lit, theme);
       break;
     case Shape::external_bus:
-      draw_external_bus(p, place, highlighted);
+      draw_external_bus(p, picture, lit, theme);
       break;
     case Shape::arrow:
-      draw_arrow(p, place, highlighted);
+      draw_arrow(p, picture, lit, theme);
       break;
   }
-  return canvas.finish();
+  for (const scene::Label& label : picture.label_list()) draw_label(p, label, theme, lit);
 }
 
-QPixmap draw_background(qreal dpr) {
-  Canvas canvas(window_rect(), dpr);
-  QPainter& p = canvas.painter;
-  p.fillRect(window_rect(), kBackground);
-  draw_panel(p, kEditorFrameRect);
-  draw_panel(p, kSpeedPanelRect);
-  draw_text(p, kSpeedCaptionRect, QStringLiteral("διάρκεια βήματος:"),
-            sans(kSpeedCaptionFont, true), Qt::AlignVCenter | Qt::AlignLeft);
-  draw_text(p, kSecondsRect, QStringLiteral("sec"), sans(kSpeedCaptionFont, true),
-            Qt::AlignVCenter | Qt::AlignLeft);
-  p.setPen(QPen(kPanelOutline, kMemoFrameWidth));
-  p.setBrush(Qt::white);
-  for (QRectF frame : {QRectF(kMemo1Frame), QRectF(kMemo2Frame)})
-    p.drawRect(frame.adjusted(1, 1, -1, -1));
-  return canvas.finish();
+void paint_background(QPainter& p, const Theme& theme) {
+  p.fillRect(to_qrectf(scene::kBounds), to_qcolor(theme.background));
+  for (const scene::Panel& panel : scene::panels()) {
+    if (panel.kind == scene::PanelKind::panel) {
+      draw_panel(p, to_qrectf(panel.rect), theme);
+    } else {
+      p.setPen(QPen(to_qcolor(theme.panel_outline), scene::kFrameWidth));
+      p.setBrush(to_qcolor(theme.field));
+      p.drawRect(to_qrectf(panel.rect).adjusted(1, 1, -1, -1));
+    }
+  }
 }
 
-QPixmap draw_step_button(qreal dpr) {
-  const QRect rect(QPoint(0, 0), kStepButtonRect.size());
-  Canvas canvas(rect, dpr);
-  QPainter& p = canvas.painter;
-  draw_button(p, rect);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kUnitOutline);
-  const qreal h = 26, top = (rect.height() - h) / 2, left = rect.width() / 2.0 - 14;
-  p.drawPolygon(triangle({left, top}, 20, h));
-  p.drawRect(QRectF(left + 22, top, 6, h));
-  return canvas.finish();
+void paint_captions(QPainter& p, const Theme& theme, const QRectF& only) {
+  for (const scene::Label& label : scene::captions())
+    if (only.isNull() || only.intersects(to_qrectf(label.rect))) draw_label(p, label, theme);
 }
 
-QPixmap draw_run_button(qreal dpr) {
-  const QRect rect(QPoint(0, 0), kRunButtonRect.size());
-  Canvas canvas(rect, dpr);
-  QPainter& p = canvas.painter;
-  draw_button(p, rect);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kUnitOutline);
-  const qreal h = 26, top = (rect.height() - h) / 2, left = rect.width() / 2.0 - 17;
-  p.drawPolygon(triangle({left, top}, 17, h));
-  p.drawPolygon(triangle({left + 17, top}, 17, h));
-  return canvas.finish();
+void paint_mark(QPainter& p, scene::Rect field, const Theme& theme) {
+  p.setPen(QPen(to_qcolor(theme.red_text), 2.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(to_qrectf(field).adjusted(-1.5, -1.5, 1.5, 1.5), 3, 3);
 }
 
-QPixmap draw_memory_button(qreal dpr) {
-  const QRect rect(QPoint(0, 0), kMemoryButtonRect.size());
-  Canvas canvas(rect, dpr);
-  QPainter& p = canvas.painter;
-  draw_button(p, rect);
-  // A small memory grid beside the caption.
-  p.setPen(QPen(kUnitOutline, 1.5));
-  p.setBrush(kUnitFill);
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
-  draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()), QStringLiteral("εμφάνιση μνήμης"),
-            sans(14, true));
-  return canvas.finish();
+QPixmap draw_step_button(QSize size, qreal dpr, const Theme& theme) {
+  return draw_button(
+      size, base_size(scene::Control::step_button), dpr, theme, [&](QPainter& p, QRectF rect) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(to_qcolor(theme.unit_outline));
+        const qreal h = 26, top = (rect.height() - h) / 2, left = rect.width() / 2 - 14;
+        p.drawPolygon(triangle({left, top}, 20, h));
+        p.drawRect(QRectF(left + 22, top, 6, h));
+      });
+}
+
+QPixmap draw_run_button(QSize size, qreal dpr, const Theme& theme) {
+  return draw_button(
+      size, base_size(scene::Control::run_button), dpr, theme, [&](QPainter& p, QRectF rect) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(to_qcolor(theme.unit_outline));
+        const qreal h = 26, top = (rect.height() - h) / 2, left = rect.width() / 2 - 17;
+        p.drawPolygon(triangle({left, top}, 17, h));
+        p.drawPolygon(triangle({left + 17, top}, 17, h));
+      });
+}
+
+QPixmap draw_memory_button(QSize size, qreal dpr, const Theme& theme) {
+  return draw_button(
+      size, base_size(scene::Control::memory_button), dpr, theme, [&](QPainter& p, QRectF rect) {
+        // A small memory grid beside the caption.
+        p.setPen(QPen(to_qcolor(theme.unit_outline), 1.5));
+        p.setBrush(to_qcolor(theme.unit_fill));
+        for (int r = 0; r < 3; ++r)
+          for (int c = 0; c < 3; ++c) p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
+        draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
+                  QStringLiteral("εμφάνιση μνήμης"), sans(14, true), to_qcolor(theme.text));
+      });
 }
 
 QPixmap draw_alert(AlertKind kind, qreal dpr) {
-  const QRect rect(QPoint(0, 0), kAlertSize);
-  Canvas canvas(rect, dpr);
-  QPainter& p = canvas.painter;
+  QPixmap pixmap(kAlertSize * dpr);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF rect(QPointF(0, 0), QSizeF(kAlertSize));
   p.setPen(QPen(kLitOutline, 2));
   p.setBrush(QColor(0xFF, 0xF8, 0xE6));
-  p.drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+  p.drawRect(rect.adjusted(1, 1, -1, -1));
   // The warning triangle.
   const QPolygonF warning({{40, 12}, {70, 66}, {10, 66}});
   p.setPen(QPen(kLitOutline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -294,21 +326,24 @@ QPixmap draw_alert(AlertKind kind, qreal dpr) {
   p.drawRoundedRect(QRectF(37, 29, 6, 22), 2, 2);
   p.drawEllipse(QRectF(37, 55, 6, 6));
   draw_text(p, QRectF(84, 8, 270, 28), QString::fromUtf8(kAlertTitle.data(), kAlertTitle.size()),
-            sans(20, true), Qt::AlignLeft | Qt::AlignVCenter);
+            sans(20, true), kText, Qt::AlignLeft | Qt::AlignVCenter);
   const std::string_view message = alert_message(kind);
   draw_text(p, QRectF(84, 34, 280, 22), QString::fromUtf8(message.data(), message.size()), sans(15),
-            Qt::AlignLeft | Qt::AlignVCenter);
-  return canvas.finish();
+            kText, Qt::AlignLeft | Qt::AlignVCenter);
+  return pixmap;
 }
 
 QPixmap draw_hand(qreal dpr) {
-  const QRect rect(QPoint(0, 0), kHandSize);
-  Canvas canvas(rect, dpr);
-  QPainter& p = canvas.painter;
+  QPixmap pixmap(kHandSize * dpr);
+  pixmap.setDevicePixelRatio(dpr);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
   p.setFont(sans(40));
   p.setPen(kUnitOutline);
-  p.drawText(QRectF(rect).adjusted(0, -8, 0, 4), Qt::AlignCenter, QString(QChar(0x261B)));
-  return canvas.finish();
+  p.drawText(QRectF(0, -8, kHandSize.width(), kHandSize.height() + 12), Qt::AlignCenter,
+             QString(QChar(0x261B)));
+  return pixmap;
 }
 
 }  // namespace emu::gui

@@ -1,23 +1,31 @@
 #pragma once
-// The built-in drawings of the window's pictures: a flat textbook figure of the
-// datapath. Each animated picture has a normal and a highlighted drawing.
+// The built-in drawings of the window: the datapath figure drawn as vectors from the
+// scene's description, in any theme, at any scale (the painter maps scene units).
 
+#include <QPainter>
 #include <QPixmap>
 
-#include "gui/layout.h"
 #include "machine/host.h"
+#include "scene/scene.h"
+#include "scene/themes.h"
 
 namespace emu::gui {
 
-// Drawn at `dpr` device pixels per logical pixel, sized to the picture's place.
-QPixmap draw_picture(const PicturePlace& place, bool highlighted, qreal dpr);
+inline QRectF to_qrectf(scene::Rect r) { return QRectF(r.x, r.y, r.width, r.height); }
+inline QRect to_qrect(scene::Rect r) { return QRect(r.x, r.y, r.width, r.height); }
+QColor to_qcolor(scene::Colour c);
 
-// Everything that never changes: background, editor frame, speed panel texts.
-QPixmap draw_background(qreal dpr);
+// Each paints in scene units through the painter's transform.
+void paint_picture(QPainter& p, const scene::Picture& picture, bool lit, const scene::Theme& theme);
+void paint_background(QPainter& p, const scene::Theme& theme);  // fill, panels, frames
+void paint_captions(QPainter& p, const scene::Theme& theme, const QRectF& only = {});
+// The change mark around a field (a flag that the last instruction changed).
+void paint_mark(QPainter& p, scene::Rect field, const scene::Theme& theme);
 
-QPixmap draw_step_button(qreal dpr);
-QPixmap draw_run_button(qreal dpr);
-QPixmap draw_memory_button(qreal dpr);
+// The clickable pictures, drawn to fill `size` logical pixels.
+QPixmap draw_step_button(QSize size, qreal dpr, const scene::Theme& theme);
+QPixmap draw_run_button(QSize size, qreal dpr, const scene::Theme& theme);
+QPixmap draw_memory_button(QSize size, qreal dpr, const scene::Theme& theme);
 
 // The alert's message picture (368x94) and the pointing hand that closes it (60x31).
 inline constexpr QSize kAlertSize{368, 94};

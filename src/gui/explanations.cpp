@@ -85,9 +85,9 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
   code_ = new CodePanel;
   narration_ = new NarrationPanel;
   // The code column beside the datapath, the sentences below it where they have the width.
-  code_dock_ = dock(window, tr("Κώδικας μηχανής"), "code_dock", code_, QSize(330, 250),
+  code_dock_ = dock(window, tr("Κώδικας μηχανής"), "code_dock", code_, QSize(260, 150),
                     Qt::RightDockWidgetArea);
-  narration_dock_ = dock(window, tr("Τι έγινε"), "narration_dock", narration_, QSize(600, 220),
+  narration_dock_ = dock(window, tr("Τι έγινε"), "narration_dock", narration_, QSize(400, 120),
                          Qt::BottomDockWidgetArea);
 
   QMenu* view = window.menuBar()->findChild<QMenu*>(QStringLiteral("N2"));

@@ -1,26 +1,12 @@
 #include "gui/field_look.h"
 
+#include "gui/drawings.h"
 #include "gui/field_edit.h"
 #include "gui/look.h"
 
 namespace emu::gui {
 
 namespace {
-
-constexpr int kFieldFont = 16;
-constexpr int kSmallFieldFont = 14;
-
-int font_pixels(FieldId id) {
-  switch (id) {
-    case FieldId::alu_in1:
-    case FieldId::alu_in2:
-    case FieldId::e_scr_h:
-    case FieldId::e_scr_l:
-      return kSmallFieldFont;
-    default:
-      return kFieldFont;
-  }
-}
 
 QString locked_tip() {
   return QStringLiteral(
@@ -36,26 +22,33 @@ bool is_register_field(FieldId id) {
   return false;
 }
 
-void show_field(FieldEdit& edit, const EditField& model, const EditField* shown) {
+bool is_flag_box(FieldId id) {
+  for (FieldId f : kFlagBoxes)
+    if (f == id) return true;
+  return false;
+}
+
+bool show_field(FieldEdit& edit, const EditField& model, const EditField* shown,
+                const scene::Theme& theme) {
   // The user's typing changes the widget before the core can refuse it, so the widget's
   // own text is compared, never the text shown last.
   const QString text = QString::fromStdString(model.text);
   const bool text_reset = edit.text() != text;
   if (text_reset) edit.setText(text);
   if (model.all_selected && (text_reset || !shown || !shown->all_selected)) edit.selectAll();
-  if (shown && model == *shown) return;
+  if (shown && model == *shown) return false;
 
-  const FieldId id = edit.id();
-  const bool locked = model.read_only && is_register_field(id);
+  const bool locked = model.read_only && is_register_field(edit.id());
   edit.setReadOnly(model.read_only);
   QPalette palette = edit.palette();
-  palette.setColor(QPalette::Text, model.font == Colour::red ? look::kRedText : look::kText);
-  palette.setColor(QPalette::Base, model.background == Colour::red ? look::kRed
-                                   : locked                        ? look::kLocked
-                                                                   : look::kPanel);
+  palette.setColor(QPalette::Text,
+                   to_qcolor(model.font == Colour::red ? theme.red_text : theme.field_text));
+  palette.setColor(QPalette::Base, to_qcolor(model.background == Colour::red ? theme.red
+                                             : locked ? theme.field_read_only
+                                                      : theme.field));
   edit.setPalette(palette);
   edit.setToolTip(locked ? locked_tip() : QString());
-  if (!shown || model.bold != shown->bold) edit.setFont(look::mono(font_pixels(id), model.bold));
+  return !shown || model.bold != shown->bold;
 }
 
 }  // namespace emu::gui

@@ -4,6 +4,7 @@
 
 #include "machine/fields.h"
 #include "machine/widgets.h"
+#include "scene/themes.h"
 
 namespace emu::gui {
 
@@ -11,9 +12,12 @@ class FieldEdit;
 
 // A register field: the user may type into it until a step locks it.
 bool is_register_field(FieldId id);
+bool is_flag_box(FieldId id);
 
-// Brings the widget in line with `model`; `shown` is what it showed before, or nullptr
-// when the widget has never shown the model.
-void show_field(FieldEdit& edit, const EditField& model, const EditField* shown);
+// Brings the widget's text and colours in line with `model`; `shown` is what it showed
+// before, or nullptr when it has never shown the model or the theme changed. True when
+// the font must change too (its size is the window's business).
+bool show_field(FieldEdit& edit, const EditField& model, const EditField* shown,
+                const scene::Theme& theme);
 
 }  // namespace emu::gui

@@ -5,6 +5,7 @@
 #include "gui/app_style.h"
 #include "gui/first_frame.h"
 #include "gui/main_window.h"
+#include "gui/presentation.h"
 #include "gui/qt_host.h"
 #include "gui/settings.h"
 #include "gui/translations.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   emu::gui::QtHost host(emu);
   emu::start_up(emu, host);
   emu::gui::MainWindow window(emu, host);
-  window.move(203, 100);
+  emu::gui::Settings settings;
+  window.presentation()->restore(settings);
   emu::gui::ExitAfterFirstFrame::install_if_asked(window);
   window.show();
   return app.exec();

@@ -20,11 +20,12 @@
 #include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/field_look.h"
-#include "gui/layout.h"
 #include "gui/look.h"
+#include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
+#include "gui/scene_area.h"
 
 namespace emu::gui {
 
@@ -45,13 +46,16 @@ void sync_timer(QTimer& timer, const Timer& model, unsigned& restarts) {
 MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   setWindowTitle(QStringLiteral("Emulator 8088"));
   setObjectName(QStringLiteral("TForm1"));
-  view_ = new DatapathView(this);
-  setCentralWidget(view_);
+  view_ = new DatapathView(nullptr);
+  area_ = new SceneArea(view_, this);
+  setCentralWidget(area_);
   build_fields();
   build_editor();
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
+  connect(view_, &DatapathView::scaled, this, &MainWindow::lay_out);
+  lay_out();
   explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
@@ -60,7 +64,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   host_.set_main_window(this);
   host_.set_after_memory_window([this] { refresh(); });
   refresh();
-  setFixedSize(sizeHint());
+  resize(sizeHint());
 }
 
 void MainWindow::timer1_tick() {
@@ -72,9 +76,8 @@ void MainWindow::timer2_tick() {
 }
 
 void MainWindow::build_fields() {
-  for (const FieldPlace& place : field_places()) {
+  for (const scene::Field& place : scene::fields()) {
     auto* edit = new FieldEdit(place.id, view_);
-    edit->setGeometry(field_rect(place));
     edit->setTextMargins(0, 0, 0, 0);
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
@@ -87,20 +90,16 @@ void MainWindow::build_fields() {
 void MainWindow::build_editor() {
   memo2_ = new QPlainTextEdit(view_);
   memo2_->setObjectName(QStringLiteral("Memo2"));
-  memo2_->setGeometry(kMemo2Rect);
   memo2_->setReadOnly(true);
   memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
   memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->setFont(look::mono(12, true));
   memo2_->document()->setDocumentMargin(2);
   memo2_->setFocusPolicy(Qt::NoFocus);
   memo2_->setFrameShape(QFrame::NoFrame);
 
   memo1_ = new ProgramEditor(view_);
   memo1_->setObjectName(QStringLiteral("Memo1"));
-  memo1_->setGeometry(kMemo1Rect);
-  memo1_->setFont(look::mono(12));
   memo1_->document()->setDocumentMargin(2);
   memo1_->setFrameShape(QFrame::NoFrame);
   // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
@@ -119,16 +118,13 @@ void MainWindow::build_editor() {
 }
 
 void MainWindow::build_controls() {
-  const qreal dpr = devicePixelRatioF();
-  step_ = new ClickablePicture(draw_step_button(dpr), QStringLiteral("Βηματική Εκτέλεση"), view_);
+  // Their pictures are drawn by lay_out, at the figure's scale.
+  step_ = new ClickablePicture(QPixmap(), QStringLiteral("Βηματική Εκτέλεση"), view_);
   step_->setObjectName(QStringLiteral("im_single_step"));
-  step_->move(kStepButtonRect.topLeft());
-  run_ = new ClickablePicture(draw_run_button(dpr), QStringLiteral("Συνεχής Εκτέλεση"), view_);
+  run_ = new ClickablePicture(QPixmap(), QStringLiteral("Συνεχής Εκτέλεση"), view_);
   run_->setObjectName(QStringLiteral("im_run"));
-  run_->move(kRunButtonRect.topLeft());
-  memory_ = new ClickablePicture(draw_memory_button(dpr), QString(), view_);
+  memory_ = new ClickablePicture(QPixmap(), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
-  memory_->move(kMemoryButtonRect.topLeft());
   connect(step_, &ClickablePicture::clicked, this, [this] { run_command(micro_step); });
   connect(run_, &ClickablePicture::clicked, this, [this] { run_command(run_click); });
   connect(memory_, &ClickablePicture::clicked, this,
@@ -136,7 +132,6 @@ void MainWindow::build_controls() {
 
   track_bar_ = new QSlider(Qt::Horizontal, view_);
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
-  track_bar_->setGeometry(kTrackBarRect);
   track_bar_->setRange(TrackBar::kMin, TrackBar::kMax);
   // Arrow keys and Page Up/Down both move the speed by a tenth of a second.
   track_bar_->setPageStep(100);
@@ -149,10 +144,7 @@ void MainWindow::build_controls() {
 
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setGeometry(kLabel1Rect);
-  label1_->setFont(look::sans(14, true));
   label1_->setAlignment(Qt::AlignCenter);
-  label1_->setStyleSheet(QStringLiteral("color: black;"));
 }
 
 void MainWindow::build_menus() {
@@ -177,6 +169,7 @@ void MainWindow::build_menus() {
   add(view, "N4", QStringLiteral("Καθαρισμός Μνήμης"), N4Click);
   add(view, "N5", QStringLiteral("Καθαρισμός Καταχωρητών"), N5Click);
   add(view, "N6", QStringLiteral("Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+  presentation_ = new Presentation(*this, view);
 }
 
 void MainWindow::field_edited(FieldId id, const QString& text) {
@@ -237,7 +230,12 @@ void MainWindow::run_command(void (*command)(Emulator&)) {
 void MainWindow::refresh_field(FieldId id) {
   const EditField& model = emu_.form1.field(id);
   EditField& shown = shown_[static_cast<std::size_t>(id)];
-  show_field(*field(id), model, first_refresh_ ? nullptr : &shown);
+  const bool restyle = first_refresh_ || restyle_fields_;
+  FieldEdit* edit = field(id);
+  if (show_field(*edit, model, restyle ? nullptr : &shown, view_->theme()))
+    edit->setFont(field_font(id, model.bold));
+  // A flag the instruction changed gets a mark that shows from the back of a room.
+  view_->show_mark(id, model.font == Colour::red && is_flag_box(id));
   shown = model;
 }
 
@@ -275,6 +273,7 @@ void MainWindow::refresh() {
   if (run_controls_ != nullptr) run_controls_->update();
   if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
+  restyle_fields_ = false;
 
   if (form.memo1_focus_request) {
     form.memo1_focus_request = false;

@@ -3,12 +3,14 @@
 // turns clicks, keys and timer ticks into calls of the core's handlers, and after
 // each call shows what changed.
 
+#include <QFont>
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
 
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
+#include "scene/themes.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -20,9 +22,11 @@ class ClickablePicture;
 class DatapathView;
 class Explanations;
 class FieldEdit;
+class Presentation;
 class ProgramEditor;
 class QtHost;
 class RunControls;
+class SceneArea;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -45,6 +49,13 @@ class MainWindow : public QMainWindow {
   QSlider* track_bar() const { return track_bar_; }
   QLabel* label1() const { return label1_; }
   DatapathView* datapath() const { return view_; }
+  SceneArea* scene_area() const { return area_; }
+  Presentation* presentation() const { return presentation_; }
+
+  // The look of the window (window_layout.cpp).
+  void set_theme(const scene::Theme& theme);
+  // Moves the speed control as the user would.
+  void set_speed(int position);
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
   Explanations* explanations() const { return explanations_; }
@@ -64,6 +75,12 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls() const { return run_controls_; }
 
  private:
+  // Places every widget over the figure at its current scale (window_layout.cpp).
+  void lay_out();
+  void draw_buttons();
+  int scaled_pixels(int scene_pixels) const;
+  QFont field_font(FieldId id, bool bold) const;
+
   void build_fields();
   void build_editor();
   void build_controls();
@@ -79,6 +96,8 @@ class MainWindow : public QMainWindow {
   Emulator& emu_;
   QtHost& host_;
   DatapathView* view_ = nullptr;
+  SceneArea* area_ = nullptr;
+  Presentation* presentation_ = nullptr;
   std::array<FieldEdit*, kFieldCount> fields_{};
   ProgramEditor* memo1_ = nullptr;
   QPlainTextEdit* memo2_ = nullptr;
@@ -100,6 +119,7 @@ class MainWindow : public QMainWindow {
   Memo shown_memo2_;
   std::array<bool, kTableRows> shown_refused_{};
   bool first_refresh_ = true;
+  bool restyle_fields_ = false;
   bool showing_editor_ = false;
 };
 

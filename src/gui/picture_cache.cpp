@@ -1,8 +1,6 @@
 #include "gui/picture_cache.h"
 
 #include "animation/picture_files.h"
-#include "gui/drawings.h"
-#include "gui/layout.h"
 
 namespace emu::gui {
 
@@ -13,21 +11,15 @@ QHash<QString, QString> files_by_lower_name(const QDir& directory) {
   return files;
 }
 
-PictureCache::PictureCache(const QDir& directory, qreal dpr) : dpr_(dpr) {
+PictureCache::PictureCache(const QDir& directory) {
   const QHash<QString, QString> files = files_by_lower_name(directory);
-  for (const PicturePlace& place : picture_places()) {
-    const auto index = static_cast<std::size_t>(place.id);
-    QRect rect = place.rect;
+  for (std::size_t id = 0; id < kPictureCount; ++id)
     for (int lit = 0; lit < 2; ++lit) {
-      QPixmap& pixmap = pixmaps_[index][lit];
-      const QString name = QString::fromUtf8(picture_file(place.id, lit == 1)).toLower();
-      if (!name.isEmpty() && files.contains(name)) pixmap.load(files.value(name));
+      const QString name =
+          QString::fromUtf8(picture_file(static_cast<PictureId>(id), lit == 1)).toLower();
       // A missing or unreadable file leaves the drawing in its place.
-      if (pixmap.isNull()) pixmap = draw_picture(place, lit == 1, dpr);
-      rect = rect.united(QRect(place.rect.topLeft(), pixmap.deviceIndependentSize().toSize()));
+      if (!name.isEmpty() && files.contains(name)) files_[id][lit].load(files.value(name));
     }
-    rects_[index] = rect;
-  }
 }
 
 }  // namespace emu::gui

@@ -1,6 +1,6 @@
 #pragma once
-// The pixmaps of every animated picture, made once: a bitmap file of the picture's
-// name in the working directory when there is a readable one, else the drawing.
+// The bitmap files in the working directory that replace built-in drawings of the
+// animated pictures, read once at start.
 
 #include <QDir>
 #include <QHash>
@@ -14,19 +14,18 @@ namespace emu::gui {
 class PictureCache {
  public:
   // `directory` is searched for picture files, names matched without regard to case.
-  PictureCache(const QDir& directory, qreal dpr);
+  explicit PictureCache(const QDir& directory);
 
-  const QPixmap& pixmap(PictureId id, bool highlighted) const {
-    return pixmaps_[static_cast<std::size_t>(id)][highlighted ? 1 : 0];
+  // The file's picture for the picture's normal or highlighted look; nullptr where there
+  // is no readable file and the built-in drawing stands.
+  const QPixmap* file(PictureId id, bool highlighted) const {
+    const QPixmap& pixmap = files_[static_cast<std::size_t>(id)][highlighted ? 1 : 0];
+    return pixmap.isNull() ? nullptr : &pixmap;
   }
-  // Where the picture lies in the window: its place, sized to the larger pixmap.
-  QRect rect(PictureId id) const { return rects_[static_cast<std::size_t>(id)]; }
-  qreal dpr() const { return dpr_; }
+  bool from_file(PictureId id, bool highlighted) const { return file(id, highlighted); }
 
  private:
-  qreal dpr_;
-  std::array<std::array<QPixmap, 2>, kPictureCount> pixmaps_;
-  std::array<QRect, kPictureCount> rects_;
+  std::array<std::array<QPixmap, 2>, kPictureCount> files_;
 };
 
 // Lower-case file name to its path, for the files of `directory`.

@@ -13,6 +13,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 #include <chrono>
+#include <cmath>
 
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
@@ -22,6 +23,7 @@
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/program_editor.h"
+#include "scene/scene.h"
 
 namespace emu::gui {
 
@@ -30,7 +32,6 @@ namespace {
 // A fast run shows the state this often, so the window stays responsive.
 constexpr std::chrono::milliseconds kFastSlice{40};
 constexpr int kDotSize = 6;
-constexpr int kButtonHeight = 24;
 
 QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
 
@@ -43,7 +44,12 @@ class BreakpointMarks : public QWidget {
   BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
       : QWidget(parent), column_(column), emu_(emu) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    const QRect c = column.geometry();
+    follow_column();
+  }
+
+  // In the margin left of the address column, wherever the column lies now.
+  void follow_column() {
+    const QRect c = column_.geometry();
     setGeometry(c.left() - kDotSize - 2, c.top(), kDotSize + 2, c.height());
   }
 
@@ -73,7 +79,6 @@ class PauseLook : public QWidget {
  public:
   explicit PauseLook(QWidget* picture) : QWidget(picture) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(picture->rect());
     hide();
   }
 
@@ -127,18 +132,11 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
                                         keys(Qt::CTRL | Qt::Key_F8), back_instruction);
   (void)step;
 
-  const QRect step_place = window.step_picture()->geometry();
-  const QRect run_place = window.run_picture()->geometry();
-  const int row1 = step_place.bottom() + 5;
-  const int row2 = row1 + kButtonHeight + 2;
-  instruction_step_ = add_button("InstructionStepButton", QStringLiteral("Εντολή"), instruction,
-                                 {step_place.left(), row1});
-  stop_ =
-      add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_, {run_place.left(), row1});
-  back_ =
-      add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_, {step_place.left(), row2});
-  back_instruction_ = add_button("BackInstructionButton", QStringLiteral("◀ Εντολή"),
-                                 back_instruction_action_, {run_place.left(), row2});
+  instruction_step_ = add_button("InstructionStepButton", QStringLiteral("Εντολή"), instruction);
+  stop_ = add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_);
+  back_ = add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_);
+  back_instruction_ =
+      add_button("BackInstructionButton", QStringLiteral("◀ Εντολή"), back_instruction_action_);
 
   marks_ = new BreakpointMarks(*window.memo2(), emu_, window.memo2()->parentWidget());
   window.memo2()->viewport()->installEventFilter(this);
@@ -168,18 +166,32 @@ QAction* RunControls::add_action(const char* name, const QString& caption, const
   return action;
 }
 
-QToolButton* RunControls::add_button(const char* name, const QString& text, QAction* action,
-                                     QPoint where) {
+QToolButton* RunControls::add_button(const char* name, const QString& text, QAction* action) {
   auto* button = new QToolButton(window_.datapath());
   button->setObjectName(QString::fromLatin1(name));
   button->setFocusPolicy(Qt::NoFocus);  // an edit in progress keeps the focus
-  button->setFont(look::sans(12, true));
-  button->setGeometry(QRect(where, QSize(window_.step_picture()->width(), kButtonHeight)));
   button->setText(text);
   button->setToolTip(action->text() + QStringLiteral(" (") +
                      action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
   connect(button, &QToolButton::clicked, action, &QAction::trigger);
   return button;
+}
+
+void RunControls::lay_out() {
+  using scene::Control;
+  const DatapathView& view = *window_.datapath();
+  const QFont font = look::sans(std::max(1, int(std::lround(scene::kButtonPixels * view.scale()))), true);
+  const std::pair<QToolButton*, Control> places[] = {
+      {instruction_step_, Control::instruction_step_button},
+      {stop_, Control::stop_button},
+      {back_, Control::back_button},
+      {back_instruction_, Control::back_instruction_button}};
+  for (const auto& [button, control] : places) {
+    button->setGeometry(view.map(scene::control(control)));
+    button->setFont(font);
+  }
+  marks_->follow_column();
+  pause_->setGeometry(window_.run_picture()->rect());
 }
 
 void RunControls::add_file_shortcuts() {

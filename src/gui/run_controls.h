@@ -30,6 +30,8 @@ class RunControls : public QObject {
 
   // Brings the menu entries, buttons, marks and status line in step with the core.
   void update();
+  // Places the buttons and marks over the figure at its current scale.
+  void lay_out();
 
   QMenu* menu() const { return menu_; }
   QLabel* status_label() const { return status_; }
@@ -41,7 +43,7 @@ class RunControls : public QObject {
  private:
   QAction* add_action(const char* name, const QString& caption, const QKeySequence& keys,
                       void (*command)(Emulator&));
-  QToolButton* add_button(const char* name, const QString& text, QAction* action, QPoint where);
+  QToolButton* add_button(const char* name, const QString& text, QAction* action);
   void add_file_shortcuts();
   void start_fast_run(std::optional<int> to_line);
   void fast_slice();

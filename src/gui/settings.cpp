@@ -8,6 +8,11 @@ namespace {
 
 const QString kLanguage = QStringLiteral("language");
 const QString kRecentFiles = QStringLiteral("recent_files");
+const QString kGeometry = QStringLiteral("geometry");
+const QString kWindowState = QStringLiteral("window_state");
+const QString kZoom = QStringLiteral("zoom");
+const QString kTheme = QStringLiteral("theme");
+const QString kSpeed = QStringLiteral("speed");
 
 }  // namespace
 
@@ -36,5 +41,34 @@ void Settings::set_language(const QString& language) { store_.setValue(kLanguage
 QStringList Settings::recent_files() const { return store_.value(kRecentFiles).toStringList(); }
 
 void Settings::set_recent_files(const QStringList& paths) { store_.setValue(kRecentFiles, paths); }
+
+QByteArray Settings::geometry() const { return store_.value(kGeometry).toByteArray(); }
+
+void Settings::set_geometry(const QByteArray& geometry) { store_.setValue(kGeometry, geometry); }
+
+QByteArray Settings::window_state() const { return store_.value(kWindowState).toByteArray(); }
+
+void Settings::set_window_state(const QByteArray& state) { store_.setValue(kWindowState, state); }
+
+double Settings::zoom() const {
+  bool ok = false;
+  const double zoom = store_.value(kZoom).toDouble(&ok);
+  return ok && zoom > 0 ? zoom : 1.0;
+}
+
+void Settings::set_zoom(double zoom) { store_.setValue(kZoom, zoom); }
+
+QString Settings::theme() const { return store_.value(kTheme, QStringLiteral("light")).toString(); }
+
+void Settings::set_theme(const QString& name) { store_.setValue(kTheme, name); }
+
+std::optional<int> Settings::speed() const {
+  bool ok = false;
+  const int position = store_.value(kSpeed).toInt(&ok);
+  if (!ok) return std::nullopt;
+  return position;
+}
+
+void Settings::set_speed(int position) { store_.setValue(kSpeed, position); }
 
 }  // namespace emu::gui

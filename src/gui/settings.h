@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace emu::gui {
 
@@ -28,6 +29,27 @@ class Settings {
   // The most recently opened or saved program files, newest first.
   QStringList recent_files() const;
   void set_recent_files(const QStringList& paths);
+
+  // The main window's geometry (QWidget::saveGeometry); empty when none was kept.
+  QByteArray geometry() const;
+  void set_geometry(const QByteArray& geometry);
+
+  // Which panels beside the figure are shown, and where (QMainWindow::saveState); empty
+  // when none was kept.
+  QByteArray window_state() const;
+  void set_window_state(const QByteArray& state);
+
+  // The figure's zoom, 1 when nothing was saved.
+  double zoom() const;
+  void set_zoom(double zoom);
+
+  // The theme's name ("light", "dark", "contrast"); "light" when nothing was saved.
+  QString theme() const;
+  void set_theme(const QString& name);
+
+  // The speed control's position, when one was saved.
+  std::optional<int> speed() const;
+  void set_speed(int position);
 
   // Writes pending changes to disk now (they are written on destruction anyway).
   void sync() { store_.sync(); }

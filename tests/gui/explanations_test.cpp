@@ -4,11 +4,14 @@
 
 #include <QDockWidget>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "gui/code_panel.h"
 #include "gui/narration_panel.h"
+#include "gui/presentation.h"
+#include "gui/settings.h"
 #include "gui/program_editor.h"
 #include "window_fixture.h"
 
@@ -75,6 +78,24 @@ class ExplanationsTest : public QObject {
     const QString html = instruction_help_html();
     QVERIFY(html.contains(QStringLiteral("MOV BL,[0010]")));
     QVERIFY(html.contains(QStringLiteral("JNE / JNZ")));
+  }
+
+  void hidden_panels_stay_hidden_at_the_next_start() {
+    QTemporaryDir folder;
+    keep_settings_in(folder.path());
+    {
+      Program program;
+      Settings settings;
+      program.window->presentation()->restore(settings);
+      program.window->findChild<QAction*>(QStringLiteral("show_narration"))->trigger();
+      QTRY_VERIFY(program.window->explanations()->narration_dock()->isHidden());
+      program.window->close();
+    }
+    Program again;
+    Settings settings;
+    again.window->presentation()->restore(settings);
+    QVERIFY(again.window->explanations()->narration_dock()->isHidden());
+    QVERIFY(!again.window->explanations()->code_dock()->isHidden());
   }
 
   // Writes docs/ screenshots when EMU8088_SCREENSHOT names a file: the window in the middle

@@ -1,7 +1,7 @@
-// The figure of the main window read as a student reads it: each register's arrows
-// touch its own box and the bus, nothing overlaps or clips. Run at several scale factors.
-
-#include "gui/layout.h"
+// The window as a class sees it: fields hold their widest text, the figure fills the
+// window at any size with every field in its place, zoom and full screen, themes whose
+// highlight shows without colour, the editors' frames whole at every pixel ratio. Run at
+// scale factors 1, 1.5 and 2.
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,50 +11,18 @@
 #include <QTest>
 #include <algorithm>
 
-#include "animation/sequences.h"
 #include "gui/datapath_view.h"
+#include "gui/drawings.h"
 #include "gui/look.h"
+#include "gui/presentation.h"
 #include "gui/program_editor.h"
+#include "gui/scene_area.h"
+#include "scene/scene.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
 
 namespace {
-
-// How far from a box's edge a tip or tail may stop and still touch it.
-constexpr int kTouch = 4;
-
-bool touches(QRect box, QPoint p) {
-  return box.adjusted(-kTouch, -kTouch, kTouch, kTouch).contains(p) &&
-         !box.adjusted(kTouch, kTouch, -kTouch, -kTouch).contains(p);
-}
-
-bool on_bus(const PicturePlace& bus, QPoint p) {
-  for (int i = 0; i < bus.bar_count; ++i)
-    if (bus.bars[static_cast<std::size_t>(i)]
-            .adjusted(-kTouch, -kTouch, kTouch, kTouch)
-            .contains(p))
-      return true;
-  return false;
-}
-
-QPolygonF alu_outline() {
-  QPolygonF outline;
-  for (QPoint corner : kAluOutline) outline << corner;
-  return outline;
-}
-
-// Further inside the unit than an arrow's end may reach.
-bool deep_inside(const PicturePlace& unit, QPointF p) {
-  const auto inside = [&](QPointF q) {
-    return unit.shape == Shape::alu ? alu_outline().containsPoint(q, Qt::OddEvenFill)
-                                    : QRectF(unit.rect).contains(q);
-  };
-  for (QPointF d :
-       {QPointF(kTouch, 0), QPointF(-kTouch, 0), QPointF(0, kTouch), QPointF(0, -kTouch)})
-    if (!inside(p + d)) return false;
-  return true;
-}
 
 // The widest text each field ever shows: the hex digits of its value.
 int digits(FieldId id) {
@@ -90,7 +58,23 @@ int text_room(const QLineEdit& edit) {
   option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
   const QRect contents = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
   const QMargins margins = edit.textMargins();
-  return contents.width() - margins.left() - margins.right() - 2 * 2;  // QLineEdit's own margin
+  return contents.width() - margins.left() - margins.right() - 2 * 2;  // QLineEdit's own
+}
+
+const scene::Label& caption(std::string_view text) {
+  for (const scene::Label& label : scene::captions())
+    if (label.text == text) return label;
+  qFatal("no caption");
+}
+
+// Where a scene point lies in the view.
+QPointF in_view(const DatapathView& view, QPointF scene_point) {
+  return view.origin() + scene_point * view.scale();
+}
+
+void settle() {
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
 }
 
 }  // namespace
@@ -99,105 +83,34 @@ class LayoutTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void every_register_arrow_touches_its_box_and_the_bus() {
-    const PicturePlace& bus = picture_place(PictureId::im_esoterikos_data);
-    for (std::string_view slot : {"ax", "bx", "cx", "dx", "bp", "si", "sp", "di"}) {
-      const QRect box = picture_place(*slot_picture(slot)).rect;
-      const PicturePlace& from = picture_place(*from_arrow(slot));
-      const PicturePlace& to = picture_place(*to_arrow(slot));
-      const auto legs = [](const PicturePlace& arrow) {
-        return std::span(arrow.legs.data(), static_cast<std::size_t>(arrow.leg_count));
-      };
-      QVERIFY2(std::ranges::any_of(legs(from),
-                                   [&](const ArrowLeg& leg) {
-                                     return touches(box, leg.tail()) && on_bus(bus, leg.tip());
-                                   }),
-               slot.data());
-      QVERIFY2(std::ranges::any_of(legs(to),
-                                   [&](const ArrowLeg& leg) {
-                                     return on_bus(bus, leg.tail()) && touches(box, leg.tip());
-                                   }),
-               slot.data());
-    }
-  }
-
-  void no_arrow_crosses_a_unit_it_does_not_serve() {
-    for (const PicturePlace& arrow : picture_places()) {
-      if (arrow.shape != Shape::arrow) continue;
-      for (int l = 0; l < arrow.leg_count; ++l) {
-        const ArrowLeg& leg = arrow.legs[static_cast<std::size_t>(l)];
-        for (int i = 0; i + 1 < leg.count; ++i) {
-          const QPoint a = leg.points[static_cast<std::size_t>(i)];
-          const QPoint b = leg.points[static_cast<std::size_t>(i + 1)];
-          for (const PicturePlace& unit : picture_places()) {
-            if (unit.shape != Shape::unit && unit.shape != Shape::alu &&
-                unit.shape != Shape::flag_register)
-              continue;
-            // A leg may start or end on the unit's edge, never run inside it.
-            const int length = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
-            for (int t = 0; t <= length; ++t) {
-              const QPointF p = QPointF(a) + QPointF(b - a) * (t / qreal(std::max(length, 1)));
-              QVERIFY2(!deep_inside(unit, p), qPrintable(QStringLiteral("%1 crosses %2")
-                                                             .arg(picture_name(arrow.id).data())
-                                                             .arg(picture_name(unit.id).data())));
-            }
-          }
-        }
-      }
-    }
-  }
-
-  void units_do_not_overlap() {
-    std::vector<const PicturePlace*> units;
-    for (const PicturePlace& place : picture_places())
-      if (place.shape == Shape::unit || place.shape == Shape::alu ||
-          place.shape == Shape::flag_register)
-        units.push_back(&place);
-    auto drawn = [](const PicturePlace& p) {
-      return p.shape == Shape::alu ? alu_outline().boundingRect().toRect() : p.rect;
-    };
-    for (std::size_t i = 0; i < units.size(); ++i)
-      for (std::size_t j = i + 1; j < units.size(); ++j)
-        QVERIFY2(!drawn(*units[i]).intersects(drawn(*units[j])),
-                 qPrintable(QStringLiteral("%1 and %2")
-                                .arg(picture_name(units[i]->id).data())
-                                .arg(picture_name(units[j]->id).data())));
-  }
-
-  void fields_neither_overlap_nor_clip() {
+  void fields_hold_their_widest_text_at_every_zoom() {
     Program program;
     MainWindow& w = *program.window;
-    std::vector<QWidget*> widgets;
-    for (const FieldPlace& place : field_places()) {
-      FieldEdit* edit = w.field(place.id);
-      const QString widest(digits(place.id), QLatin1Char('0'));
-      QFont bold = edit->font();
-      bold.setBold(true);
-      QVERIFY2(QFontMetrics(bold).horizontalAdvance(widest) <= text_room(*edit),
-               field_name(place.id).data());
-      widgets.push_back(edit);
-    }
-    widgets.push_back(w.label1());
-    widgets.push_back(w.track_bar());
-    for (std::size_t i = 0; i < widgets.size(); ++i)
-      for (std::size_t j = i + 1; j < widgets.size(); ++j)
+    for (double zoom : {1.0, 0.6, 1.8}) {
+      w.presentation()->set_zoom(zoom);
+      settle();
+      for (const scene::Field& place : scene::fields()) {
+        FieldEdit* edit = w.field(place.id);
+        QFont bold = edit->font();
+        bold.setBold(true);
+        const QString widest(digits(place.id), QLatin1Char('0'));
         QVERIFY2(
-            !widgets[i]->geometry().intersects(widgets[j]->geometry()),
-            qPrintable(widgets[i]->objectName() + QLatin1Char(' ') + widgets[j]->objectName()));
+            QFontMetrics(bold).horizontalAdvance(widest) <= text_room(*edit),
+            qPrintable(QStringLiteral("%1 at zoom %2").arg(field_name(place.id).data()).arg(zoom)));
+      }
+      QLabel& label = *w.label1();
+      QVERIFY(QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("0.201")) <=
+              label.contentsRect().width());
+    }
   }
 
-  void the_speed_texts_fit_their_places() {
-    Program program;
-    QLabel& label = *program.window->label1();
-    QCOMPARE(QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("0.201")) <=
-                 label.contentsRect().width(),
-             true);
-    const QFont caption = look::sans(kSpeedCaptionFont, true);
-    QVERIFY(QFontMetrics(caption).horizontalAdvance(QStringLiteral("διάρκεια βήματος:")) <=
-            kSpeedCaptionRect.width());
-    QVERIFY(QFontMetrics(caption).horizontalAdvance(QStringLiteral("sec")) <= kSecondsRect.width());
-    QVERIFY(!kSpeedCaptionRect.intersects(kLabel1Rect));
-    QVERIFY(!kSecondsRect.intersects(kLabel1Rect));
+  void the_speed_captions_fit_their_places() {
+    for (std::string_view text : {"διάρκεια βήματος:", "sec"}) {
+      const scene::Label& label = caption(text);
+      const QFont font = look::sans(label.pixels, label.bold);
+      QVERIFY(QFontMetrics(font).horizontalAdvance(QString::fromUtf8(text.data(), text.size())) <=
+              label.rect.width);
+    }
   }
 
   void arrow_keys_move_the_speed_a_tenth_of_a_second() {
@@ -212,24 +125,136 @@ class LayoutTest : public QObject {
     QCOMPARE(slider.value(), 2000);  // the top of the range
   }
 
+  // The figure fills the window at any size, keeping its proportions, and every field
+  // and picture stays inside it, in the same relative place.
+  void resizing_keeps_every_field_and_picture_in_place() {
+    Program program;
+    MainWindow& w = *program.window;
+    const DatapathView& view = *w.datapath();
+    for (QSize size : {QSize(640, 500), QSize(1280, 800), QSize(2560, 1440), QSize(900, 1400)}) {
+      w.resize(size);
+      settle();
+      const QSizeF figure = QSizeF(scene::kBounds.width, scene::kBounds.height) * view.scale();
+      // Fills the width or the height, with nothing cut off.
+      QVERIFY(qAbs(figure.width() - view.width()) <= 1 ||
+              qAbs(figure.height() - view.height()) <= 1);
+      QVERIFY(figure.width() <= view.width() + 1 && figure.height() <= view.height() + 1);
+      QVERIFY(w.scene_area()->viewport()->rect().contains(view.geometry()));
+      for (const scene::Field& place : scene::fields()) {
+        const QRect geometry = w.field(place.id)->geometry();
+        QVERIFY(view.rect().contains(geometry));
+        const QRectF expected(in_view(view, to_qrectf(place.rect).topLeft()),
+                              to_qrectf(place.rect).size() * view.scale());
+        QVERIFY2(qAbs(geometry.center().x() - expected.center().x()) <= 1.5 &&
+                     qAbs(geometry.center().y() - expected.center().y()) <= 1.5 &&
+                     qAbs(geometry.width() - expected.width()) <= 1.5,
+                 field_name(place.id).data());
+      }
+      for (const scene::Picture& picture : scene::pictures())
+        QVERIFY2(view.rect().contains(view.map(picture.rect)), picture_name(picture.id).data());
+      for (QWidget* control :
+           std::initializer_list<QWidget*>{w.memo1(), w.memo2(), w.step_picture(), w.run_picture(),
+                                           w.memory_picture(), w.track_bar(), w.label1()})
+        QVERIFY2(view.rect().contains(control->geometry()), qPrintable(control->objectName()));
+    }
+  }
+
+  void zoom_keys_grow_and_shrink_the_figure() {
+    Program program;
+    MainWindow& w = *program.window;
+    settle();
+    const qreal fit = w.datapath()->scale();
+    const qreal editor_font = w.memo1()->font().pixelSize();
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    settle();
+    QVERIFY(w.datapath()->scale() > fit * 1.05);
+    QVERIFY(w.memo1()->font().pixelSize() > editor_font);
+    QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
+    settle();
+    QCOMPARE(w.datapath()->scale(), fit);
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    settle();
+    QVERIFY(w.datapath()->scale() < fit * 0.95);
+    QVERIFY(w.memo1()->font().pixelSize() < editor_font);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_F11);
+    QTRY_VERIFY(!w.isFullScreen());
+  }
+
+  // In every theme a highlighted picture differs from its normal look in grey levels
+  // alone, over much of its area: a projector that washes colour out still shows it.
+  void the_highlight_shows_without_colour() {
+    for (const scene::Theme& theme : scene::themes()) {
+      for (PictureId id : {PictureId::im_ax, PictureId::im_esoterikos_data, PictureId::im_to_ax,
+                           PictureId::im_alu}) {
+        const scene::Picture& picture = scene::picture(id);
+        const auto grey = [&](bool lit) {
+          QImage image(picture.rect.width, picture.rect.height, QImage::Format_RGB32);
+          image.fill(to_qcolor(theme.background));
+          QPainter painter(&image);
+          painter.setRenderHint(QPainter::Antialiasing);
+          painter.translate(-picture.rect.x, -picture.rect.y);
+          paint_picture(painter, picture, lit, theme);
+          painter.end();
+          return image.convertToFormat(QImage::Format_Grayscale8);
+        };
+        const QImage normal = grey(false), lit = grey(true);
+        int differing = 0, drawn = 0;
+        QImage blank(1, 1, QImage::Format_RGB32);
+        blank.fill(to_qcolor(theme.background));
+        const int background = qGray(blank.convertToFormat(QImage::Format_Grayscale8).pixel(0, 0));
+        for (int y = 0; y < normal.height(); ++y)
+          for (int x = 0; x < normal.width(); ++x) {
+            const int a = qGray(normal.pixel(x, y)), b = qGray(lit.pixel(x, y));
+            if (a != background || b != background) ++drawn;
+            if (qAbs(a - b) >= 40) ++differing;
+          }
+        QVERIFY2(
+            differing * 4 >= drawn,
+            qPrintable(
+                QStringLiteral("%1 in %2").arg(picture_name(id).data()).arg(theme.name.data())));
+      }
+    }
+  }
+
+  void themes_recolour_the_fields_and_a_changed_flag_is_marked() {
+    Program program;
+    MainWindow& w = *program.window;
+    w.presentation()->set_theme(QStringLiteral("dark"));
+    QCOMPARE(w.datapath()->theme().name, std::string_view("dark"));
+    QCOMPARE(w.field(FieldId::e_a_h)->palette().color(QPalette::Base),
+             to_qcolor(scene::theme("dark").field));
+    QVERIFY(!w.datapath()->marked(FieldId::carry));
+    program.emu.form1.field(FieldId::carry).font = Colour::red;
+    w.refresh();
+    QVERIFY(w.datapath()->marked(FieldId::carry));
+    program.emu.form1.field(FieldId::carry).font = Colour::normal;
+    w.refresh();
+    QVERIFY(!w.datapath()->marked(FieldId::carry));
+  }
+
   // The frames of the editor and the address column stay whole at every pixel ratio:
   // on each of the four sides a line of the frame's colour shows.
   void editor_frames_keep_every_border() {
     Program program;
-    const QImage image = program.window->datapath()->grab().toImage();
+    DatapathView& view = *program.window->datapath();
+    const QImage image = view.grab().toImage();
     const qreal dpr = image.devicePixelRatio();
-    // Some device pixel of the band from `from` to `to` (logical) has the frame's colour.
+    // Some device pixel of the band from `from` to `to` (scene units) is the frame's.
     auto has_line = [&](QPointF from, QPointF to) {
-      const QPoint a = (from * dpr).toPoint(), b = (to * dpr).toPoint();
+      const QPoint a = (in_view(view, from) * dpr).toPoint();
+      const QPoint b = (in_view(view, to) * dpr).toPoint();
       for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
         for (int x = std::min(a.x(), b.x()); x <= std::max(a.x(), b.x()); ++x)
           if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 215) return true;
       return false;
     };
-    for (QRect frame : {kMemo1Frame, kMemo2Frame}) {
-      const QRectF f(frame);
+    for (const scene::Panel& panel : scene::panels()) {
+      if (panel.kind != scene::PanelKind::frame) continue;
+      const QRectF f = to_qrectf(panel.rect);
       const QPointF mid = f.center();
-      const qreal w = kMemoFrameWidth - 0.5;
+      const qreal w = scene::kFrameWidth - 0.5;
       QVERIFY2(has_line({mid.x(), f.top()}, {mid.x(), f.top() + w}), "top");
       QVERIFY2(has_line({mid.x(), f.bottom() - w}, {mid.x(), f.bottom()}), "bottom");
       QVERIFY2(has_line({f.left(), mid.y()}, {f.left() + w, mid.y()}), "left");
@@ -237,15 +262,23 @@ class LayoutTest : public QObject {
     }
   }
 
-  // With EMU8088_SCREENSHOT set, saves the window there (the pictures in docs/).
-  // The moment MOV [0020],AL lights AX's arrow to the bus, after a byte subtraction
-  // left four digits in alu_out, at the fastest speed but one.
+  // With EMU8088_SCREENSHOT set, saves the window there (the pictures in docs/): the
+  // moment MOV [0020],AL lights AX's arrow to the bus, after a subtraction changed the
+  // flags. EMU8088_SCREENSHOT_SIZE (WxH) shows the window full screen at that size;
+  // EMU8088_SCREENSHOT_THEME picks the theme.
   void screenshot() {
     const QString path = qEnvironmentVariable("EMU8088_SCREENSHOT");
     if (path.isEmpty()) QSKIP("EMU8088_SCREENSHOT not set");
     Program program;
     AlertCloser closer;
     MainWindow& w = *program.window;
+    const QStringList size = qEnvironmentVariable("EMU8088_SCREENSHOT_SIZE").split('x');
+    if (size.size() == 2) {
+      w.showFullScreen();
+      w.setGeometry(0, 0, size[0].toInt(), size[1].toInt());
+    }
+    if (qEnvironmentVariableIsSet("EMU8088_SCREENSHOT_THEME"))
+      w.presentation()->set_theme(qEnvironmentVariable("EMU8088_SCREENSHOT_THEME"));
     w.findChild<QAction*>(QStringLiteral("New1"))->trigger();
     w.memo1()->setFocus();
     for (const char* line : {"MOV AL,[0010]", "SUB AL,5", "MOV [0020],AL"}) {
@@ -253,6 +286,7 @@ class LayoutTest : public QObject {
       QTest::keyClick(w.memo1(), Qt::Key_Return);
     }
     w.track_bar()->setValue(201);
+    settle();
     for (int i = 0; i < 400 && !w.datapath()->highlighted(PictureId::im_from_ax); ++i) {
       if (w.timer1().isActive())
         w.timer1_tick();

@@ -1,0 +1,84 @@
+// Places the widgets of the main window over the figure at its current scale, and
+// gives them the theme's colours.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <cmath>
+
+#include "gui/clickable_picture.h"
+#include "gui/datapath_view.h"
+#include "gui/drawings.h"
+#include "gui/field_edit.h"
+#include "gui/look.h"
+#include "gui/main_window.h"
+#include "gui/program_editor.h"
+#include "gui/run_controls.h"
+#include "gui/scene_area.h"
+#include "machine/form1.h"
+#include "scene/scene.h"
+
+namespace emu::gui {
+
+int MainWindow::scaled_pixels(int scene_pixels) const {
+  return std::max(1, int(std::lround(scene_pixels * view_->scale())));
+}
+
+QFont MainWindow::field_font(FieldId id, bool bold) const {
+  return look::mono(scaled_pixels(scene::field(id).pixels), bold);
+}
+
+void MainWindow::lay_out() {
+  using scene::Control;
+  for (const scene::Field& place : scene::fields()) {
+    FieldEdit* edit = field(place.id);
+    edit->setGeometry(view_->map(place.rect));
+    edit->setFont(field_font(place.id, emu_.form1.field(place.id).bold));
+  }
+  memo1_->setGeometry(view_->map(scene::control(Control::memo1)));
+  memo1_->setFont(look::mono(scaled_pixels(scene::kEditorPixels)));
+  memo2_->setGeometry(view_->map(scene::control(Control::memo2)));
+  memo2_->setFont(look::mono(scaled_pixels(scene::kEditorPixels), true));
+  track_bar_->setGeometry(view_->map(scene::control(Control::track_bar)));
+  label1_->setGeometry(view_->map(scene::control(Control::label1)));
+  label1_->setFont(look::sans(scaled_pixels(scene::kLabel1Pixels), true));
+  draw_buttons();
+  if (run_controls_ != nullptr) run_controls_->lay_out();
+}
+
+void MainWindow::draw_buttons() {
+  using scene::Control;
+  const qreal dpr = devicePixelRatioF();
+  const scene::Theme& theme = view_->theme();
+  const auto place = [&](ClickablePicture* button, Control control, auto draw) {
+    const QRect rect = view_->map(scene::control(control));
+    button->set_pixmap(draw(rect.size(), dpr, theme));
+    button->move(rect.topLeft());
+  };
+  place(step_, Control::step_button, draw_step_button);
+  place(run_, Control::run_button, draw_run_button);
+  place(memory_, Control::memory_button, draw_memory_button);
+}
+
+void MainWindow::set_speed(int position) {
+  call([&] { TrackBar1Change(emu_.form1, position); });
+}
+
+void MainWindow::set_theme(const scene::Theme& theme) {
+  view_->set_theme(theme);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, to_qcolor(theme.background));
+  palette.setColor(QPalette::WindowText, to_qcolor(theme.text));
+  palette.setColor(QPalette::Base, to_qcolor(theme.field));
+  palette.setColor(QPalette::Text, to_qcolor(theme.field_text));
+  palette.setColor(QPalette::Button, to_qcolor(theme.panel));
+  palette.setColor(QPalette::ButtonText, to_qcolor(theme.text));
+  area_->setPalette(palette);
+  label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
+  draw_buttons();
+  // Every field takes the new colours.
+  restyle_fields_ = true;
+  refresh();
+}
+
+}  // namespace emu::gui
