@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "assembler/line_assembler.h"
 #include "machine/cp1253.h"
@@ -20,6 +21,21 @@ std::string* caret_line_text(Memo& memo) {
   return &memo.lines[static_cast<std::size_t>(r)];
 }
 
+// Marks the program modified when the action it watches changed the editor's text.
+class EditWatch {
+ public:
+  explicit EditWatch(TForm1& form) : form_(form), before_(form.Memo1.lines) {}
+  ~EditWatch() {
+    if (form_.Memo1.lines != before_) form_.modified = true;
+  }
+  EditWatch(const EditWatch&) = delete;
+  EditWatch& operator=(const EditWatch&) = delete;
+
+ private:
+  TForm1& form_;
+  std::vector<std::string> before_;
+};
+
 }  // namespace
 
 void editor_set_caret(Emulator& emu, int line) {
@@ -32,6 +48,7 @@ void editor_type(Emulator& emu, char32_t ch) {
     editor_enter(emu);
     return;
   }
+  const EditWatch watch(emu.form1);
   char32_t key = ch;
   Memo1KeyPress(emu, key);
   Memo& memo = emu.form1.Memo1;
@@ -46,6 +63,7 @@ void editor_type(Emulator& emu, char32_t ch) {
 }
 
 void editor_enter(Emulator& emu) {
+  const EditWatch watch(emu.form1);
   char32_t key = kEnter;
   Memo1KeyPress(emu, key);
   Memo& memo = emu.form1.Memo1;
@@ -60,6 +78,7 @@ void editor_erase(Emulator& emu) {
   if (memo.read_only) return;
   std::string* text = caret_line_text(memo);
   if (text == nullptr) return;
+  if (!text->empty()) emu.form1.modified = true;
   text->clear();
   forget_line(emu, memo.caret_line);
 }
@@ -101,6 +120,7 @@ void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int car
   f.instr_table = rows;
   f.refused_lines = refused;
   memo.lines = std::move(lines);
+  f.modified = true;
   editor_set_caret(emu, caret_line);
   realign_program(emu);
 }

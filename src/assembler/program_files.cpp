@@ -27,41 +27,26 @@ constexpr FieldId kEmptiedByReset[] = {
     FieldId::e_adr_l, FieldId::e_db, FieldId::e_mdr, FieldId::e_scr_h, FieldId::e_scr_l};
 // clang-format on
 
-std::string unreadable_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν μπορεί να διαβαστεί.";
-}
-std::string too_large_message(const std::string& path) {
-  return "Το αρχείο " + path + " είναι πολύ μεγάλο για πρόγραμμα.";
-}
-std::string not_text_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν είναι αρχείο κειμένου.";
-}
-std::string too_long_message() {
-  return "Το πρόγραμμα έχει περισσότερες από " + std::to_string(kTableRows) +
-         " γραμμές. Φορτώθηκαν οι πρώτες " + std::to_string(kTableRows) + ".";
-}
-std::string not_saved_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν μπορεί να αποθηκευτεί.";
-}
-
 // Paths from the dialogs are UTF-8 on every platform.
 fs::path to_path(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // Reads a whole program file, or says why it cannot.
-std::optional<std::string> read_program_file(const std::string& path, std::string& bytes) {
+std::optional<std::string> read_program_file(const std::string& path, std::string& bytes,
+                                             Language language) {
+  const auto says = [&](MessageId id) { return message(id, language, {path}); };
   std::error_code error;
   const fs::path file = to_path(path);
-  if (!fs::is_regular_file(file, error)) return unreadable_message(path);
+  if (!fs::is_regular_file(file, error)) return says(MessageId::file_unreadable);
   std::ifstream in(file, std::ios::binary);
-  if (!in) return unreadable_message(path);
+  if (!in) return says(MessageId::file_unreadable);
   bytes.assign(kMaxProgramFileBytes + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return unreadable_message(path);
+  if (in.bad()) return says(MessageId::file_unreadable);
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
-  if (bytes.find('\0') != std::string::npos) return not_text_message(path);
+  if (bytes.size() > kMaxProgramFileBytes) return says(MessageId::file_too_large);
+  if (bytes.find('\0') != std::string::npos) return says(MessageId::file_not_text);
   return std::nullopt;
 }
 
@@ -185,6 +170,7 @@ void New1Click(Emulator& emu) {
   f.Memo2.lines = {"0100"};
   f.set(FieldId::e_ip, f.Memo2.lines[0]);
   f.Memo1.read_only = false;
+  f.modified = false;
 }
 
 void Open1Click(Emulator& emu) {
@@ -201,7 +187,7 @@ void Open1Click(Emulator& emu) {
   const std::optional<std::string> path = emu.host->choose_open_file();
   if (!path) return;
   std::string bytes;
-  if (const auto error = read_program_file(*path, bytes)) {
+  if (const auto error = read_program_file(*path, bytes, f.language)) {
     emu.host->show_message(*error);
     return;
   }
@@ -210,7 +196,10 @@ void Open1Click(Emulator& emu) {
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
   assemble_program(f, std::move(program), addressed);
-  if (cut) emu.host->show_message(too_long_message());
+  f.modified = false;
+  if (cut)
+    emu.host->show_message(
+        message(MessageId::program_too_long, f.language, {std::to_string(kTableRows)}));
 }
 
 void Save1Click(Emulator& emu) {
@@ -224,8 +213,11 @@ void Save1Click(Emulator& emu) {
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!write_atomically(*path, encode_program_text(f.Memo3.lines)))
-    emu.host->show_message(not_saved_message(*path));
+  if (!write_atomically(*path, encode_program_text(f.Memo3.lines))) {
+    emu.host->show_message(message(MessageId::file_not_saved, f.language, {*path}));
+    return;
+  }
+  f.modified = false;
 }
 
 void Reload1Click(Emulator& emu) {

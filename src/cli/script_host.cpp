@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "machine/alerts.h"
+#include "machine/emulator.h"
 
 namespace emu::cli {
 
 void ScriptHost::show_alert(AlertKind kind) {
-  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind) << '\n';
+  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind, emu_.form1.language)
+       << '\n';
 }
 
 void ScriptHost::show_error(const std::string& text) { out_ << "error " << text << '\n'; }

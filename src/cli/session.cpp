@@ -72,7 +72,7 @@ int hex_address(std::string_view text) {
 
 class Session {
  public:
-  explicit Session(std::ostream& out) : out_(out), host_(out) { start_up(emu_, host_); }
+  explicit Session(std::ostream& out) : out_(out), host_(out, emu_) { start_up(emu_, host_); }
 
   void execute(std::string_view line);
 

@@ -270,7 +270,7 @@ QPixmap draw_memory_button(qreal dpr) {
   return canvas.finish();
 }
 
-QPixmap draw_alert(AlertKind kind, qreal dpr) {
+QPixmap draw_alert(AlertKind kind, Language language, qreal dpr) {
   const QRect rect(QPoint(0, 0), kAlertSize);
   Canvas canvas(rect, dpr);
   QPainter& p = canvas.painter;
@@ -286,9 +286,10 @@ QPixmap draw_alert(AlertKind kind, qreal dpr) {
   p.setBrush(kText);
   p.drawRoundedRect(QRectF(37, 29, 6, 22), 2, 2);
   p.drawEllipse(QRectF(37, 55, 6, 6));
-  draw_text(p, QRectF(84, 8, 270, 28), QString::fromUtf8(kAlertTitle.data(), kAlertTitle.size()),
+  const std::string_view title = alert_title(language);
+  draw_text(p, QRectF(84, 8, 270, 28), QString::fromUtf8(title.data(), title.size()),
             sans(20, true), Qt::AlignLeft | Qt::AlignVCenter);
-  const std::string_view message = alert_message(kind);
+  const std::string_view message = alert_message(kind, language);
   draw_text(p, QRectF(84, 34, 280, 22), QString::fromUtf8(message.data(), message.size()), sans(15),
             Qt::AlignLeft | Qt::AlignVCenter);
   return canvas.finish();

@@ -6,6 +6,7 @@
 
 #include "gui/layout.h"
 #include "machine/host.h"
+#include "machine/messages.h"
 
 namespace emu::gui {
 
@@ -22,7 +23,7 @@ QPixmap draw_memory_button(qreal dpr);
 // The alert's message picture (368x94) and the pointing hand that closes it (60x31).
 inline constexpr QSize kAlertSize{368, 94};
 inline constexpr QSize kHandSize{60, 31};
-QPixmap draw_alert(AlertKind kind, qreal dpr);
+QPixmap draw_alert(AlertKind kind, Language language, qreal dpr);
 QPixmap draw_hand(qreal dpr);
 
 }  // namespace emu::gui

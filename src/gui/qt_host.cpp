@@ -24,7 +24,7 @@ QWidget* QtHost::parent() const {
 }
 
 void QtHost::show_alert(AlertKind kind) {
-  AlertDialog alert(kind, parent());
+  AlertDialog alert(kind, emu_.form1.language, parent());
   alert.exec();
 }
 

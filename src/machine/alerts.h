@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "machine/host.h"
+#include "machine/messages.h"
 
 namespace emu {
 
@@ -16,8 +17,8 @@ struct AlertWindow {
 };
 
 std::string_view alert_class_name(AlertKind kind);  // "TForm2", "TForm5", "TForm6"
-inline constexpr std::string_view kAlertTitle = "Προσοχή!";
-std::string_view alert_message(AlertKind kind);
+std::string_view alert_title(Language language);    // "Προσοχή!"
+std::string_view alert_message(AlertKind kind, Language language);
 
 // Shows the alert modally and returns when it has been closed.
 void show_alert(Emulator& emu, AlertKind kind);

@@ -9,6 +9,7 @@
 
 #include "assembler/instr_table.h"
 #include "machine/fields.h"
+#include "machine/messages.h"
 #include "machine/pictures.h"
 #include "machine/widgets.h"
 
@@ -40,6 +41,11 @@ struct TForm1 {
   std::array<std::string, kAnimSlots> anim_slots{};
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
+
+  // The program was edited since the last New, Open or Save.
+  bool modified = false;
+  // The language of every text the core shows; field texts do not change with it.
+  Language language = Language::el;
 
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;
