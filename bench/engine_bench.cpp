@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "emulator/emulator.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
 
 namespace emu {
 namespace {

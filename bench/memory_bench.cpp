@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 namespace {

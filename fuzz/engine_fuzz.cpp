@@ -12,9 +12,9 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/emulator.h"
+#include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
-#include "machine/register_editing.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_lines.h"

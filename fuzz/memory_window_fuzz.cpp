@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/reuse.h"

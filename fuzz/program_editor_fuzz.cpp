@@ -12,8 +12,8 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "machine/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"

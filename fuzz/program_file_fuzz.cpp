@@ -17,7 +17,7 @@
 
 #include "assembler/program_files.h"
 #include "assembler/program_text.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"

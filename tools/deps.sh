@@ -2,6 +2,8 @@
 # As root it installs what is missing; otherwise it prints the exact command and stops.
 
 EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core"
+# The browser version and its tests (tools/web.sh, tools/test.sh).
+EMU8088_WEB_PACKAGES="emscripten nodejs"
 
 emu8088_ensure_packages() {
   local missing=""

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds emu8088 and runs every test: the normal build, then the core tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds emu8088 and runs every test: the normal build, the core tests again under
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the WebAssembly build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
-emu8088_ensure_packages
+emu8088_ensure_packages $EMU8088_WEB_PACKAGES
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
@@ -20,3 +20,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZ
   -DEMU8088_GUI=OFF -DEMU8088_BENCH=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+echo "== WebAssembly build and its tests under node"
+bash tools/web.sh --build-only
+ctest --test-dir build-web --output-on-failure -j "$jobs"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::fuzz {
 

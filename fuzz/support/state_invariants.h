@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::fuzz {
 

@@ -3,7 +3,7 @@
 // in slot 0 of anim_slots lights at that tick. The tick count is Timer1's tag.
 
 #include "animation/picture_files.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "machine/form1.h"
 
 namespace emu {

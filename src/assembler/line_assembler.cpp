@@ -5,7 +5,7 @@
 
 #include "assembler/line_classifier.h"
 #include "assembler/recognisers.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "assembler/instr_table.h"
+#include "machine/instr_table.h"
 
 namespace emu {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "assembler/line_assembler.h"
+#include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "machine/emulator.h"
 
 namespace emu {
 

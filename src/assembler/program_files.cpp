@@ -9,7 +9,7 @@
 #include "assembler/line_classifier.h"
 #include "assembler/program_text.h"
 #include "assembler/recognisers.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 
@@ -19,13 +19,6 @@ namespace {
 
 constexpr std::int32_t kProgramStart = 0x100;
 constexpr std::size_t kAddressDigits = 4;
-
-// clang-format off
-constexpr FieldId kEmptiedByReset[] = {
-    FieldId::e_mar, FieldId::e_ab, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_ear,
-    FieldId::alu_in1, FieldId::alu_in2, FieldId::alu_out, FieldId::e_ip, FieldId::e_adr_h,
-    FieldId::e_adr_l, FieldId::e_db, FieldId::e_mdr, FieldId::e_scr_h, FieldId::e_scr_l};
-// clang-format on
 
 // Paths from the dialogs are UTF-8 on every platform.
 fs::path to_path(const std::string& utf8) {
@@ -147,22 +140,9 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 
 }  // namespace
 
-void machine_reset(Emulator& emu) {
-  TForm1& f = emu.form1;
-  for (std::size_t i = 0; i < kRegisterFields.size(); ++i)
-    f.set(kRegisterFields[i], i < 8 ? "00" : "0000");
-  for (FieldId flag : kArithmeticFlags) f.set(flag, "0");
-  for (FieldId field : kEmptiedByReset) f.set(field, "");
-  f.Timer1.set_enabled(false);
-  f.Timer2.set_enabled(false);
-  f.micro_step = 0;
-  f.current_line = 0;
-  f.step_hold = false;
-}
-
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
-  machine_reset(emu);
+  machine_reset(emu.form1);
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -175,7 +155,7 @@ void New1Click(Emulator& emu) {
 
 void Open1Click(Emulator& emu) {
   TForm1& f = emu.form1;
-  machine_reset(emu);
+  machine_reset(emu.form1);
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -221,7 +201,7 @@ void Save1Click(Emulator& emu) {
 }
 
 void Reload1Click(Emulator& emu) {
-  machine_reset(emu);
+  machine_reset(emu.form1);
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

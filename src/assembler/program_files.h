@@ -16,9 +16,6 @@ struct Emulator;
 // A program is a few kilobytes; anything larger is not one.
 inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
 
-// Registers, latches, timers and the sequencer back to the start of a program.
-void machine_reset(Emulator& emu);
-
 void New1Click(Emulator& emu);     // "Δημιουργία"
 void Open1Click(Emulator& emu);    // "Άνοιγμα"
 void Save1Click(Emulator& emu);    // "Αποθήκευση"

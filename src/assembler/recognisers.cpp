@@ -9,8 +9,6 @@ namespace emu {
 
 namespace {
 
-bool all_hex(std::string_view s) { return std::all_of(s.begin(), s.end(), is_hex_digit); }
-
 bool one_of(std::string_view s, std::initializer_list<std::string_view> names) {
   return std::find(names.begin(), names.end(), s) != names.end();
 }
@@ -27,7 +25,7 @@ MemoryOperand split_inner(std::string_view inner) {
 bool bracket_body_ok(std::string_view inner) {
   const auto plus = inner.find('+');
   const MemoryOperand op = split_inner(inner);
-  if (!all_hex(op.address)) return false;
+  if (!is_hex_text(op.address)) return false;
   if (plus != std::string_view::npos && !is_base(op.base)) return false;
   return !op.address.empty() && op.address.size() <= 4;
 }
@@ -49,10 +47,6 @@ MemoryOperand split_memory_operand(std::string_view s) {
   const auto open = s.find('[');
   return split_inner(s.substr(open + 1, s.size() - open - 2));
 }
-
-bool is_hex_word(std::string_view s) { return !s.empty() && s.size() <= 4 && all_hex(s); }
-
-bool is_hex_byte(std::string_view s) { return !s.empty() && s.size() <= 2 && all_hex(s); }
 
 bool is_reg8(std::string_view s) { return one_of(s, {"AH", "BL", "BH", "CL", "CH", "DL", "DH"}); }
 

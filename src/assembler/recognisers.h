@@ -4,12 +4,12 @@
 
 #include <string_view>
 
+#include "machine/hex.h"  // is_hex_word, is_hex_byte: operands are checked with them
+
 namespace emu {
 
 bool is_memory_operand(std::string_view s);        // [a] or [a+b]
 bool is_sized_memory_operand(std::string_view s);  // BY[a], WO[a+b], ...
-bool is_hex_word(std::string_view s);              // 1 to 4 hex digits
-bool is_hex_byte(std::string_view s);              // 1 or 2 hex digits
 bool is_reg8(std::string_view s);                  // AH BL BH CL CH DL DH (not AL)
 bool is_reg16(std::string_view s);                 // BX CX DX BP SI SP DI ES SS DS (not AX, CS)
 

@@ -3,6 +3,7 @@
 #include "animation/player.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
 #include "machine/cp1253.h"
 
@@ -14,6 +15,10 @@ void step_click(Emulator& emu, Sender sender) {
 
 void animation_tick(Emulator& emu) {
   run_handler(emu, [&] { Timer1Timer(emu); });
+}
+
+void set_speed(Emulator& emu, int position) {
+  run_handler(emu, [&] { TrackBar1Change(emu.form1, position); });
 }
 
 void file_new(Emulator& emu) {
@@ -29,7 +34,6 @@ void file_reload(Emulator& emu) {
   run_handler(emu, [&] { Reload1Click(emu); });
 }
 
-
 void editor_type_text(Emulator& emu, std::string_view utf8) {
   for (std::size_t pos = 0; pos < utf8.size();) {
     // A byte that is no UTF-8 types the replacement character.
@@ -43,6 +47,55 @@ void editor_press_enter(Emulator& emu) {
 }
 void editor_erase_line(Emulator& emu) {
   run_handler(emu, [&] { editor_erase(emu); });
+}
+void editor_click_line(Emulator& emu, int line) {
+  run_handler(emu, [&] { editor_set_caret(emu, line); });
+}
+
+void field_enter_text(Emulator& emu, FieldId field, std::string_view text) {
+  TForm1& form = emu.form1;
+  if (form.field(field).read_only) return;
+  form.set(field, std::string(text));
+  for (FieldId reg : kRegisterFields)
+    if (reg == field) run_handler(emu, [&] { register_exit(emu, reg); });
+}
+
+void clear_memory(Emulator& emu) {
+  run_handler(emu, [&] { N4Click(emu); });
+}
+void clear_registers(Emulator& emu) {
+  run_handler(emu, [&] { N5Click(emu); });
+}
+void unlock_registers(Emulator& emu) {
+  run_handler(emu, [&] { N6Click(emu); });
+}
+
+void poke_bytes(Emulator& emu, int address, const std::vector<int>& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    emu.form3.memory_cells[address + i] = hex2(bytes[i]);
+}
+
+void memory_window_show(Emulator& emu) {
+  run_handler(emu, [&] { Image4Click(emu); });
+}
+void memory_window_close(Emulator& emu) { close_memory_window(emu.form3); }
+void memory_address_edit(Emulator& emu, std::string_view text) {
+  emu.form3.Edit1.text = std::string(text);
+}
+void memory_address_enter(Emulator& emu) {
+  run_handler(emu, [&] { Edit1KeyPress(emu, kKeyEnter); });
+}
+void memory_page_down(Emulator& emu) {
+  run_handler(emu, [&] { StringGrid1KeyDown(emu, kKeyPageDown); });
+}
+void memory_page_up(Emulator& emu) {
+  run_handler(emu, [&] { StringGrid1KeyDown(emu, kKeyPageUp); });
+}
+void memory_cell_type(Emulator& emu, int row, int col, std::string_view text) {
+  emu.form3.grid[row][col] = std::string(text);
+}
+void memory_grid_enter(Emulator& emu) {
+  run_handler(emu, [&] { StringGrid1KeyPress(emu, kKeyEnter); });
 }
 
 }  // namespace emu::cli

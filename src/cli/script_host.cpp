@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "machine/alerts.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::cli {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::cli {
 

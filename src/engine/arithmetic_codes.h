@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "assembler/instr_table.h"
+#include "machine/instr_table.h"
 
 namespace emu {
 

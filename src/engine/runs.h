@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "assembler/instr_table.h"
 #include "engine/step_table.h"
+#include "machine/instr_table.h"
 
 namespace emu {
 

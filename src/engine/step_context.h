@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "assembler/instr_table.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
+#include "machine/instr_table.h"
 #include "machine/registers.h"
 
 namespace emu {

@@ -11,6 +11,7 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/register_handlers.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -19,7 +20,6 @@
 #include "gui/look.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
-#include "machine/register_editing.h"
 
 namespace emu::gui {
 

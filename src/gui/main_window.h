@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <array>
 
+#include "emulator/emulator.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
 
 class QLabel;
 class QPlainTextEdit;

@@ -8,8 +8,8 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "emulator/emulator.h"
 #include "gui/look.h"
-#include "machine/emulator.h"
 
 namespace emu::gui {
 

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "emulator/emulator.h"
 #include "gui/alert_dialog.h"
 #include "gui/memory_dialog.h"
-#include "machine/emulator.h"
 
 namespace emu::gui {
 

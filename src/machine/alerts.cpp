@@ -1,7 +1,5 @@
 #include "machine/alerts.h"
 
-#include "machine/emulator.h"
-
 namespace emu {
 
 std::string_view alert_class_name(AlertKind kind) {
@@ -30,13 +28,6 @@ std::string_view alert_message(AlertKind kind, Language language) {
       return message_text(MessageId::wrong_hex_alert, language);
   }
   return {};
-}
-
-void show_alert(Emulator& emu, AlertKind kind) {
-  AlertWindow& window = emu.alert(kind);
-  window.visible = true;
-  emu.host->show_alert(kind);
-  window.visible = false;
 }
 
 void Image2Click(AlertWindow& alert) { alert.visible = false; }

@@ -8,8 +8,6 @@
 
 namespace emu {
 
-struct Emulator;
-
 struct AlertWindow {
   AlertKind kind;
   bool visible = false;
@@ -19,9 +17,6 @@ struct AlertWindow {
 std::string_view alert_class_name(AlertKind kind);  // "TForm2", "TForm5", "TForm6"
 std::string_view alert_title(Language language);    // "Προσοχή!"
 std::string_view alert_message(AlertKind kind, Language language);
-
-// Shows the alert modally and returns when it has been closed.
-void show_alert(Emulator& emu, AlertKind kind);
 
 // The click on the hand picture.
 void Image2Click(AlertWindow& alert);

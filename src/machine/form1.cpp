@@ -7,6 +7,17 @@
 
 namespace emu {
 
+namespace {
+
+// clang-format off
+constexpr FieldId kEmptiedByReset[] = {
+    FieldId::e_mar, FieldId::e_ab, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_ear,
+    FieldId::alu_in1, FieldId::alu_in2, FieldId::alu_out, FieldId::e_ip, FieldId::e_adr_h,
+    FieldId::e_adr_l, FieldId::e_db, FieldId::e_mdr, FieldId::e_scr_h, FieldId::e_scr_l};
+// clang-format on
+
+}  // namespace
+
 void TForm1::set(FieldId id, std::string new_text) {
   field(id).text = std::move(new_text);
   if (is_arithmetic_flag(id)) flag_change(field(id));
@@ -21,8 +32,7 @@ void FormCreate(TForm1& form) {
 
   form.Timer1.set_enabled(false);
   form.Timer2.set_enabled(false);
-  for (std::size_t i = 0; i < 8; ++i) form.set(kRegisterFields[i], "00");
-  for (std::size_t i = 8; i < kRegisterFields.size(); ++i) form.set(kRegisterFields[i], "0000");
+  reset_registers(form);
   for (FieldId id :
        {FieldId::overflow, FieldId::sign, FieldId::zero, FieldId::carry, FieldId::direction,
         FieldId::interupt, FieldId::trace, FieldId::auxiliary, FieldId::parity})
@@ -42,6 +52,17 @@ void FormCreate(TForm1& form) {
                      FieldId::e_cs,     FieldId::e_ss,    FieldId::e_ds,      FieldId::direction,
                      FieldId::interupt, FieldId::trace,   FieldId::auxiliary, FieldId::parity})
     form.field(id).read_only = true;
+}
+
+void machine_reset(TForm1& form) {
+  reset_registers(form);
+  for (FieldId flag : kArithmeticFlags) form.set(flag, "0");
+  for (FieldId field : kEmptiedByReset) form.set(field, "");
+  form.Timer1.set_enabled(false);
+  form.Timer2.set_enabled(false);
+  form.micro_step = 0;
+  form.current_line = 0;
+  form.step_hold = false;
 }
 
 std::string seconds_text(int position_ms) {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "assembler/instr_table.h"
 #include "machine/fields.h"
+#include "machine/instr_table.h"
 #include "machine/messages.h"
 #include "machine/pictures.h"
 #include "machine/widgets.h"
@@ -66,6 +66,9 @@ struct TForm1 {
 
 // Sets the start-up texts, timers and read-only states.
 void FormCreate(TForm1& form);
+
+// Registers, latches, timers and the sequencer back to the start of a program.
+void machine_reset(TForm1& form);
 
 // Speed control moved to `position` (200 to 2000 ms a step).
 void TrackBar1Change(TForm1& form, int position);

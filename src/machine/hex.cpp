@@ -1,5 +1,6 @@
 #include "machine/hex.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace emu {
@@ -46,5 +47,11 @@ std::string hex4(std::int64_t value) { return hex_at_least(value, 4); }
 std::string hex2(std::int64_t value) { return hex_at_least(value, 2); }
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
+
+bool is_hex_text(std::string_view s) { return std::all_of(s.begin(), s.end(), is_hex_digit); }
+
+bool is_hex_word(std::string_view s) { return !s.empty() && s.size() <= 4 && is_hex_text(s); }
+
+bool is_hex_byte(std::string_view s) { return !s.empty() && s.size() <= 2 && is_hex_text(s); }
 
 }  // namespace emu

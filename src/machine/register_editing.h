@@ -1,37 +1,29 @@
 #pragma once
-// Typing values into the register and flag fields, and the View menu's commands
-// that clear and unlock them.
+// The register and flag fields as the user edits them: the checks and resets that need
+// only the main window. The handlers that also show an alert are in emulator/.
 
 #include "machine/fields.h"
 #include "machine/widgets.h"
 
 namespace emu {
 
-struct Emulator;
+struct TForm1;
 
-// Leaving one of the twelve register fields: normalise its text, or refuse it with
-// the wrong-hex alert, reset it and take the focus back.
-void register_exit(Emulator& emu, FieldId field);
+// Sets the twelve register fields to zero: "00" for the halves, "0000" for the words.
+void reset_registers(TForm1& form);
 
-void e_a_hExit(Emulator& emu);
-void e_a_lExit(Emulator& emu);
-void e_b_hExit(Emulator& emu);
-void e_b_lExit(Emulator& emu);
-void e_c_hExit(Emulator& emu);
-void e_c_lExit(Emulator& emu);
-void e_d_hExit(Emulator& emu);
-void e_d_lExit(Emulator& emu);
-void e_bpExit(Emulator& emu);
-void e_siExit(Emulator& emu);
-void e_spExit(Emulator& emu);
-void e_diExit(Emulator& emu);
+// Makes the twelve register fields editable again.
+void unlock_registers(TForm1& form);
+
+// Normalises a register field's text to its width, or returns false when the text is no
+// hex value of that width (the field is left as it was).
+bool normalise_register(TForm1& form, FieldId field);
+
+// A refused register text: the field goes back to zero and wants the focus back.
+void refuse_register(TForm1& form, FieldId field);
 
 // The change handler shared by `overflow`, `sign`, `zero` and `carry`
 // (overflowChange, signChange, zeroChange, carryChange): only "0" and "1" stay.
 void flag_change(EditField& flag);
-
-void N4Click(Emulator& emu);  // "Καθαρισμός Μνήμης"
-void N5Click(Emulator& emu);  // "Καθαρισμός Καταχωρητών"
-void N6Click(Emulator& emu);  // "Επαναπροσδιορισμός Καταχωρητών"
 
 }  // namespace emu

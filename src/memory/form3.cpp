@@ -1,8 +1,8 @@
 #include "memory/form3.h"
 
-#include "assembler/recognisers.h"
+#include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "machine/emulator.h"
+#include "machine/hex.h"
 
 namespace emu {
 

@@ -8,7 +8,7 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/recording_host.h"
 
 namespace emu {

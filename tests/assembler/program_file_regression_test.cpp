@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "assembler/program_files.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/recording_host.h"
 
 namespace emu {

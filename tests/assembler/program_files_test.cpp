@@ -13,7 +13,7 @@
 
 #include "assembler/program_editor.h"
 #include "assembler/program_text.h"
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 #include "support/recording_host.h"
 
 namespace emu {

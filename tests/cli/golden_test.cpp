@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "cli/session.h"
+#include "machine/cp1253.h"
 
 namespace emu {
 namespace {
@@ -39,6 +40,12 @@ std::string replay(const fs::path& script) {
   return out.str() + "--- exit " + std::to_string(status) + "\n" + err.str();
 }
 
+bool is_utf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();)
+    if (!next_utf8(text, pos)) return false;
+  return true;
+}
+
 class Session : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Session, PrintsItsGoldenOutput) {
@@ -49,6 +56,7 @@ TEST_P(Session, PrintsItsGoldenOutput) {
     std::ofstream(golden, std::ios::binary) << actual;
     FAIL() << "wrote the missing golden file " << golden;
   }
+  EXPECT_TRUE(is_utf8(actual)) << "the output is not UTF-8";
   const std::string expected = read_file(golden);
   if (actual != expected) std::ofstream(golden.string() + ".ACTUAL", std::ios::binary) << actual;
   EXPECT_EQ(actual, expected);

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "emulator/emulator.h"
 #include "engine/sequencer.h"
-#include "machine/emulator.h"
 
 namespace emu::test {
 

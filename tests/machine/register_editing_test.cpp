@@ -1,7 +1,6 @@
-#include "machine/register_editing.h"
-
 #include <gtest/gtest.h>
 
+#include "emulator/register_handlers.h"
 #include "support/recording_host.h"
 
 namespace emu {

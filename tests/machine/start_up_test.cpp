@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 namespace {

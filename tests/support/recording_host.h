@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu::test {
 

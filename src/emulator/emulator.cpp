@@ -1,4 +1,4 @@
-#include "machine/emulator.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 
@@ -11,6 +11,13 @@ void start_up(Emulator& emu, Host& host) {
   emu.form2 = AlertWindow{AlertKind::syntax};
   emu.form5 = AlertWindow{AlertKind::wrong_address};
   emu.form6 = AlertWindow{AlertKind::wrong_hex};
+}
+
+void show_alert(Emulator& emu, AlertKind kind) {
+  AlertWindow& window = emu.alert(kind);
+  window.visible = true;
+  emu.host->show_alert(kind);
+  window.visible = false;
 }
 
 void Image4Click(Emulator& emu) {

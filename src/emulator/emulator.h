@@ -43,6 +43,9 @@ void run_handler(Emulator& emu, Handler&& handler) {
   }
 }
 
+// Shows the alert modally and returns when it has been closed.
+void show_alert(Emulator& emu, AlertKind kind);
+
 // The "εμφάνιση μνήμης" picture and the menu item "Εμφάνιση Μνήμης".
 void Image4Click(Emulator& emu);
 

@@ -1,0 +1,182 @@
+#include "cli/commands.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assembler/recognisers.h"
+#include "cli/core_calls.h"
+#include "cli/state_output.h"
+#include "machine/fields.h"
+
+namespace emu::cli {
+
+namespace {
+
+// The open and save dialogs, confirmed with PATH or cancelled when it is empty.
+void with_dialog_answer(SessionState& s, Words& args, void (*action)(Emulator&)) {
+  const std::string_view path = args.path();
+  s.host.answer_dialog_with(path.empty() ? std::nullopt : std::optional<std::string>(path));
+  action(s.emu);
+  s.host.answer_dialog_with(std::nullopt);
+}
+
+void tick(SessionState& s, Words& args) {
+  const std::string_view timer = args.word("timer");
+  if (timer != "timer1" && timer != "timer2")
+    throw ScriptError{"tick takes timer1 or timer2, not " + quoted(timer)};
+  const long long n = optional_count(args, "N", 1, 100'000'000);
+  for (long long i = 0; i < n; ++i) {
+    if (timer == "timer1")
+      tick_timer1(s.emu);
+    else
+      tick_timer2(s.emu);
+  }
+}
+
+void set_field(SessionState& s, Words& args) {
+  const std::string_view name = args.word("FIELD");
+  const auto id = field_by_name(name);
+  if (!id) throw ScriptError{"unknown field " + quoted(name)};
+  field_enter_text(s.emu, *id, args.text());
+}
+
+void poke(SessionState& s, Words& args) {
+  const int address = hex_address(args.word("ADDR"));
+  std::vector<int> bytes;
+  do {
+    const std::string_view hh = args.word("HH");
+    if (!is_hex_byte(hh)) throw ScriptError{quoted(hh) + " is not a byte (1 or 2 hex digits)"};
+    bytes.push_back(to_int(hh));
+  } while (!args.at_end());
+  if (address + static_cast<long long>(bytes.size()) > kMemorySize)
+    throw ScriptError{"the bytes run past FFFF"};
+  poke_bytes(s.emu, address, bytes);
+}
+
+void require_memory_window(const SessionState& s) {
+  if (!s.emu.form3.visible) throw ScriptError{"the memory window is not open"};
+}
+
+// A memory window command without arguments.
+template <void (*action)(Emulator&)>
+void memory_key(SessionState& s, Words&) {
+  require_memory_window(s);
+  action(s.emu);
+}
+
+void memory_cell(SessionState& s, Words& args) {
+  const int row = static_cast<int>(decimal(args.word("ROW"), "ROW", 1, kGridRows - 1));
+  const int col = static_cast<int>(decimal(args.word("COL"), "COL", 1, 16));
+  const std::string_view text = args.text();
+  require_memory_window(s);
+  memory_cell_type(s.emu, row, col, text);
+}
+
+void print(SessionState& s, Words& args) {
+  std::vector<std::string> lines;
+  do {
+    const std::string_view name = args.word("NAME");
+    const auto value = print_value(s.emu, name);
+    if (!value) throw ScriptError{"unknown name " + quoted(name)};
+    lines.push_back(std::string(name) + "=" + *value);
+  } while (!args.at_end());
+  for (const auto& line : lines) s.out << line << '\n';
+}
+
+void mem(SessionState& s, Words& args) {
+  const int address = hex_address(args.word("ADDR"));
+  const long long count = optional_count(args, "COUNT", 16, kMemorySize);
+  s.out << "mem " << hex4(address) << "=";
+  for (long long i = 0; i < count && address + i < kMemorySize; ++i)
+    s.out << (i ? " " : "") << s.emu.form3.memory_cells[address + i];
+  s.out << '\n';
+}
+
+using T = Takes;
+
+constexpr Command kCommands[] = {
+    // Program editor and File menu
+    {"new", T::nothing, [](SessionState& s, Words&) { file_new(s.emu); }},
+    {"open", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_open); }},
+    {"save", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_save); }},
+    {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
+    {"caret", T::words,
+     [](SessionState& s, Words& a) {
+       const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);
+       a.finish();
+       editor_click_line(s.emu, static_cast<int>(line));
+     }},
+    {"type", T::text, [](SessionState& s, Words& a) { editor_type_text(s.emu, a.text()); }},
+    {"erase", T::nothing, [](SessionState& s, Words&) { editor_erase_line(s.emu); }},
+    {"enter", T::nothing, [](SessionState& s, Words&) { editor_press_enter(s.emu); }},
+    {"line", T::text,
+     [](SessionState& s, Words& a) {
+       editor_type_text(s.emu, a.text());
+       editor_press_enter(s.emu);
+     }},
+
+    // Execution and time
+    {"step", T::words,
+     [](SessionState& s, Words& a) {
+       const long long n = optional_count(a, "N", 1, 100'000'000);
+       for (long long i = 0; i < n; ++i) step_click(s.emu, Sender::im_single_step);
+     }},
+    {"run", T::nothing, [](SessionState& s, Words&) { step_click(s.emu, Sender::im_run); }},
+    {"wait", T::words,
+     [](SessionState& s, Words& a) {
+       const long long ms = decimal(a.word("MS"), "MS", 0, 1'000'000'000);
+       a.finish();
+       s.clock.wait(s.emu, ms);
+     }},
+    {"tick", T::words, tick},
+    {"speed", T::words,
+     [](SessionState& s, Words& a) {
+       const long long p = decimal(a.word("P"), "P", TrackBar::kMin, TrackBar::kMax);
+       a.finish();
+       set_speed(s.emu, static_cast<int>(p));
+     }},
+
+    // Registers, flags and memory
+    {"set", T::text, set_field},
+    {"clear-memory", T::nothing, [](SessionState& s, Words&) { clear_memory(s.emu); }},
+    {"clear-registers", T::nothing, [](SessionState& s, Words&) { clear_registers(s.emu); }},
+    {"unlock-registers", T::nothing, [](SessionState& s, Words&) { unlock_registers(s.emu); }},
+    {"poke", T::words, poke},
+
+    // Memory window
+    {"memory", T::words,
+     [](SessionState& s, Words& a) {
+       if (!a.at_end()) throw ScriptError{"unknown memory action " + quoted(a.word("action"))};
+       memory_window_show(s.emu);
+     }},
+    {"memory edit", T::text,
+     [](SessionState& s, Words& a) {
+       const std::string_view text = a.text();
+       require_memory_window(s);
+       memory_address_edit(s.emu, text);
+     }},
+    {"memory start", T::text,
+     [](SessionState& s, Words& a) {
+       const std::string_view text = a.text();
+       require_memory_window(s);
+       memory_address_edit(s.emu, text);
+       memory_address_enter(s.emu);
+     }},
+    {"memory pagedown", T::nothing, memory_key<memory_page_down>},
+    {"memory pageup", T::nothing, memory_key<memory_page_up>},
+    {"memory cell", T::text, memory_cell},
+    {"memory enter", T::nothing, memory_key<memory_grid_enter>},
+    {"memory close", T::nothing, memory_key<memory_window_close>},
+
+    // Output
+    {"print", T::words, print},
+    {"mem", T::words, mem},
+    {"dump", T::nothing, [](SessionState& s, Words&) { s.out << dump_json(s.emu) << '\n'; }},
+};
+
+}  // namespace
+
+std::span<const Command> command_table() { return kCommands; }
+
+}  // namespace emu::cli
