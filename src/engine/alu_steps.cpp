@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/arithmetic_codes.h"
+#include "engine/arithmetic_ops.h"
 #include "engine/step_context.h"
 
 namespace emu {

@@ -110,11 +110,6 @@ std::string_view first_immediate_byte(const StepContext& ctx, const Step& s) {
   return byte_sized(ctx, s) ? std::string_view(immediate) : low_chars(immediate);
 }
 
-bool accumulator_destination(const StepContext& ctx, const Step&) {
-  const std::string& reg = ctx.column(Column::operand1);
-  return reg == "AL" || reg == "AX";
-}
-
 bool byte_sized(const StepContext& ctx, const Step&) {
   return ctx.column(Column::size_prefix) != "WO";
 }

@@ -41,7 +41,6 @@ void write_memory_last(StepContext& ctx, const Step& s);
 // characters 3-4 ("WO").
 std::string_view first_immediate_byte(const StepContext& ctx, const Step& s);
 
-bool accumulator_destination(const StepContext& ctx, const Step& s);  // column 1 AL or AX
-bool byte_sized(const StepContext& ctx, const Step& s);               // column 5 not "WO"
+bool byte_sized(const StepContext& ctx, const Step& s);  // column 5 not "WO"
 
 }  // namespace emu

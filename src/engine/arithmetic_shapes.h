@@ -15,10 +15,8 @@ inline constexpr int c2 = Column::base1;
 inline constexpr int c3 = Column::operand2;
 inline constexpr int c4 = Column::base2;
 
-// What a family puts into the shared tables.
+// What a family puts into one shared table.
 struct Parts {
-  ByteSource opcode;
-  ByteSource modrm;
   StepAction alu;        // byte or word as the class works
   StepAction writeback;  // into the register of column 1, the last step
 };
@@ -57,8 +55,8 @@ constexpr std::array<Step, N> last_write(std::array<Step, N> run, int number) {
 // r16,r16 and r8,r8: 16 steps; a CMP ends at 15.
 constexpr auto register_pair(Parts p) {
   return join(
-      opcode_fetch(p.opcode),                                      // 1-6
-      modrm_fetch(p.modrm),                                        // 7-12
+      opcode_fetch(),                                              // 1-6
+      modrm_fetch(),                                               // 7-12
       alu_operand_load(13, c1, F::alu_in1),
       alu_operand_load(14, c3, F::alu_in2),
       step(15, p.alu),
@@ -67,17 +65,16 @@ constexpr auto register_pair(Parts p) {
 
 // Steps 1-12 of an immediate to a register: the accumulator has no addressing byte, so
 // step 13 follows step 6.
-constexpr auto immediate_fetch_start(Parts p) {
+constexpr auto immediate_fetch_start() {
   return join(
-      edit(opcode_fetch(p.opcode), 6,
-           [](Step s) { return s.when(accumulator_destination).next(13); }),
-      modrm_fetch(p.modrm));
+      edit(opcode_fetch(), 6, [](Step s) { return s.when(short_form).next(13); }),
+      modrm_fetch());
 }
 
 // r8,imm8: 21 steps.
 constexpr auto register_immediate_byte(Parts p) {
   return join(
-      immediate_fetch_start(p),                                    // 1-12
+      immediate_fetch_start(),                                    // 1-12
       guard_at(fetch_address(13), 13),                             // 13-15
       show(16, column_low).on(c3),
       move(17, F::e_db, F::e_mdr, "mdr1"),
@@ -90,7 +87,7 @@ constexpr auto register_immediate_byte(Parts p) {
 // r16,imm16: 28 steps.
 constexpr auto register_immediate_word(Parts p) {
   return join(
-      immediate_fetch_start(p),                                    // 1-12
+      immediate_fetch_start(),                                    // 1-12
       guard_at(imm_fetch_word(13, c3), 13),                        // 13-24
       alu_operand_load(25, c1, F::alu_in1),
       scratch_to(26, F::alu_in2),
@@ -99,14 +96,14 @@ constexpr auto register_immediate_word(Parts p) {
 }
 
 // Steps 1-24 of a memory operand: opcode, addressing byte, the address of `column`.
-constexpr auto memory_fetch(Parts p, int address_column) {
-  return join(opcode_fetch(p.opcode), modrm_fetch(p.modrm), disp_fetch(13, address_column));
+constexpr auto memory_fetch(int address_column) {
+  return join(opcode_fetch(), modrm_fetch(), disp_fetch(13, address_column));
 }
 
 // r8,mem: 36 steps, 32 with a direct address.
 constexpr auto register_memory_byte(Parts p) {
   return join(
-      memory_fetch(p, c3),                                         // 1-24
+      memory_fetch(c3),                                         // 1-24
       ea_calc(25, c4),                                             // 25-29, direct: 30 next
       guard_at(mem_read(30), 30),                                  // 30-32
       load_register(33, c1, F::alu_in1, clear_then_load_register),
@@ -118,7 +115,7 @@ constexpr auto register_memory_byte(Parts p) {
 // r16,mem: 45 steps; a direct address goes from 25 to 30 in one call.
 constexpr auto register_memory_word(Parts p) {
   return join(
-      memory_fetch(p, c3),                                         // 1-24
+      memory_fetch(c3),                                         // 1-24
       edit(ea_calc(25, c4, PresetKind::now), 29,                   // 25-29, direct: 30 now
            [](Step s) { return s.next(31); }),
       step(30, latch_to_mar, "mar2"),
@@ -138,7 +135,7 @@ constexpr auto register_memory_word(Parts p) {
 // mem,r8: 37 steps, 33 direct. The result goes back to the cell still in e_mar.
 constexpr auto memory_register_byte(Parts p, StepAction result_to_mdr) {
   return join(
-      memory_fetch(p, c1),                                         // 1-24
+      memory_fetch(c1),                                         // 1-24
       ea_calc(25, c2),                                             // 25-29, direct: 30 next
       guard_at(mem_read(30), 30),                                  // 30-32
       to_alu(33, F::e_mdr, F::alu_in1, "mdr", clear_then_move_to_alu),
@@ -152,7 +149,7 @@ constexpr auto memory_register_byte(Parts p, StepAction result_to_mdr) {
 // the high byte moved it on.
 constexpr auto memory_register_word(Parts p) {
   return join(
-      memory_fetch(p, c1),                                         // 1-24
+      memory_fetch(c1),                                         // 1-24
       ea_calc(25, c2),                                             // 25-29, direct: 30 next
       guard_at(mem_read(30), 30),                                  // low byte
       move(33, F::e_mdr, F::e_scr_l, "scr_l"),
@@ -189,7 +186,7 @@ constexpr auto memory_immediate(Parts p, int byte_result_step) {
     return s.number == byte_result_step ? s.when(byte_sized).next(74) : s;
   };
   return join(
-      memory_fetch(p, c1),                                         // 1-24
+      memory_fetch(c1),                                         // 1-24
       fetch_address(25),                                           // 25-27
       show(28, first_immediate_byte).on(c3),
       move(29, F::e_db, F::e_mdr, "mdr1").when(byte_sized).next(37),
@@ -233,5 +230,48 @@ constexpr auto memory_immediate(Parts p, int byte_result_step) {
 }
 
 // clang-format on
+
+// What a family brings to its nine tables: its ALU steps and its register write-back.
+struct FamilySteps {
+  StepAction alu_byte;
+  StepAction alu_word;
+  StepAction alu_sized;  // the width of the size prefix
+  StepAction writeback;
+  StepAction byte_result_to_mdr;  // mem,r8: how the byte result reaches e_mdr
+  int sized_byte_result_step;     // mem,imm: the step after which a byte result is in e_mdr
+};
+
+// clang-format off
+// `Family::kSteps` is the family's FamilySteps.
+template <class Family>
+struct FamilyTables {
+  static constexpr FamilySteps P = Family::kSteps;
+  static constexpr auto k1 = register_memory_byte({P.alu_byte, P.writeback});
+  static constexpr auto k2 = register_memory_word({P.alu_word, P.writeback});
+  static constexpr auto k3 = memory_register_word({P.alu_word, nullptr});
+  static constexpr auto k4 = register_pair({P.alu_word, P.writeback});
+  static constexpr auto k5 = memory_immediate({P.alu_sized, nullptr}, P.sized_byte_result_step);
+  static constexpr auto k6 = register_immediate_word({P.alu_word, P.writeback});
+  static constexpr auto k7 = memory_register_byte({P.alu_byte, nullptr}, P.byte_result_to_mdr);
+  static constexpr auto k8 = register_pair({P.alu_byte, P.writeback});
+  static constexpr auto k9 = register_immediate_byte({P.alu_byte, P.writeback});
+
+  static_assert(well_formed(k1) && last_step(k1) == 36);
+  static_assert(well_formed(k2) && last_step(k2) == 45);
+  static_assert(well_formed(k3) && last_step(k3) == 62);
+  static_assert(well_formed(k4) && last_step(k4) == 16);
+  static_assert(well_formed(k5) && last_step(k5) == 74);
+  static_assert(well_formed(k6) && last_step(k6) == 28);
+  static_assert(well_formed(k7) && last_step(k7) == 37);
+  static_assert(well_formed(k8) && last_step(k8) == 16);
+  static_assert(well_formed(k9) && last_step(k9) == 21);
+};
+// clang-format on
+
+template <class Family>
+std::array<ClassTable, 9> family_tables() {
+  using T = FamilyTables<Family>;
+  return {T::k1, T::k2, T::k3, T::k4, T::k5, T::k6, T::k7, T::k8, T::k9};
+}
 
 }  // namespace emu::arithmetic

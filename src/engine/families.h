@@ -1,8 +1,6 @@
 #pragma once
-// The class tables each instruction family provides. A family file defines its function;
-// an empty table leaves its class unknown to the sequencer, which then passes over the row.
-// The subtraction and addition families replace the placeholders subtract_family.cpp and
-// add_family.cpp with their own files (split as they like); nothing else needs to change.
+// The class tables each instruction family provides; class_registry.cpp puts them in
+// the order of the class ids.
 
 #include <array>
 

@@ -8,14 +8,6 @@ namespace emu {
 
 namespace {
 
-std::string_view flag_opcode(const StepContext& c, const Step&) {
-  const std::string& m = c.column(Column::mnemonic);
-  if (m == "CLC") return "F8";
-  if (m == "STC") return "F9";
-  if (m == "CMC") return "F5";
-  return {};
-}
-
 void set_carry(StepContext& ctx, const Step&) {
   const std::string before = ctx.text(F::carry);
   const std::string& m = ctx.column(Column::mnemonic);
@@ -29,7 +21,7 @@ void set_carry(StepContext& ctx, const Step&) {
 
 // clang-format off
 constexpr auto kFlags = join(
-    opcode_fetch(flag_opcode),                     // 1-6
+    opcode_fetch(),                                // 1-6
     step(7, set_carry, "flag_reg2").end());        // the animation ends the red mark
 static_assert(well_formed(kFlags) && last_step(kFlags) == 7);
 // clang-format on

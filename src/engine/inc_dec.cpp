@@ -14,35 +14,6 @@ namespace {
 
 constexpr int c1 = Column::operand1;
 
-std::string_view by_register(std::string_view name, const std::array<std::string_view, 8>& op) {
-  static constexpr std::array<std::string_view, 8> kWords = {"AX", "CX", "DX", "BX",
-                                                             "SP", "BP", "SI", "DI"};
-  for (std::size_t i = 0; i < kWords.size(); ++i)
-    if (kWords[i] == name) return op[i];
-  return {};
-}
-
-std::string_view byte_code(std::string_view name, const std::array<std::string_view, 8>& op) {
-  static constexpr std::array<std::string_view, 8> kBytes = {"AL", "CL", "DL", "BL",
-                                                             "AH", "CH", "DH", "BH"};
-  for (std::size_t i = 0; i < kBytes.size(); ++i)
-    if (kBytes[i] == name) return op[i];
-  return {};
-}
-
-std::string_view inc1_opcode(const StepContext& c, const Step&) {
-  return by_register(c.column(c1), {"40", "41", "42", "43", "44", "45", "46", "47"});
-}
-std::string_view dec1_opcode(const StepContext& c, const Step&) {
-  return by_register(c.column(c1), {"48", "49", "4A", "4B", "4C", "4D", "4E", "4F"});
-}
-std::string_view inc2_modrm(const StepContext& c, const Step&) {
-  return byte_code(c.column(c1), {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7"});
-}
-std::string_view dec2_modrm(const StepContext& c, const Step&) {
-  return byte_code(c.column(c1), {"C8", "C9", "CA", "CB", "CC", "CD", "CE", "CF"});
-}
-
 // alu_in1 := the register of column 1; alu_in2 := the constant one (s.text).
 void load_register_and_one(StepContext& ctx, const Step& s) {
   if (const RegisterEntry* reg = column_register(ctx, c1)) {
@@ -102,28 +73,28 @@ void write_back_byte(StepContext& ctx, const Step&) {
 // clang-format off
 
 template <bool kIncrement>
-constexpr auto word_form(ByteSource opcode) {
+constexpr auto word_form() {
   return join(
-      opcode_fetch(opcode),                                            // 1-6
+      opcode_fetch(),                                            // 1-6
       step(7, load_register_and_one, "alu2").fixed("0001"),
       step(8, inc_dec_alu<kIncrement, 0x10000>, kIncrement ? "alu_plus" : "alu_minus"),
       step(9, write_back_word, "reg2").end());
 }
 
 template <bool kIncrement>
-constexpr auto byte_form(ByteSource modrm) {
+constexpr auto byte_form() {
   return join(
-      opcode_fetch("FE"),                                              // 1-6
-      modrm_fetch(modrm),                                              // 7-12
+      opcode_fetch(),                                                  // 1-6
+      modrm_fetch(),                                              // 7-12
       step(13, load_register_and_one, "alu2").fixed("01"),
       step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus"),
       step(15, write_back_byte, "reg2").end());
 }
 
-constexpr auto kInc1 = word_form<true>(inc1_opcode);
-constexpr auto kDec1 = word_form<false>(dec1_opcode);
-constexpr auto kInc2 = byte_form<true>(inc2_modrm);
-constexpr auto kDec2 = byte_form<false>(dec2_modrm);
+constexpr auto kInc1 = word_form<true>();
+constexpr auto kDec1 = word_form<false>();
+constexpr auto kInc2 = byte_form<true>();
+constexpr auto kDec2 = byte_form<false>();
 static_assert(well_formed(kInc1) && last_step(kInc1) == 9);
 static_assert(well_formed(kDec1) && last_step(kDec1) == 9);
 static_assert(well_formed(kInc2) && last_step(kInc2) == 15);

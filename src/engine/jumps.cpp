@@ -26,7 +26,7 @@ std::optional<int> find_target(const StepContext& ctx) {
   return std::nullopt;
 }
 
-bool is_short_jump(const StepContext& ctx) { return ctx.column(Column::instr_class) == "JMP1"; }
+bool is_short_jump(const StepContext& ctx) { return ctx.class_id == ClassId::JMP1; }
 
 void next_ip(StepContext& ctx) {
   ctx.form.set(F::e_ip, hex4_wrapped(std::int64_t{ctx.value(F::e_ip)} + 1));
@@ -41,15 +41,9 @@ void show_displacement(StepContext& ctx, std::int64_t next_address) {
 
 // ---- JMP1 and JMP2 ----
 
-std::string_view jmp_opcode(const StepContext& c, const Step&) {
-  return is_short_jump(c) ? "EB" : "E9";
-}
-
 void short_jump_ip(StepContext& ctx, const Step&) {
   if (is_short_jump(ctx)) {
-    const auto row = find_target(ctx);
-    ctx.scratch.jump_found = row.has_value();
-    if (row) {
+    if (find_target(ctx)) {
       ctx.set(F::e_ip, ctx.column(c1));
       return;
     }
@@ -61,11 +55,7 @@ void jump_displacement(StepContext& ctx, const Step&) {
   show_displacement(ctx, std::int64_t{ctx.value(F::e_ab)} + (is_short_jump(ctx) ? 1 : 2));
 }
 
-void take_if_found(StepContext& ctx) {
-  const auto row = find_target(ctx);
-  ctx.scratch.jump_found = row.has_value();
-  if (row) ctx.scratch.taken_jump_row = *row;
-}
+void take_if_found(StepContext& ctx) { ctx.scratch.taken_jump_row = find_target(ctx); }
 
 void short_jump_end(StepContext& ctx, const Step&) {
   ctx.form.set(F::e_mdr, ctx.text(F::e_db));
@@ -75,9 +65,7 @@ void short_jump_end(StepContext& ctx, const Step&) {
 }
 
 void near_jump_ip(StepContext& ctx, const Step&) {
-  const auto row = find_target(ctx);
-  ctx.scratch.jump_found = row.has_value();
-  if (row)
+  if (find_target(ctx))
     ctx.set(F::e_ip, ctx.column(c1));
   else
     next_ip(ctx);
@@ -96,9 +84,7 @@ void near_jump_end(StepContext& ctx, const Step&) {
 
 void conditional_jump_ip(StepContext& ctx, const Step& s) {
   ctx.form.jump_next_address = ctx.value(F::e_ip) + 1;
-  const auto row = find_target(ctx);
-  ctx.scratch.conditional_jump_found = row.has_value();
-  if (s.test(ctx, s) && row)
+  if (s.test(ctx, s) && find_target(ctx))
     ctx.set(F::e_ip, ctx.column(c1));
   else
     next_ip(ctx);
@@ -111,7 +97,6 @@ void conditional_displacement(StepContext& ctx, const Step&) {
 // The flags are read again here: they may have been edited since step 9.
 void conditional_jump_end(StepContext& ctx, const Step& s) {
   const auto row = find_target(ctx);
-  ctx.scratch.conditional_jump_found = row.has_value();
   ctx.form.set(F::e_mdr, ctx.text(F::e_db));
   if (s.test(ctx, s) && row) ctx.scratch.taken_jump_row = *row;
 }
@@ -137,7 +122,7 @@ bool jg(const StepContext& c, const Step&) {
 // clang-format off
 
 constexpr auto kJump = join(
-    opcode_fetch(jmp_opcode),                        // 1-6: "EB" or "E9"
+    opcode_fetch(),                                  // 1-6: "EB" or "E9"
     move(7, F::e_ip, F::e_mar, "mar1"),
     move(8, F::e_mar, F::e_ab, "address_bus"),
     step(9, short_jump_ip, "ip"),                    // JMP1 loads the target here
@@ -152,9 +137,9 @@ constexpr auto kJump = join(
     step(18, near_jump_end, "scr_h").end());
 static_assert(well_formed(kJump) && last_step(kJump) == 18);
 
-constexpr auto conditional_jump(std::string_view opcode, StepTest condition) {
+constexpr auto conditional_jump(StepTest condition) {
   return join(
-      opcode_fetch(opcode),
+      opcode_fetch(),
       move(7, F::e_ip, F::e_mar, "mar1"),
       move(8, F::e_mar, F::e_ab, "address_bus"),
       step(9, conditional_jump_ip, "ip").when(condition),
@@ -162,14 +147,14 @@ constexpr auto conditional_jump(std::string_view opcode, StepTest condition) {
       step(11, conditional_jump_end, "mdr1").when(condition).end());
 }
 
-constexpr auto kJe = conditional_jump("74", je);
-constexpr auto kJne = conditional_jump("75", jne);
-constexpr auto kJb = conditional_jump("72", jb);
-constexpr auto kJa = conditional_jump("77", ja);
-constexpr auto kJs = conditional_jump("78", js);
-constexpr auto kJns = conditional_jump("79", jns);
-constexpr auto kJl = conditional_jump("7C", jl);
-constexpr auto kJg = conditional_jump("7F", jg);
+constexpr auto kJe = conditional_jump(je);
+constexpr auto kJne = conditional_jump(jne);
+constexpr auto kJb = conditional_jump(jb);
+constexpr auto kJa = conditional_jump(ja);
+constexpr auto kJs = conditional_jump(js);
+constexpr auto kJns = conditional_jump(jns);
+constexpr auto kJl = conditional_jump(jl);
+constexpr auto kJg = conditional_jump(jg);
 static_assert(well_formed(kJe) && last_step(kJe) == 11);
 
 // clang-format on

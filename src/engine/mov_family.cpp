@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "engine/encoders.h"
 #include "engine/families.h"
 #include "engine/runs.h"
 #include "engine/step_context.h"
@@ -18,104 +17,11 @@ constexpr int c3 = Column::operand2;
 constexpr int c4 = Column::base2;
 constexpr int c5 = Column::size_prefix;
 
-// ---- Opcodes ----
-
-std::string_view by_register(std::string_view name, const std::array<std::string_view, 8>& names,
-                             const std::array<std::string_view, 8>& opcodes) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return opcodes[i];
-  return {};
-}
-
-std::string_view mov1_opcode(const StepContext& c, const Step&) {
-  return c.column(c1) == "AL" && c.column(c4).empty() ? "A0" : "8A";
-}
-std::string_view mov2_opcode(const StepContext& c, const Step&) {
-  return c.column(c1) == "AX" && c.column(c4).empty() ? "A1" : "8B";
-}
-std::string_view mov3_opcode(const StepContext& c, const Step&) {
-  return c.column(c3) == "AX" && c.column(c2).empty() ? "A3" : "89";
-}
-std::string_view mov5_opcode(const StepContext& c, const Step&) {
-  const std::string& size = c.column(c5);
-  return size == "BY" ? "C6" : size == "WO" ? "C7" : "";
-}
-std::string_view mov6_opcode(const StepContext& c, const Step&) {
-  return by_register(c.column(c1), {"AX", "CX", "DX", "BX", "SP", "BP", "SI", "DI"},
-                     {"B8", "B9", "BA", "BB", "BC", "BD", "BE", "BF"});
-}
-std::string_view mov7_opcode(const StepContext& c, const Step&) {
-  return c.column(c3) == "AL" && c.column(c2).empty() ? "A2" : "88";
-}
-std::string_view mov9_opcode(const StepContext& c, const Step&) {
-  return by_register(c.column(c1), {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"},
-                     {"B0", "B1", "B2", "B3", "B4", "B5", "B6", "B7"});
-}
-
-// ---- Short accumulator forms: no addressing byte ----
-
-bool mov1_short(const StepContext& c, const Step&) {
-  return c.column(c1) == "AL" && c.column(c4).empty();
-}
-bool mov2_short(const StepContext& c, const Step&) {
-  return c.column(c1) == "AX" && c.column(c4).empty();
-}
-bool mov3_short(const StepContext& c, const Step&) {
-  return c.column(c3) == "AX" && c.column(c2).empty();
-}
-bool mov7_short(const StepContext& c, const Step&) {
-  return c.column(c3) == "AL" && c.column(c2).empty();
-}
-
-// ---- Addressing bytes (step 10) ----
-
-// The bytes of AL (or an immediate) with a base, which the encoders leave to the caller.
-std::string_view fixed_based(std::string_view base) {
-  if (base == "BX") return "87";
-  if (base == "BP") return "86";
-  if (base == "SI") return "84";
-  if (base == "DI") return "85";
-  return {};
-}
-
-void show_modrm(StepContext& ctx, std::string_view modrm) {
-  ctx.scratch.modrm = modrm;
-  ctx.set(F::e_db, modrm);
+// Step 10 of the memory forms: the addressing byte; the short form has none.
+void modrm_unless_short(StepContext& ctx, const Step& s) {
+  if (short_form(ctx, s)) return;
+  ctx.set(F::e_db, form_modrm(ctx, s));
   animate(ctx, "data_bus1");
-}
-
-// The two encoders answer for disjoint cases, so trying direct first changes nothing.
-std::string_view direct_or_based(std::string_view reg, std::string_view base) {
-  const std::string_view direct = encode_modrm_direct(reg, base);
-  return direct.empty() ? encode_modrm_based(reg, base) : direct;
-}
-
-void mov1_modrm(StepContext& ctx, const Step& s) {
-  if (mov1_short(ctx, s)) return;
-  const std::string& base = ctx.column(c4);
-  std::string_view modrm = encode_modrm_mem8(ctx.column(c1), base);
-  if (modrm.empty() && !base.empty()) modrm = fixed_based(base);
-  show_modrm(ctx, modrm);
-}
-void mov2_modrm(StepContext& ctx, const Step& s) {
-  if (!mov2_short(ctx, s)) show_modrm(ctx, direct_or_based(ctx.column(c1), ctx.column(c4)));
-}
-void mov3_modrm(StepContext& ctx, const Step& s) {
-  if (!mov3_short(ctx, s)) show_modrm(ctx, direct_or_based(ctx.column(c3), ctx.column(c2)));
-}
-void mov7_modrm(StepContext& ctx, const Step& s) {
-  if (!mov7_short(ctx, s)) show_modrm(ctx, direct_or_based(ctx.column(c3), ctx.column(c2)));
-}
-
-std::string_view mov4_modrm(const StepContext& c, const Step&) {
-  return encode_modrm_reg16(c.column(c1), c.column(c3));
-}
-std::string_view mov8_modrm(const StepContext& c, const Step&) {
-  return encode_modrm_reg8(c.column(c1), c.column(c3));
-}
-std::string_view mov5_modrm(const StepContext& c, const Step&) {
-  const std::string& base = c.column(c2);
-  return base.empty() ? "06" : fixed_based(base);
 }
 
 // ---- MOV_5 immediates ----
@@ -169,16 +75,16 @@ void register_to_register(StepContext& ctx, const Step&) {
 
 // Steps 10-12 of the memory forms: the addressing byte, or (short form) straight on to the
 // low address byte at 16 in this call.
-constexpr std::array<Step, 3> modrm_or_short(StepAction modrm, StepTest is_short) {
-  return {step(10, modrm).when(is_short).now(16).otherwise_next(11),
+constexpr std::array<Step, 3> modrm_or_short() {
+  return {step(10, modrm_unless_short).when(short_form).now(16).otherwise_next(11),
           move(11, F::e_db, F::e_mdr, "mdr1").guard(),
           move(12, F::e_mdr, F::e_ir2, "ir2")};
 }
 
 constexpr auto kMov1 = join(
-    opcode_fetch(mov1_opcode),                 // 1-6
+    opcode_fetch(),                 // 1-6
     fetch_address(7),                          // 7-9
-    modrm_or_short(mov1_modrm, mov1_short),    // 10-12
+    modrm_or_short(),    // 10-12
     guard_at(disp_fetch(13, c3), 17),          // 13-24
     ea_calc(25, c4),                           // 25-29, no base: 30 next
     guard_at(mem_read(30), 30),                // 30-32
@@ -186,9 +92,9 @@ constexpr auto kMov1 = join(
 static_assert(well_formed(kMov1) && last_step(kMov1) == 33);
 
 constexpr auto kMov2 = join(
-    opcode_fetch(mov2_opcode),
+    opcode_fetch(),
     fetch_address(7),
-    modrm_or_short(mov2_modrm, mov2_short),
+    modrm_or_short(),
     disp_fetch(13, c3),
     ea_calc(25, c4),
     guard_at(mem_read(30), 30),                // low byte
@@ -200,9 +106,9 @@ constexpr auto kMov2 = join(
 static_assert(well_formed(kMov2) && last_step(kMov2) == 41);
 
 constexpr auto kMov3 = join(
-    opcode_fetch(mov3_opcode),
+    opcode_fetch(),
     fetch_address(7),
-    modrm_or_short(mov3_modrm, mov3_short),
+    modrm_or_short(),
     disp_fetch(13, c1),
     step(25, register_byte_to_mdr, "mdr2").fixed("low"),
     move(26, F::e_mdr, F::e_scr_l, "scr_l"),
@@ -215,18 +121,18 @@ constexpr auto kMov3 = join(
 static_assert(well_formed(kMov3) && last_step(kMov3) == 42);
 
 constexpr auto kMov4 = join(
-    opcode_fetch("8B"),
+    opcode_fetch(),
     fetch_address(7),
-    show(10, mov4_modrm),
+    show(10, form_modrm),
     move(11, F::e_db, F::e_mdr, "mdr1"),
     move(12, F::e_mdr, F::e_ir2, "ir2"),
     step(13, register_to_register, "reg2").end());
 static_assert(well_formed(kMov4) && last_step(kMov4) == 13);
 
 constexpr auto kMov5 = join(
-    opcode_fetch(mov5_opcode),
+    opcode_fetch(),
     fetch_address(7),
-    show(10, mov5_modrm),
+    show(10, form_modrm),
     move(11, F::e_db, F::e_mdr, "mdr1"),
     move(12, F::e_mdr, F::e_ir2, "ir2"),
     disp_fetch(13, c1),
@@ -246,15 +152,15 @@ constexpr auto kMov5 = join(
 static_assert(well_formed(kMov5) && last_step(kMov5) == 50);
 
 constexpr auto kMov6 = join(
-    opcode_fetch(mov6_opcode),
+    opcode_fetch(),
     imm_fetch_word(7, c3),                     // 7-18
     reg_writeback_word(19, c1));
 static_assert(well_formed(kMov6) && last_step(kMov6) == 19);
 
 constexpr auto kMov7 = join(
-    opcode_fetch(mov7_opcode),
+    opcode_fetch(),
     fetch_address(7),
-    modrm_or_short(mov7_modrm, mov7_short),
+    modrm_or_short(),
     disp_fetch(13, c1),
     step(25, byte_register_to_mdr, "mdr2"),
     ea_calc(26, c2),                           // no base: 31 next
@@ -262,16 +168,16 @@ constexpr auto kMov7 = join(
 static_assert(well_formed(kMov7) && last_step(kMov7) == 32);
 
 constexpr auto kMov8 = join(
-    opcode_fetch("8A"),
+    opcode_fetch(),
     fetch_address(7),
-    show(10, mov8_modrm),
+    show(10, form_modrm),
     move(11, F::e_db, F::e_mdr, "mdr1"),
     move(12, F::e_mdr, F::e_ir2, "ir2"),
     step(13, register_to_register, "reg2").end());
 static_assert(well_formed(kMov8) && last_step(kMov8) == 13);
 
 constexpr auto kMov9 = join(
-    opcode_fetch(mov9_opcode),
+    opcode_fetch(),
     fetch_address(7),
     show(10, column_low).on(c3),
     move(11, F::e_db, F::e_mdr, "mdr1"),

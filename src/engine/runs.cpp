@@ -101,8 +101,17 @@ std::string_view column_high(const StepContext& ctx, const Step& s) {
 }
 std::string_view column_text(const StepContext& ctx, const Step& s) { return ctx.column(s.column); }
 std::string_view fixed_text(const StepContext&, const Step& s) { return s.text; }
+std::string_view form_opcode(const StepContext& ctx, const Step&) {
+  return opcode_text(ctx.class_id, ctx.row);
+}
+std::string_view form_modrm(const StepContext& ctx, const Step&) {
+  return modrm_text(ctx.class_id, ctx.row);
+}
 
 bool has_base(const StepContext& ctx, const Step& s) { return !ctx.column(s.column).empty(); }
 bool no_base(const StepContext& ctx, const Step& s) { return ctx.column(s.column).empty(); }
+bool short_form(const StepContext& ctx, const Step&) {
+  return is_short_form(ctx.class_id, ctx.row);
+}
 
 }  // namespace emu

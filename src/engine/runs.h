@@ -30,11 +30,15 @@ std::string_view column_low(const StepContext& ctx, const Step& s);   // chars 3
 std::string_view column_high(const StepContext& ctx, const Step& s);  // chars 1-2 of s.column
 std::string_view column_text(const StepContext& ctx, const Step& s);  // s.column as stored
 std::string_view fixed_text(const StepContext& ctx, const Step& s);   // s.text
+// The opcode and the addressing byte the row's instruction form gives.
+std::string_view form_opcode(const StepContext& ctx, const Step& s);
+std::string_view form_modrm(const StepContext& ctx, const Step& s);
 
 // ---- Path tests ----
 
 bool has_base(const StepContext& ctx, const Step& s);  // s.column names a base register
 bool no_base(const StepContext& ctx, const Step& s);
+bool short_form(const StepContext& ctx, const Step& s);  // the form without addressing byte
 
 // ---- Runs ----
 
@@ -54,17 +58,14 @@ constexpr std::array<Step, 6> byte_fetch(int k, ByteSource source, int column, F
               move(k + 5, F::e_mdr, target, target_animation));
 }
 
-// Steps 1-6.
-constexpr std::array<Step, 6> opcode_fetch(ByteSource source) {
-  return byte_fetch(1, source, 0, F::e_ir1, "ir1");
-}
-constexpr std::array<Step, 6> opcode_fetch(std::string_view opcode) {
-  return byte_fetch(1, fixed_text, 0, F::e_ir1, "ir1", opcode);
+// Steps 1-6: the opcode of the row's form.
+constexpr std::array<Step, 6> opcode_fetch() {
+  return byte_fetch(1, form_opcode, 0, F::e_ir1, "ir1");
 }
 
-// Steps 7-12.
-constexpr std::array<Step, 6> modrm_fetch(ByteSource source) {
-  return byte_fetch(7, source, 0, F::e_ir2, "ir2");
+// Steps 7-12: the addressing byte of the row's form.
+constexpr std::array<Step, 6> modrm_fetch() {
+  return byte_fetch(7, form_modrm, 0, F::e_ir2, "ir2");
 }
 
 // The two address bytes of `column`, low byte first, into the address latch.

@@ -60,11 +60,12 @@ StepsPerformed step_handler(Emulator& emu, Sender sender) {
   // Once a block holds the row, no later row can be taken in this call.
   for (int r = std::max(f.current_line, 0); r < rows && row_pending; ++r) {
     const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
-    const ClassTable table = class_table(row[Column::instr_class]);
+    const ClassId id = class_id(row[Column::instr_class]);
+    const ClassTable table = class_table(id);
     if (table.empty()) continue;
     row_pending = false;
     f.step_hold = false;
-    StepContext ctx{emu, f, row, r, row_pending, scratch};
+    StepContext ctx{emu, f, row, id, r, row_pending, scratch};
     run_block(ctx, table, performed);
   }
   return performed;

@@ -33,9 +33,9 @@ void instr_end_at(StepContext& ctx, int next_line) {
 }
 
 void instr_end(StepContext& ctx) {
-  const int taken = ctx.scratch.taken_jump_row;
-  ctx.scratch.taken_jump_row = -1;
-  instr_end_at(ctx, taken >= 0 ? taken : ctx.row_index + 1);
+  const std::optional<int> taken = ctx.scratch.taken_jump_row;
+  ctx.scratch.taken_jump_row.reset();
+  instr_end_at(ctx, taken.value_or(ctx.row_index + 1));
 }
 
 std::string_view high_chars(std::string_view text) { return text.substr(0, 2); }

@@ -4,28 +4,27 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "emulator/emulator.h"
 #include "machine/instr_table.h"
+#include "machine/instruction_forms.h"
 #include "machine/registers.h"
 
 namespace emu {
 
 // Scratch of one call of the step handler; cleared at the start of every call.
 struct CallScratch {
-  std::string_view modrm;   // the addressing-byte encoder's result
-  int taken_jump_row = -1;  // set by a taken jump: instr_end goes there
-  bool jump_found = false;
-  bool conditional_jump_found = false;
-  std::array<bool, 4> family_flags{};  // free for a family's own per-call flags
+  std::optional<int> taken_jump_row;  // set by a taken jump: instr_end goes there
 };
 
 struct StepContext {
   Emulator& emu;
   TForm1& form;
   const InstrRow& row;
+  ClassId class_id;  // of `row`
   int row_index;
   bool& row_pending;
   CallScratch& scratch;

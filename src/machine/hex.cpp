@@ -1,6 +1,7 @@
 #include "machine/hex.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 namespace emu {
@@ -45,6 +46,19 @@ std::int32_t to_int(std::string_view text) {
 
 std::string hex4(std::int64_t value) { return hex_at_least(value, 4); }
 std::string hex2(std::int64_t value) { return hex_at_least(value, 2); }
+
+std::string_view byte_text(std::uint8_t value) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  static constexpr auto kTexts = [] {
+    std::array<char, 512> texts{};
+    for (int v = 0; v < 256; ++v) {
+      texts[static_cast<std::size_t>(2 * v)] = kDigits[v >> 4];
+      texts[static_cast<std::size_t>(2 * v + 1)] = kDigits[v & 15];
+    }
+    return texts;
+  }();
+  return {kTexts.data() + 2 * value, 2};
+}
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'); }
 

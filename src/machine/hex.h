@@ -24,6 +24,9 @@ std::int32_t to_int(std::string_view text);
 std::string hex4(std::int64_t value);
 std::string hex2(std::int64_t value);
 
+// Two upper-case digits of a byte, in storage that lives as long as the program.
+std::string_view byte_text(std::uint8_t value);
+
 bool is_hex_digit(char c);             // upper case only
 bool is_hex_text(std::string_view s);  // only upper-case hex digits (true for "")
 bool is_hex_word(std::string_view s);  // 1 to 4 hex digits

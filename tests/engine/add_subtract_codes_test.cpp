@@ -3,7 +3,8 @@
 #include <string>
 
 #include "engine/add_subtract_reference.h"
-#include "engine/arithmetic_codes.h"
+#include "engine/arithmetic_ops.h"
+#include "machine/instruction_forms.h"
 
 namespace emu {
 namespace {
@@ -48,13 +49,20 @@ std::string expected_opcode(int class_number, const InstrRow& row) {
   }
 }
 
+// The class of a mnemonic's family with the form number; none outside 1 to 9.
+ClassId class_of(std::string_view m, int class_number) {
+  const std::string family = m.starts_with("A") ? "ADD_" : "SUB_";
+  return class_id(family + std::to_string(class_number));
+}
+
 std::string_view opcode(int class_number, const InstrRow& row) {
-  return row[mnemonic][0] == 'A' ? add_opcode(class_number, row)
-                                 : subtract_opcode(class_number, row);
+  return opcode_text(class_of(row[mnemonic], class_number), row);
 }
 std::string_view group_modrm(int class_number, const InstrRow& row) {
-  return row[mnemonic][0] == 'A' ? add_group_modrm(class_number, row)
-                                 : subtract_group_modrm(class_number, row);
+  return modrm_text(class_of(row[mnemonic], class_number), row);
+}
+std::string_view memory_operand_modrm(int class_number, const InstrRow& row) {
+  return modrm_text(class_of("SUB", class_number), row);
 }
 
 constexpr std::string_view kMnemonics[] = {"ADD", "ADC", "SUB", "SBB", "CMP"};
@@ -111,11 +119,11 @@ TEST(ArithmeticCodes, RegisterAndMemoryAddressingBytes) {
 }
 
 TEST(ArithmeticCodes, NamesOutsideTheTablesGiveNothing) {
-  EXPECT_EQ(subtract_group_modrm(6, row_of("SUB", "ES", "")), "");
-  EXPECT_EQ(add_group_modrm(9, row_of("ADD", "XL", "")), "");
-  EXPECT_EQ(subtract_group_modrm(5, row_of("SUB", "0200", "AX")), "");
-  EXPECT_EQ(subtract_opcode(10, row_of("SUB", "AX", "")), "");
-  EXPECT_EQ(add_opcode(0, row_of("ADD", "AX", "")), "");
+  EXPECT_EQ(group_modrm(6, row_of("SUB", "ES", "")), "");
+  EXPECT_EQ(group_modrm(9, row_of("ADD", "XL", "")), "");
+  EXPECT_EQ(group_modrm(5, row_of("SUB", "0200", "AX")), "");
+  EXPECT_EQ(opcode(10, row_of("SUB", "AX", "")), "");
+  EXPECT_EQ(opcode(0, row_of("ADD", "AX", "")), "");
   EXPECT_EQ(memory_operand_modrm(4, row_of("SUB", "AX", "")), "");
 }
 

@@ -3,7 +3,6 @@
 
 #include <cstdio>
 
-#include "engine/encoders.h"
 #include "engine/engine_fixture.h"
 
 namespace emu::test {
@@ -118,32 +117,6 @@ TEST_F(EngineTest, EveryFormShowsThe8088EncodingAndAdvancesIpByItsLength) {
           << form.name;
     }
   }
-}
-
-// The encoders' whole tables against the mod/reg/rm rule.
-TEST(Encoders, FollowTheAddressingByteRule) {
-  for (int r = 0; r < 8; ++r) {
-    for (const std::string& reg : {kReg16[r], kReg8[r]}) {
-      EXPECT_EQ(encode_modrm_direct(reg, ""), r == 0 ? "" : hx(r << 3 | 6)) << reg;
-      EXPECT_EQ(encode_modrm_direct(reg, "BX"), "");
-      EXPECT_EQ(encode_modrm_based(reg, ""), "");
-      for (const char* base : {"BX", "BP", "SI", "DI"})
-        EXPECT_EQ(encode_modrm_based(reg, base), hx(0x80 | r << 3 | rm_of(base))) << reg << base;
-    }
-    for (const std::string& base : kBases)
-      EXPECT_EQ(encode_modrm_mem8(kReg8[r], base), r == 0 ? "" : memory_operand(r, base, 0)[0])
-          << kReg8[r] << base;
-    EXPECT_EQ(encode_modrm_mem8(kReg16[r], ""), "");
-    for (int s = 0; s < 8; ++s) {
-      EXPECT_EQ(encode_modrm_reg16(kReg16[r], kReg16[s]), hx(0xC0 | r << 3 | s));
-      EXPECT_EQ(encode_modrm_reg8(kReg8[r], kReg8[s]), hx(0xC0 | r << 3 | s));
-    }
-    EXPECT_EQ(encode_modrm_reg16(kReg16[r], kReg8[r]), "");
-    EXPECT_EQ(encode_modrm_reg8(kReg16[r], kReg8[r]), "");
-  }
-  EXPECT_EQ(encode_modrm_based("ES", "BX"), "");
-  EXPECT_EQ(encode_modrm_direct("ax", ""), "");
-  EXPECT_EQ(encode_modrm_reg16("AX", "ES"), "");
 }
 
 }  // namespace

@@ -129,24 +129,17 @@ TEST_F(EngineTest, TheSearchNeverReadsPastTheTable) {
   EXPECT_EQ(click().steps, "1");
 }
 
-TEST(ClassRegistry, KnownNamesInTheFixedOrderAndNothingElse) {
-  EXPECT_EQ(classify("MOV_1"), ClassId::MOV_1);
-  EXPECT_EQ(classify("MOV_9"), ClassId::MOV_9);
-  EXPECT_EQ(classify("SUB_5"), ClassId::SUB_5);
-  EXPECT_EQ(classify("ADD_9"), ClassId::ADD_9);
-  EXPECT_EQ(classify("JMP1"), ClassId::JMP);
-  EXPECT_EQ(classify("JMP2"), ClassId::JMP);
-  EXPECT_EQ(classify("JNS"), ClassId::JNS);
-  EXPECT_EQ(classify("JG"), ClassId::JG);
-  EXPECT_EQ(classify("CLC"), ClassId::CLC);
-  EXPECT_EQ(classify("INC_2"), ClassId::INC_2);
-  EXPECT_EQ(classify("DEC_1"), ClassId::DEC_1);
+TEST(ClassRegistry, ClassTextsAndNothingElse) {
+  for (const char* known :
+       {"MOV_1", "MOV_9", "SUB_5", "ADD_9", "JMP1", "JMP2", "JNS", "JG", "CLC", "INC_2", "DEC_1"}) {
+    EXPECT_EQ(class_text(class_id(known)), known);
+    EXPECT_FALSE(class_table(known).empty()) << known;
+  }
   for (const char* other : {"", "MOV_0", "MOV_10", "mov_1", "INC_3", "DEC_9", "STC", "JMP", "JMP3",
-                            "JZ", "JNZ", "CMC", "MOV1", "JNGE", "ADD_", " JE"})
-    EXPECT_FALSE(classify(other).has_value()) << other;
-  EXPECT_FALSE(class_table("MOV_4").empty());
-  EXPECT_FALSE(class_table("JNE").empty());
-  EXPECT_TRUE(class_table("XYZ").empty());
+                            "JZ", "JNZ", "CMC", "MOV1", "JNGE", "ADD_", " JE", "XYZ"}) {
+    EXPECT_EQ(class_id(other), ClassId::none) << other;
+    EXPECT_TRUE(class_table(other).empty()) << other;
+  }
 }
 
 }  // namespace
