@@ -28,18 +28,18 @@ fs::path to_path(const std::string& utf8) {
 // Reads a whole program file, or says why it cannot.
 std::optional<std::string> read_program_file(const std::string& path, std::string& bytes,
                                              Language language) {
-  const auto says = [&](MessageId id) { return message(id, language, {path}); };
+  const auto says = [&](MessageKey key) { return format_message(key, language, {path}); };
   std::error_code error;
   const fs::path file = to_path(path);
-  if (!fs::is_regular_file(file, error)) return says(MessageId::file_unreadable);
+  if (!fs::is_regular_file(file, error)) return says(MessageKey::file_unreadable);
   std::ifstream in(file, std::ios::binary);
-  if (!in) return says(MessageId::file_unreadable);
+  if (!in) return says(MessageKey::file_unreadable);
   bytes.assign(kMaxProgramFileBytes + 1, '\0');
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (in.bad()) return says(MessageId::file_unreadable);
+  if (in.bad()) return says(MessageKey::file_unreadable);
   bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMaxProgramFileBytes) return says(MessageId::file_too_large);
-  if (bytes.find('\0') != std::string::npos) return says(MessageId::file_not_text);
+  if (bytes.size() > kMaxProgramFileBytes) return says(MessageKey::file_too_large);
+  if (bytes.find('\0') != std::string::npos) return says(MessageKey::file_not_text);
   return std::nullopt;
 }
 
@@ -179,7 +179,7 @@ void Open1Click(Emulator& emu) {
   f.modified = false;
   if (cut)
     emu.host->show_message(
-        message(MessageId::program_too_long, f.language, {std::to_string(kTableRows)}));
+        format_message(MessageKey::program_too_long, f.language, {std::to_string(kTableRows)}));
 }
 
 void Save1Click(Emulator& emu) {
@@ -194,7 +194,7 @@ void Save1Click(Emulator& emu) {
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
   if (!write_atomically(*path, encode_program_text(f.Memo3.lines))) {
-    emu.host->show_message(message(MessageId::file_not_saved, f.language, {*path}));
+    emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
     return;
   }
   f.modified = false;

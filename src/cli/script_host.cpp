@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <utility>
 
-#include "machine/alerts.h"
 #include "emulator/emulator.h"
+#include "machine/alerts.h"
 
 namespace emu::cli {
 

@@ -15,17 +15,17 @@ std::string_view alert_class_name(AlertKind kind) {
 }
 
 std::string_view alert_title(Language language) {
-  return message_text(MessageId::alert_title, language);
+  return message_text(MessageKey::alert_title, language);
 }
 
 std::string_view alert_message(AlertKind kind, Language language) {
   switch (kind) {
     case AlertKind::syntax:
-      return message_text(MessageId::syntax_alert, language);
+      return message_text(MessageKey::syntax_alert, language);
     case AlertKind::wrong_address:
-      return message_text(MessageId::wrong_address_alert, language);
+      return message_text(MessageKey::wrong_address_alert, language);
     case AlertKind::wrong_hex:
-      return message_text(MessageId::wrong_hex_alert, language);
+      return message_text(MessageKey::wrong_hex_alert, language);
   }
   return {};
 }

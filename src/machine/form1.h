@@ -41,11 +41,11 @@ struct TForm1 {
   std::array<std::string, kAnimSlots> anim_slots{};
   std::string jump_disp_text;
   std::int32_t jump_next_address = 0;
+  // The language of every text the core makes.
+  Language language = Language::el;
 
   // The program was edited since the last New, Open or Save.
   bool modified = false;
-  // The language of every text the core shows; field texts do not change with it.
-  Language language = Language::el;
 
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;

@@ -2,6 +2,219 @@
 
 namespace emu {
 
+namespace {
+
+using K = MessageKey;
+
+// clang-format off
+constexpr Message kMessages[] = {
+    {K::phase_fetch,   "ανάκληση",  "fetch"},
+    {K::phase_address, "διεύθυνση", "address"},
+    {K::phase_execute, "εκτέλεση",  "execute"},
+
+    // ---- Steps of fetching the instruction ----
+    {K::step_opcode_address,
+     "Η διεύθυνση της επόμενης εντολής ({0}) πηγαίνει από τον IP στον MAR.",
+     "The address of the next instruction ({0}) goes from IP to MAR."},
+    {K::step_byte_address,
+     "Η διεύθυνση του επόμενου byte της εντολής ({0}) πηγαίνει από τον IP στον MAR.",
+     "The address of the instruction's next byte ({0}) goes from IP to MAR."},
+    {K::step_fetch_address_bus,
+     "Ο MAR βάζει τη διεύθυνση {0} στον δίαυλο διευθύνσεων.",
+     "MAR puts the address {0} on the address bus."},
+    {K::step_ip_increment,
+     "Ο IP αυξάνεται κατά 1 ({0}) και δείχνει το επόμενο byte.",
+     "IP goes up by 1 ({0}) and points to the next byte."},
+    {K::step_fetch_byte,
+     "Η μνήμη δίνει στον δίαυλο δεδομένων το byte {0} της εντολής, από τη διεύθυνση {1}.",
+     "Memory puts the instruction byte {0} from address {1} on the data bus."},
+    {K::step_no_addressing_byte,
+     "Η σύντομη μορφή με τον {0} δεν έχει byte διευθυνσιοδότησης: ακολουθεί η διεύθυνση.",
+     "The short form with {0} has no addressing byte: the address comes next."},
+    {K::step_fetch_mdr,
+     "Το byte {0} περνά από τον δίαυλο δεδομένων στον MDR.",
+     "The byte {0} goes from the data bus into MDR."},
+    {K::step_opcode_to_ir1,
+     "Ο κωδικός λειτουργίας {0} μπαίνει στον IR1 και αποκωδικοποιείται.",
+     "The opcode {0} goes into IR1 and is decoded."},
+    {K::step_modrm_to_ir2,
+     "Το byte διευθυνσιοδότησης {0} μπαίνει στον IR2: λέει ποιοι είναι οι τελεστέοι.",
+     "The addressing byte {0} goes into IR2: it names the operands."},
+    {K::step_address_byte,
+     "Το byte {0} της διεύθυνσης μπαίνει στον ADR ({1}).",
+     "The address byte {0} goes into ADR ({1})."},
+    {K::step_immediate_byte,
+     "Το byte {0} της άμεσης τιμής μπαίνει στον SCR.",
+     "The immediate byte {0} goes into SCR."},
+    {K::step_condition_false,
+     "Η συνθήκη δεν ισχύει: ο IP αυξάνεται κατά 1 ({0}) και δεν γίνεται άλμα.",
+     "The condition does not hold: IP goes up by 1 ({0}) and no jump is made."},
+    {K::step_jump_taken,
+     "Γίνεται άλμα: ο IP παίρνει τη διεύθυνση προορισμού {0}.",
+     "The jump is taken: IP gets the target address {0}."},
+
+    // ---- Steps of forming an operand's address ----
+    {K::step_mar_from_adr,
+     "Η διεύθυνση του τελεστέου ({0}) πηγαίνει από τον ADR στον MAR.",
+     "The operand's address ({0}) goes from ADR to MAR."},
+    {K::step_alu_from_adr,
+     "Η διεύθυνση {0} πηγαίνει από τον ADR στην ALU, για να προστεθεί η βάση.",
+     "The address {0} goes from ADR into the ALU, to have the base added."},
+    {K::step_alu_from_base,
+     "Ο καταχωρητής βάσης {0} ({1}) πηγαίνει στην ALU.",
+     "The base register {0} ({1}) goes into the ALU."},
+    {K::step_address_add,
+     "Η ALU προσθέτει {0} + {1} = {2}: η ενεργός διεύθυνση.",
+     "The ALU adds {0} + {1} = {2}: the effective address."},
+    {K::step_ear_from_alu,
+     "Η ενεργός διεύθυνση {0} πηγαίνει από την ALU στον EAR.",
+     "The effective address {0} goes from the ALU into EAR."},
+    {K::step_mar_from_ear,
+     "Η διεύθυνση {0} πηγαίνει από τον EAR στον MAR.",
+     "The address {0} goes from EAR to MAR."},
+    {K::step_ear_increment,
+     "Ο EAR αυξάνεται κατά 1 ({0}): η διεύθυνση του δεύτερου byte.",
+     "EAR goes up by 1 ({0}): the address of the second byte."},
+    {K::step_adr_increment,
+     "Ο ADR αυξάνεται κατά 1 ({0}): η διεύθυνση του δεύτερου byte.",
+     "ADR goes up by 1 ({0}): the address of the second byte."},
+    {K::step_adr_again,
+     "Ο ADR παίρνει ξανά τη διεύθυνση του τελεστέου ({0}), για την εγγραφή.",
+     "ADR gets the operand's address ({0}) again, for the write."},
+
+    // ---- Steps of executing it ----
+    {K::step_memory_address_bus,
+     "Ο MAR βάζει τη διεύθυνση {0} του τελεστέου στον δίαυλο διευθύνσεων.",
+     "MAR puts the operand's address {0} on the address bus."},
+    {K::step_memory_read,
+     "Η μνήμη δίνει στον δίαυλο δεδομένων το byte {0} της διεύθυνσης {1}.",
+     "Memory puts the byte {0} from address {1} on the data bus."},
+    {K::step_memory_mdr,
+     "Το byte {0} του τελεστέου περνά από τον δίαυλο δεδομένων στον MDR.",
+     "The operand byte {0} goes from the data bus into MDR."},
+    {K::step_data_to_scr,
+     "Το byte {0} πηγαίνει από τον MDR στον SCR, μέχρι να έρθει και το άλλο byte.",
+     "The byte {0} goes from MDR into SCR, to wait for the other byte."},
+    {K::step_memory_write,
+     "Το byte {0} του MDR γράφεται μέσω του διαύλου δεδομένων στη διεύθυνση {1}.",
+     "The byte {0} in MDR is written over the data bus to address {1}."},
+    {K::step_mdr_from_scr,
+     "Το byte {0} πηγαίνει από τον SCR στον MDR, για να γραφτεί στη μνήμη.",
+     "The byte {0} goes from SCR into MDR, to be written to memory."},
+    {K::step_mdr_from_register,
+     "Το byte {1} του {0} πηγαίνει στον MDR, για να γραφτεί στη μνήμη.",
+     "The byte {1} of {0} goes into MDR, to be written to memory."},
+    {K::step_mdr_from_alu,
+     "Το byte {0} του αποτελέσματος πηγαίνει από την ALU στον MDR.",
+     "The result byte {0} goes from the ALU into MDR."},
+    {K::step_register_from_mdr,
+     "Ο {0} παίρνει την τιμή {1} από τον MDR.",
+     "{0} gets the value {1} from MDR."},
+    {K::step_register_from_scr,
+     "Ο {0} παίρνει την τιμή {1} από τον SCR.",
+     "{0} gets the value {1} from SCR."},
+    {K::step_register_from_register,
+     "Ο {0} παίρνει την τιμή {2} του {1}.",
+     "{0} gets the value {2} of {1}."},
+    {K::step_register_from_alu,
+     "Ο {0} παίρνει το αποτέλεσμα {1} από την ALU.",
+     "{0} gets the result {1} from the ALU."},
+    {K::step_alu_from_register,
+     "Ο {0} ({1}) πηγαίνει στην ALU.",
+     "{0} ({1}) goes into the ALU."},
+    {K::step_alu_from_register_and_one,
+     "Ο {0} ({1}) και η σταθερά 1 πηγαίνουν στην ALU.",
+     "{0} ({1}) and the constant 1 go into the ALU."},
+    {K::step_alu_from_mdr,
+     "Η τιμή {0} πηγαίνει από τον MDR στην ALU.",
+     "The value {0} goes from MDR into the ALU."},
+    {K::step_alu_from_scr,
+     "Η τιμή {0} πηγαίνει από τον SCR στην ALU.",
+     "The value {0} goes from SCR into the ALU."},
+    {K::step_alu_add,
+     "Η ALU προσθέτει {0} + {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
+     "The ALU adds {0} + {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+    {K::step_alu_subtract,
+     "Η ALU αφαιρεί {0} − {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
+     "The ALU subtracts {0} − {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+    {K::step_carry_flag,
+     "Η {1} αλλάζει μόνο το κρατούμενο: C={0}.",
+     "{1} changes only the carry: C={0}."},
+
+    // ---- The running instruction ----
+    {K::says_mov,     "{0}: φέρνει {1} {2}",                      "{0}: copies {2} into {1}"},
+    {K::says_add,     "{0}: προσθέτει {2} {1}",                   "{0}: adds {2} to {1}"},
+    {K::says_adc,     "{0}: προσθέτει {2} και το κρατούμενο {1}", "{0}: adds {2} and the carry to {1}"},
+    {K::says_sub,     "{0}: αφαιρεί {2} {1}",                     "{0}: subtracts {2} from {1}"},
+    {K::says_sbb,     "{0}: αφαιρεί {2} και το δανεικό {1}",      "{0}: subtracts {2} and the borrow from {1}"},
+    {K::says_cmp,     "{0}: συγκρίνει {1} με {2}· αλλάζουν μόνο οι σημαίες",
+                      "{0}: compares {1} with {2}; only the flags change"},
+    {K::says_inc,     "{0}: αυξάνει {1} κατά 1",                  "{0}: adds 1 to {1}"},
+    {K::says_dec,     "{0}: μειώνει {1} κατά 1",                  "{0}: subtracts 1 from {1}"},
+    {K::says_jmp,     "{0}: συνεχίζει από τη διεύθυνση {1}",      "{0}: goes on from address {1}"},
+    {K::says_jump_if, "{0}: συνεχίζει από τη διεύθυνση {1} αν {2}, αλλιώς από την επόμενη εντολή",
+                      "{0}: goes on from address {1} if {2}, else from the next instruction"},
+    {K::says_clc,     "{0}: μηδενίζει το κρατούμενο (C=0)",       "{0}: clears the carry (C=0)"},
+    {K::says_stc,     "{0}: θέτει το κρατούμενο (C=1)",           "{0}: sets the carry (C=1)"},
+    {K::says_cmc,     "{0}: αντιστρέφει το κρατούμενο",           "{0}: flips the carry"},
+
+    {K::operand_register,      "τον {0}",                     "{0}"},
+    {K::operand_register_to,   "στον {0}",                    "{0}"},
+    {K::operand_register_from, "από τον {0}",                 "{0}"},
+    {K::operand_byte,          "το byte της διεύθυνσης {0}",  "the byte at address {0}"},
+    {K::operand_byte_to,       "στο byte της διεύθυνσης {0}", "the byte at address {0}"},
+    {K::operand_byte_from,     "από το byte της διεύθυνσης {0}", "the byte at address {0}"},
+    {K::operand_word,          "τη λέξη της διεύθυνσης {0}",  "the word at address {0}"},
+    {K::operand_word_to,       "στη λέξη της διεύθυνσης {0}", "the word at address {0}"},
+    {K::operand_word_from,     "από τη λέξη της διεύθυνσης {0}", "the word at address {0}"},
+    {K::operand_value,         "την τιμή {0}",                "the value {0}"},
+
+    {K::condition_je,  "Z=1",         "Z=1"},
+    {K::condition_jne, "Z=0",         "Z=0"},
+    {K::condition_jb,  "C=1",         "C=1"},
+    {K::condition_ja,  "C=0 και Z=0", "C=0 and Z=0"},
+    {K::condition_js,  "S=1",         "S=1"},
+    {K::condition_jns, "S=0",         "S=0"},
+    {K::condition_jl,  "O≠S",         "O≠S"},
+    {K::condition_jg,  "Z=0 και O=S", "Z=0 and O=S"},
+
+    // ---- Alerts ----
+    {K::alert_title, "Προσοχή!", "Warning!"},
+    {K::syntax_alert,
+     "Η σύνταξη της εντολής είναι λάθος.",
+     "This instruction has a syntax error."},
+    {K::wrong_address_alert, "Λάθος διεύθυνση.", "Invalid address."},
+    {K::wrong_hex_alert, "Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."},
+
+    // ---- Program files ----
+    {K::file_unreadable,
+     "Το αρχείο {0} δεν μπορεί να διαβαστεί.",
+     "The file {0} cannot be read."},
+    {K::file_too_large,
+     "Το αρχείο {0} είναι πολύ μεγάλο για πρόγραμμα.",
+     "The file {0} is too large to be a program."},
+    {K::file_not_text,
+     "Το αρχείο {0} δεν είναι αρχείο κειμένου.",
+     "The file {0} is not a text file."},
+    {K::program_too_long,
+     "Το πρόγραμμα έχει περισσότερες από {0} γραμμές. Φορτώθηκαν οι πρώτες {0}.",
+     "The program has more than {0} lines. Only the first {0} were loaded."},
+    {K::file_not_saved,
+     "Το αρχείο {0} δεν μπορεί να αποθηκευτεί.",
+     "The file {0} could not be saved."},
+};
+// clang-format on
+
+constexpr bool in_key_order() {
+  std::size_t i = 0;
+  for (const Message& m : kMessages)
+    if (static_cast<std::size_t>(m.key) != i++) return false;
+  return true;
+}
+static_assert(in_key_order(), "the table lists every key once, in the order of MessageKey");
+
+}  // namespace
+
 std::string_view language_code(Language language) { return language == Language::en ? "en" : "el"; }
 
 std::optional<Language> language_from_code(std::string_view code) {
@@ -10,27 +223,36 @@ std::optional<Language> language_from_code(std::string_view code) {
   return std::nullopt;
 }
 
-std::string_view message_text(MessageId id, Language language) {
-  const Message& entry = kMessages[static_cast<std::size_t>(id)];
-  return language == Language::en ? entry.en : entry.el;
+std::span<const Message> messages() { return kMessages; }
+
+std::string_view message_text(MessageKey key, Language language) {
+  const Message& m = kMessages[static_cast<std::size_t>(key)];
+  return language == Language::en ? m.en : m.el;
 }
 
-std::string message(MessageId id, Language language, std::initializer_list<std::string_view> args) {
-  const std::string_view text = message_text(id, language);
+std::string fill_placeholders(std::string_view text, std::span<const std::string> args) {
   std::string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 16);
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // A place is "{" one digit "}"; anything else is copied as it is.
-    if (text[i] == '{' && i + 2 < text.size() && text[i + 2] == '}' && text[i + 1] >= '1' &&
-        text[i + 1] <= '9') {
-      const auto n = static_cast<std::size_t>(text[i + 1] - '1');
-      if (n < args.size()) out += *(args.begin() + n);
+    if (text[i] == '{' && i + 2 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9' &&
+        text[i + 2] == '}') {
+      const auto n = static_cast<std::size_t>(text[i + 1] - '0');
+      if (n < args.size()) out += args[n];
       i += 2;
     } else {
       out += text[i];
     }
   }
   return out;
+}
+
+std::string format_message(MessageKey key, Language language, std::span<const std::string> args) {
+  return fill_placeholders(message_text(key, language), args);
+}
+
+std::string format_message(MessageKey key, Language language,
+                           std::initializer_list<std::string> args) {
+  return format_message(key, language, std::span<const std::string>(args.begin(), args.size()));
 }
 
 }  // namespace emu

@@ -1,86 +1,76 @@
 #pragma once
-// Every text the core shows to a user, in Greek and in English: one table, one entry a
-// message. Greek is the default; an entry's Greek text is the system's own, byte for byte.
+// The core's user-visible texts in both languages, one table. A text may hold the
+// placeholders {0} ... {9}, filled with the values of the moment by format_message.
 
-#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace emu {
 
-enum class Language { el, en };
+enum class Language : std::uint8_t { el, en };
 
-// "el", "en"
+// "el" or "en".
 std::string_view language_code(Language language);
+// The language of "el" or "en"; nothing for any other text.
 std::optional<Language> language_from_code(std::string_view code);
 
-enum class MessageId {
-  alert_title,
-  syntax_alert,
-  wrong_address_alert,
-  wrong_hex_alert,
-  file_unreadable,
-  file_too_large,
-  file_not_text,
-  program_too_long,
-  file_not_saved,
-};
+// clang-format off
+enum class MessageKey : std::uint16_t {
+  // Phases of a step.
+  phase_fetch, phase_address, phase_execute,
 
-// A text may hold the places {1}, {2}, ... which `message` fills in.
+  // One sentence per kind of step (see animation/narration.h for the values each takes).
+  step_opcode_address, step_byte_address, step_fetch_address_bus, step_ip_increment,
+  step_fetch_byte, step_no_addressing_byte, step_fetch_mdr, step_opcode_to_ir1,
+  step_modrm_to_ir2, step_address_byte, step_immediate_byte, step_condition_false,
+  step_jump_taken,
+  step_mar_from_adr, step_alu_from_adr, step_alu_from_base, step_address_add,
+  step_ear_from_alu, step_mar_from_ear, step_ear_increment, step_adr_increment,
+  step_adr_again,
+  step_memory_address_bus, step_memory_read, step_memory_mdr, step_data_to_scr,
+  step_memory_write, step_mdr_from_scr, step_mdr_from_register, step_mdr_from_alu,
+  step_register_from_mdr, step_register_from_scr, step_register_from_register,
+  step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
+  step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
+
+  // The running instruction in plain words: {0} the line's text, then the operands.
+  says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,
+  says_jmp, says_jump_if, says_clc, says_stc, says_cmc,
+  // Operands inside those sentences ({0} a register, an address or a value).
+  operand_register, operand_register_to, operand_register_from,
+  operand_byte, operand_byte_to, operand_byte_from,
+  operand_word, operand_word_to, operand_word_from,
+  operand_value,
+  // Conditions of the conditional jumps.
+  condition_je, condition_jne, condition_jb, condition_ja, condition_js, condition_jns,
+  condition_jl, condition_jg,
+
+  // The alerts and their title.
+  alert_title, syntax_alert, wrong_address_alert, wrong_hex_alert,
+  // Program files ({0} the path, or the most lines a program has).
+  file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
+};
+// clang-format on
+
 struct Message {
-  MessageId id;
-  std::string_view key;
+  MessageKey key;
   std::string_view el;
   std::string_view en;
 };
 
-// clang-format off
-inline constexpr std::array kMessages{
-  Message{MessageId::alert_title, "alert_title",
-    "Προσοχή!",
-    "Warning!"},
-  Message{MessageId::syntax_alert, "syntax_alert",
-    "Η σύνταξη της εντολής είναι λάθος.",
-    "This instruction has a syntax error."},
-  Message{MessageId::wrong_address_alert, "wrong_address_alert",
-    "Λάθος διεύθυνση.",
-    "Invalid address."},
-  Message{MessageId::wrong_hex_alert, "wrong_hex_alert",
-    "Λάθος δεκαεξαδικός αριθμός.",
-    "Invalid hexadecimal number."},
-  Message{MessageId::file_unreadable, "file_unreadable",
-    "Το αρχείο {1} δεν μπορεί να διαβαστεί.",
-    "The file {1} cannot be read."},
-  Message{MessageId::file_too_large, "file_too_large",
-    "Το αρχείο {1} είναι πολύ μεγάλο για πρόγραμμα.",
-    "The file {1} is too large to be a program."},
-  Message{MessageId::file_not_text, "file_not_text",
-    "Το αρχείο {1} δεν είναι αρχείο κειμένου.",
-    "The file {1} is not a text file."},
-  Message{MessageId::program_too_long, "program_too_long",
-    "Το πρόγραμμα έχει περισσότερες από {1} γραμμές. Φορτώθηκαν οι πρώτες {1}.",
-    "The program has more than {1} lines. Only the first {1} were loaded."},
-  Message{MessageId::file_not_saved, "file_not_saved",
-    "Το αρχείο {1} δεν μπορεί να αποθηκευτεί.",
-    "The file {1} could not be saved."},
-};
-// clang-format on
+// Every entry, in the order of MessageKey.
+std::span<const Message> messages();
 
-// The table is indexed by id.
-constexpr bool messages_in_order() {
-  for (std::size_t i = 0; i < kMessages.size(); ++i)
-    if (static_cast<std::size_t>(kMessages[i].id) != i) return false;
-  return true;
-}
-static_assert(messages_in_order(), "kMessages lists every MessageId once, in order");
+std::string_view message_text(MessageKey key, Language language);
 
-// The text of `id` in `language`, places left as they are.
-std::string_view message_text(MessageId id, Language language);
-
-// The text of `id` in `language` with {1}, {2}, ... replaced by `args` in order.
-std::string message(MessageId id, Language language,
-                    std::initializer_list<std::string_view> args = {});
+// The text with each {i} replaced by args[i] (a missing argument leaves the empty text).
+std::string fill_placeholders(std::string_view text, std::span<const std::string> args);
+std::string format_message(MessageKey key, Language language, std::span<const std::string> args);
+std::string format_message(MessageKey key, Language language,
+                           std::initializer_list<std::string> args = {});
 
 }  // namespace emu
