@@ -1,24 +1,49 @@
-// emu8088: the desktop program.
+// emu8088: the desktop program. `emu8088 [--language el|en] [FILE]`
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include "gui/first_frame.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
+#include "gui/safekeeping.h"
 #include "gui/settings.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   emu::gui::name_application();
+  QApplication::setApplicationDisplayName(QStringLiteral("Emulator 8088"));
+  QApplication::setDesktopFileName(QStringLiteral("emu8088"));
+
+  QCommandLineParser options;
+  options.setApplicationDescription(QStringLiteral("A teaching emulator of the Intel 8088"));
+  options.addHelpOption();
+  options.addVersionOption();
+  const QCommandLineOption language(QStringLiteral("language"),
+                                    QStringLiteral("Menus and messages in el (Greek) or en."),
+                                    QStringLiteral("el|en"));
+  options.addOption(language);
+  options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program to open."));
+  options.process(app);
 
   emu::Emulator emu;
   emu::gui::QtHost host(emu);
   emu::start_up(emu, host);
   emu::gui::MainWindow window(emu, host);
+  const QString data_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  emu::gui::Safekeeping safekeeping(emu, host, window, data_folder);
   window.move(203, 100);
   emu::gui::ExitAfterFirstFrame::install_if_asked(window);
   window.show();
+  // Questions and the file open once the window is up.
+  const QStringList files = options.positionalArguments();
+  QTimer::singleShot(0, &window, [&] {
+    safekeeping.offer_recovery();
+    if (!files.isEmpty()) safekeeping.open_file(files.first());
+  });
   return app.exec();
 }

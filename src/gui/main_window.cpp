@@ -20,6 +20,7 @@
 #include "gui/look.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
+#include "gui/safekeeping.h"
 
 namespace emu::gui {
 
@@ -169,10 +170,15 @@ void MainWindow::build_menus() {
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  add(file, "New1", QStringLiteral("Δημιουργία"), New1Click);
-  add(file, "Open1", QStringLiteral("Άνοιγμα"), Open1Click);
-  add(file, "Save1", QStringLiteral("Αποθήκευση"), Save1Click);
-  add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), Reload1Click);
+  auto add_file = [this, file](const char* name, const QString& caption, FileCommand command) {
+    QAction* action = file->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, command] { file_command(command); });
+  };
+  add_file("New1", QStringLiteral("Δημιουργία"), FileCommand::new_program);
+  add_file("Open1", QStringLiteral("Άνοιγμα"), FileCommand::open);
+  add_file("Save1", QStringLiteral("Αποθήκευση"), FileCommand::save);
+  add_file("Reload1", QStringLiteral("Επαναφόρτωση"), FileCommand::reload);
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
   QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
@@ -181,6 +187,24 @@ void MainWindow::build_menus() {
   add(view, "N4", QStringLiteral("Καθαρισμός Μνήμης"), N4Click);
   add(view, "N5", QStringLiteral("Καθαρισμός Καταχωρητών"), N5Click);
   add(view, "N6", QStringLiteral("Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+}
+
+void MainWindow::file_command(FileCommand command) {
+  const bool replaces = command == FileCommand::new_program || command == FileCommand::open;
+  if (replaces && safekeeping_ && !safekeeping_->may_discard_program()) return;
+  call([&] {
+    switch (command) {
+      case FileCommand::new_program:
+        return New1Click(emu_);
+      case FileCommand::open:
+        return Open1Click(emu_);
+      case FileCommand::save:
+        return Save1Click(emu_);
+      case FileCommand::reload:
+        return Reload1Click(emu_);
+    }
+  });
+  if (safekeeping_) safekeeping_->file_command_done(command);
 }
 
 void MainWindow::field_edited(FieldId id, const QString& text) {
@@ -290,6 +314,7 @@ void MainWindow::refresh() {
 
   sync_timers();
   first_refresh_ = false;
+  if (safekeeping_) safekeeping_->refreshed();
 
   if (form.focus_request) {
     const FieldId id = *form.focus_request;

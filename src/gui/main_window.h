@@ -21,6 +21,8 @@ class DatapathView;
 class FieldEdit;
 class ProgramEditor;
 class QtHost;
+class Safekeeping;
+enum class FileCommand;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -29,6 +31,11 @@ class MainWindow : public QMainWindow {
 
   // Copies what changed in the core onto the widgets and brings the timers in step.
   void refresh();
+
+  // New, Open, Save or Reload from the File menu; New and Open first ask the safekeeping
+  // whether the program may go.
+  void file_command(FileCommand command);
+  void set_safekeeping(Safekeeping* safekeeping) { safekeeping_ = safekeeping; }
 
   // What a tick of each timer does; the real timers call these.
   void timer1_tick();
@@ -78,6 +85,7 @@ class MainWindow : public QMainWindow {
   ClickablePicture* memory_ = nullptr;
   QSlider* track_bar_ = nullptr;
   QLabel* label1_ = nullptr;
+  Safekeeping* safekeeping_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;

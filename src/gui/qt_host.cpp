@@ -33,21 +33,24 @@ void QtHost::show_error(const std::string& text) {
 }
 
 void QtHost::show_message(const std::string& text) {
+  chosen_file_.reset();
   QMessageBox::information(parent(), kTitle, QString::fromStdString(text));
 }
 
 std::optional<std::string> QtHost::choose_open_file() {
+  if (preset_) return chosen_file_ = std::exchange(preset_, {});
   const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), kFileFilter);
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return chosen_file_ = path.toStdString();
 }
 
 std::optional<std::string> QtHost::choose_save_file() {
+  if (preset_) return chosen_file_ = std::exchange(preset_, {});
   QFileDialog dialog(parent(), QString(), QString(), kFileFilter);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("TXT"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
 
 void QtHost::show_memory_window() {
