@@ -1,7 +1,7 @@
 // The program-file loader on random bytes of any length and encoding. Opening never
 // fails hard: the editor shows at most 100 lines with their addresses and rows that
 // agree, every line valid UTF-8. Saving what was opened and opening it again gives the
-// same program whenever code page 1253 can write its text.
+// same program, whatever its text.
 
 #include <unistd.h>
 
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "assembler/program_files.h"
-#include "assembler/program_text.h"
 #include "emulator/emulator.h"
 #include "support/counting_host.h"
 #include "support/fuzz_check.h"
@@ -87,9 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::check_opened_program(emu.form1);
   fuzz::check_state(emu);
 
-  // Save and open again: the same program, unless the code page cannot write its text.
-  const std::vector<std::string>& lines = emu.form1.Memo1.lines;
-  if (decode_program_text(encode_program_text(lines)) != lines) return 0;
+  // Save and open again: the same program.
   const Program first = program_of(emu.form1);
   const int messages = host.messages;
   host.dialog_path = work_folder() + "/saved.txt";

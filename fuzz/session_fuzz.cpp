@@ -1,7 +1,6 @@
-// The headless driver on random script text. It never crashes, ends with status 0 or
-// 2, reports a bad line by its number, and leaves the machine in a sound state: the
-// script is replayed up to the bad line with print and mem commands added, and their
-// output is checked.
+// The headless driver on random script text. It never crashes, ends with status 0, 1 or
+// 2, prints only UTF-8, reports a bad line by its number, and leaves the machine in a
+// sound state; the lines before a bad line replay alike and leave a sound state too.
 
 #include <charconv>
 #include <cstddef>
@@ -11,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "assembler/program_text.h"
+#include "cli/commands.h"
 #include "cli/session.h"
 #include "support/fuzz_check.h"
 #include "support/state_invariants.h"
@@ -25,14 +26,18 @@ struct Result {
   std::string err;
 };
 
+// Replays `script` as run_script does and checks the machine it leaves.
 Result replay(const std::string& script) {
   std::istringstream in(script);
   std::ostringstream out;
   std::ostringstream err;
+  cli::SessionState session(out);
+  start_up(session.emu, session.host);
   Result result;
-  result.status = cli::run_script(in, out, err);
+  result.status = cli::replay(session, in, err);
   result.out = out.str();
   result.err = err.str();
+  fuzz::check_state(session.emu, {.one_digit_cells = true});
   return result;
 }
 
@@ -75,61 +80,6 @@ std::string tame(std::string_view line) {
   return std::string(line);
 }
 
-std::string state_commands() {
-  std::string print = "print";
-  for (FieldId id : kRegisterFields) print += " " + std::string(field_name(id));
-  for (FieldId id : kFlagBoxes) print += " " + std::string(field_name(id));
-  for (FieldId id : {FieldId::e_mar, FieldId::e_ab, FieldId::e_ear})
-    print += " " + std::string(field_name(id));
-  std::string grid = "print";
-  for (int r = 0; r < kGridRows; ++r) grid += " grid." + std::to_string(r) + ".0";
-  return print + "\n" + grid + "\nmem 0000 " + std::to_string(kMemorySize) + "\n";
-}
-
-// What state_commands() printed at the end of `out`: from its first line on.
-std::string_view state_printout(std::string_view out) {
-  const std::string first_line = std::string(field_name(kRegisterFields[0])) + "=";
-  const std::size_t at = out.rfind("\n" + first_line);
-  if (at != std::string_view::npos) return out.substr(at + 1);
-  EMU_FUZZ_CHECK(out.starts_with(first_line), "no state printout");
-  return out;
-}
-
-// The fields, memory and grid addresses that state_commands() printed.
-void check_printed_state(std::string_view printed) {
-  fuzz::FieldTexts fields;
-  fuzz::GridAddresses addresses;
-  static std::vector<std::string> memory;
-  memory.clear();
-  memory.reserve(kMemorySize);
-  for (std::string_view line : split(printed, '\n')) {
-    if (line.empty()) continue;
-    if (line.starts_with("mem ")) {
-      std::string_view bytes = line.substr(line.find('=') + 1);
-      for (;;) {
-        const std::size_t space = bytes.find(' ');
-        memory.emplace_back(bytes.substr(0, space));
-        if (space == std::string_view::npos) break;
-        bytes.remove_prefix(space + 1);
-      }
-      continue;
-    }
-    const std::size_t equals = line.find('=');
-    EMU_FUZZ_CHECK(equals != std::string_view::npos, "odd state line: " + std::string(line));
-    const std::string_view name = line.substr(0, equals);
-    const std::string value(line.substr(equals + 1));
-    if (const auto id = field_by_name(name)) {
-      fields[static_cast<std::size_t>(*id)] = value;
-    } else if (name.starts_with("grid.")) {
-      const int row = std::stoi(std::string(name.substr(5)));
-      addresses[row] = value;
-    }
-  }
-  fuzz::check_fields(fields);
-  fuzz::check_memory(memory, {.one_digit_cells = true});
-  fuzz::check_grid_addresses(addresses);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -144,12 +94,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // The first replay checks the state at once when every line was good.
-  const Result first = replay(script + state_commands());
-  EMU_FUZZ_CHECK(first.status == 0 || first.status == 2,
+  const Result first = replay(script);
+  EMU_FUZZ_CHECK(first.status >= 0 && first.status <= 2,
                  "exit status " + std::to_string(first.status));
-  if (first.status == 0) {
-    EMU_FUZZ_CHECK(first.err.empty(), "status 0 with an error report: " + first.err);
-    check_printed_state(state_printout(first.out));
+  EMU_FUZZ_CHECK(is_valid_utf8(first.out) && is_valid_utf8(first.err), "output is not UTF-8");
+  if (first.status != 2) {
+    EMU_FUZZ_CHECK(first.err.empty(), "no bad line, yet an error report: " + first.err);
     return 0;
   }
 
@@ -161,17 +111,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EMU_FUZZ_CHECK(number >= 1 && number <= tamed.size(), "error beyond the script: " + first.err);
   std::string bad = tamed[number - 1];
   if (!bad.empty() && bad.back() == '\r') bad.pop_back();
-  EMU_FUZZ_CHECK(!bad.empty() && bad[0] != '#',
+  EMU_FUZZ_CHECK(bad.find_first_not_of(' ') != std::string::npos && bad[0] != '#',
                  "a blank or comment line was refused: " + first.err);
   if (number == 1) return 0;  // nothing ran but the start-up
 
   // The lines before the bad one run again, the same way, and leave a sound state.
   std::string prefix;
   for (std::size_t i = 0; i + 1 < number; ++i) prefix += tamed[i] + "\n";
-  const Result second = replay(prefix + state_commands());
-  EMU_FUZZ_CHECK(second.status == 0, "replaying the good lines failed: " + second.err);
-  EMU_FUZZ_CHECK(second.out.starts_with(first.out),
-                 "the good lines printed differently on a second replay");
-  check_printed_state(std::string_view(second.out).substr(first.out.size()));
+  const Result second = replay(prefix);
+  EMU_FUZZ_CHECK(second.status != 2, "replaying the good lines failed: " + second.err);
+  EMU_FUZZ_CHECK(second.out == first.out, "the good lines printed differently on a second replay");
   return 0;
 }

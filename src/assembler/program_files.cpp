@@ -1,5 +1,6 @@
 #include "assembler/program_files.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include "assembler/line_classifier.h"
 #include "assembler/program_text.h"
 #include "assembler/recognisers.h"
+#include "assembler/safe_save.h"
 #include "emulator/emulator.h"
 
 namespace emu {
@@ -34,35 +36,16 @@ std::optional<std::string> read_program_file(const std::string& path, std::strin
   if (!fs::is_regular_file(file, error)) return says(MessageKey::file_unreadable);
   std::ifstream in(file, std::ios::binary);
   if (!in) return says(MessageKey::file_unreadable);
-  bytes.assign(kMaxProgramFileBytes + 1, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // Read in pieces: a program is a few kilobytes, and reading stops past the limit.
+  bytes.clear();
+  std::array<char, 16384> piece;
+  while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
+    bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxProgramFileBytes) return says(MessageKey::file_too_large);
+  }
   if (in.bad()) return says(MessageKey::file_unreadable);
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  if (bytes.size() > kMaxProgramFileBytes) return says(MessageKey::file_too_large);
   if (bytes.find('\0') != std::string::npos) return says(MessageKey::file_not_text);
   return std::nullopt;
-}
-
-bool write_atomically(const std::string& path, const std::string& bytes) {
-  const fs::path target = to_path(path);
-  fs::path temporary = target;
-  temporary += ".emu8088-saving";
-  std::error_code error;
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temporary, error);
-      return false;
-    }
-  }
-  fs::rename(temporary, target, error);
-  if (error) {
-    fs::remove(temporary, error);
-    return false;
-  }
-  return true;
 }
 
 // Four upper-case hex digits, then a space or the end of the line, as Save writes them.
@@ -191,9 +174,16 @@ void Save1Click(Emulator& emu) {
     // space would make the whole file read as one without addresses.
     f.Memo3.lines.push_back(address.empty() ? f.Memo1.lines[i] : address + " " + f.Memo1.lines[i]);
   }
+  // A file Open would refuse is not written at all.
+  const std::string bytes = encode_program_text(f.Memo3.lines);
+  if (bytes.size() > kMaxProgramFileBytes) {
+    emu.host->show_message(
+        std::string(message_text(MessageKey::program_too_large_to_save, f.language)));
+    return;
+  }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!write_atomically(*path, encode_program_text(f.Memo3.lines))) {
+  if (!save_file_safely(to_path(*path), bytes)) {
     emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
     return;
   }

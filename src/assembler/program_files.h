@@ -2,10 +2,11 @@
 // The File menu's program commands: New, Open, Save and Reload.
 //
 // A program file holds one line per editor line: the address, one space, the
-// instruction. Save writes code page 1253 with CR LF, through a temporary file beside the
-// target that then replaces it, so a failed save leaves the old file whole. Open reads
-// UTF-8 or code page 1253, CR LF or LF, files with or without addresses, and at most
-// `kTableRows` lines; what it cannot read it reports in a message box.
+// instruction. Save writes code page 1253 with CR LF (UTF-8 with a byte-order mark where
+// the code page would not give the text back), safely: a failed save leaves the old file
+// whole. Open reads UTF-8 or code page 1253, lines ending with CR LF, LF or CR, files with
+// or without addresses, and at most `kTableRows` lines; what it cannot read it reports in
+// a message box.
 
 #include <cstddef>
 

@@ -1,5 +1,6 @@
 #include "assembler/program_text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "machine/cp1253.h"
@@ -11,18 +12,15 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Lines end with CR LF, LF or a lone CR.
 std::vector<std::string> split_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-    if (last) break;
-    start = end + 1;
+    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+    lines.emplace_back(text.substr(start, end - start));
+    if (end == text.size()) break;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
 }
@@ -49,30 +47,30 @@ std::vector<std::string> decode_program_text(std::string_view bytes) {
 }
 
 std::string encode_program_text(const std::vector<std::string>& lines) {
-  // Code page 1253 when it can hold every character; otherwise UTF-8, which Open reads
-  // back as it was, so no character the student typed is lost.
+  // Code page 1253, as other copies of the system expect, when Open reads those bytes
+  // back as the same text; otherwise UTF-8 with a byte-order mark, which it always does.
+  std::string code_page;
   bool fits_code_page = true;
-  for (const std::string& line : lines)
-    for (std::size_t pos = 0; pos < line.size() && fits_code_page;) {
-      const std::optional<char32_t> ch = next_utf8(line, pos);
-      fits_code_page = !ch || unicode_to_cp1253(*ch).has_value();
-    }
-
-  std::string out;
   for (const std::string& line : lines) {
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-      const std::optional<char32_t> ch = next_utf8(line, pos);
-      if (!ch)
-        out += '?';
-      else if (fits_code_page)
-        out += static_cast<char>(*unicode_to_cp1253(*ch));
+    for (std::size_t pos = 0; pos < line.size() && fits_code_page;) {
+      const std::optional<unsigned char> byte =
+          unicode_to_cp1253(next_utf8(line, pos).value_or(kReplacement));
+      if (byte)
+        code_page += static_cast<char>(*byte);
       else
-        append_utf8(out, *ch);
+        fits_code_page = false;
     }
-    out += "\r\n";
+    code_page += "\r\n";
   }
-  return out;
+  if (fits_code_page && decode_program_text(code_page) == lines) return code_page;
+
+  std::string utf8(kByteOrderMark);
+  for (const std::string& line : lines) {
+    for (std::size_t pos = 0; pos < line.size();)
+      append_utf8(utf8, next_utf8(line, pos).value_or(kReplacement));
+    utf8 += "\r\n";
+  }
+  return utf8;
 }
 
 }  // namespace emu

@@ -92,12 +92,23 @@ void print(SessionState& s, Words& args) {
   for (const auto& line : lines) s.out << line << '\n';
 }
 
+// A check for grading: silent when `print NAME` would print TEXT.
+void expect(SessionState& s, Words& args) {
+  const std::string_view name = args.word("NAME");
+  const auto actual = print_value(s.emu, name);
+  if (!actual) throw ScriptError{"unknown name " + quoted(name)};
+  const std::string_view expected = args.text();
+  if (*actual == expected) return;
+  s.expect_failed = true;
+  s.out << "expect failed: " << name << "=" << *actual << " (expected " << expected << ")\n";
+}
+
 void mem(SessionState& s, Words& args) {
   const int address = hex_address(args.word("ADDR"));
   const long long count = optional_count(args, "COUNT", 16, kMemorySize);
   s.out << "mem " << hex4(address) << "=";
   for (long long i = 0; i < count && address + i < kMemorySize; ++i)
-    s.out << (i ? " " : "") << s.emu.form3.memory_cells[address + i];
+    s.out << (i ? " " : "") << memory_cell_text(s.emu, static_cast<int>(address + i));
   s.out << '\n';
 }
 
@@ -181,6 +192,7 @@ constexpr Command kCommands[] = {
     {"language", T::words, language},
     {"print", T::words, print},
     {"mem", T::words, mem},
+    {"expect", T::text, expect},
     {"dump", T::nothing, [](SessionState& s, Words&) { s.out << dump_json(s.emu) << '\n'; }},
 };
 

@@ -22,6 +22,7 @@ struct SessionState {
   ScriptHost host;
   Emulator emu;
   VirtualClock clock;
+  bool expect_failed = false;  // makes the exit status 1
 };
 
 // What follows a command's fixed words. Spaces at the end of a line are ignored unless

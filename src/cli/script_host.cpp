@@ -28,7 +28,11 @@ std::optional<std::string> ScriptHost::choose_save_file() {
 }
 
 std::string with_default_extension(const std::string& path) {
-  if (std::filesystem::path(path).has_extension()) return path;
+  // A folder gets no extension: the save then fails, as a folder cannot be saved over.
+  const std::filesystem::path p(path);
+  std::error_code error;
+  if (p.has_extension() || !p.has_filename() || std::filesystem::is_directory(p, error))
+    return path;
   return path + ".TXT";
 }
 

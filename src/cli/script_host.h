@@ -38,7 +38,7 @@ class ScriptHost : public Host {
   bool main_window_closed_ = false;
 };
 
-// The save dialog's default extension: a name without one gets ".TXT".
+// The save dialog's default extension: a file name without one gets ".TXT".
 std::string with_default_extension(const std::string& path);
 
 }  // namespace emu::cli

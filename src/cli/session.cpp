@@ -23,16 +23,6 @@ const Command* find_command(std::string_view line) {
   return found;
 }
 
-void execute(SessionState& session, std::string_view line) {
-  const Command* command = find_command(line);
-  if (!command) throw ScriptError{"unknown command " + quoted(line.substr(0, line.find(' ')))};
-  if (command->takes != Takes::text) line = line.substr(0, line.find_last_not_of(' ') + 1);
-  Words args(line, command->words.size() + 1);
-  if (command->takes == Takes::nothing) args.finish();
-  command->run(session, args);
-  session.clock.sync(session.emu);
-}
-
 // The line with every byte that is not UTF-8 replaced by U+FFFD, as `type` reads it.
 std::string valid_utf8(std::string_view line) {
   std::string text;
@@ -48,24 +38,40 @@ bool is_blank(std::string_view line) {
 
 }  // namespace
 
-int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
-  SessionState session(out);
-  start_up(session.emu, session.host);
+void run_line(SessionState& session, std::string_view raw) {
+  if (is_blank(raw) || raw[0] == '#') return;
+  const std::string text = valid_utf8(raw);
+  std::string_view line = text;
+  const Command* command = find_command(line);
+  if (!command) throw ScriptError{"unknown command " + quoted(line.substr(0, line.find(' ')))};
+  if (command->takes != Takes::text) line = line.substr(0, line.find_last_not_of(' ') + 1);
+  Words args(line, command->words.size() + 1);
+  if (command->takes == Takes::nothing) args.finish();
+  command->run(session, args);
+  session.clock.sync(session.emu);
+}
+
+int replay(SessionState& session, std::istream& in, std::ostream& err) {
   std::string line;
   int number = 0;
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (is_blank(line) || line[0] == '#') continue;
     try {
-      execute(session, valid_utf8(line));
+      run_line(session, line);
     } catch (const ScriptError& error) {
-      out.flush();
+      session.out.flush();
       err << "emu8088-cli: line " << number << ": " << error.what << '\n';
       return 2;
     }
   }
-  return 0;
+  return session.expect_failed ? 1 : 0;
+}
+
+int run_script(std::istream& in, std::ostream& out, std::ostream& err) {
+  SessionState session(out);
+  start_up(session.emu, session.host);
+  return replay(session, in, err);
 }
 
 }  // namespace emu::cli

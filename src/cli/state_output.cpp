@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "machine/cp1253.h"
+#include "machine/hex.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -30,10 +32,20 @@ std::string timer_text(const Timer& timer) {
   return std::string(timer.enabled() ? "on" : "off") + "," + std::to_string(timer.interval_ms());
 }
 
-// JSON writing.
+// JSON writing. Every string comes out as UTF-8, whatever bytes a text holds.
 std::string quoted(std::string_view text) {
   std::string out = "\"";
-  for (char c : text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t start = pos;
+    if (!next_utf8(text, pos)) {
+      out += "\uFFFD";
+      continue;
+    }
+    if (pos - start > 1) {
+      out += text.substr(start, pos - start);
+      continue;
+    }
+    const char c = text[start];
     switch (c) {
       case '"':
         out += "\\\"";
@@ -89,6 +101,10 @@ int last_used_row(const InstrTable& table) {
 
 }  // namespace
 
+std::string memory_cell_text(const Emulator& emu, int address) {
+  return emu.form3.memory_cells[static_cast<std::size_t>(address)];
+}
+
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
   const TForm1& f = emu.form1;
   if (auto id = field_by_name(name)) return f.text(*id);
@@ -106,6 +122,8 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Timer1") return timer_text(f.Timer1);
   if (name == "Timer2") return timer_text(f.Timer2);
   if (name == "Edit1") return emu.form3.Edit1.text;
+  if (name.starts_with("mem.") && is_hex_word(name.substr(4)))
+    return memory_cell_text(emu, to_int(name.substr(4)));
   if (name.starts_with("row.")) {
     const auto row = parse_index(name.substr(4));
     if (!row || *row < 0 || *row >= kTableRows) return std::nullopt;

@@ -9,6 +9,9 @@
 
 namespace emu::cli {
 
+// The memory cell at `address` (0 to FFFF) as stored.
+std::string memory_cell_text(const Emulator& emu, int address);
+
 // The value of one name of `print`; nullopt for a name that is not known.
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name);
 

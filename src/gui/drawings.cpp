@@ -64,8 +64,8 @@ void draw_unit(QPainter& p, const PicturePlace& place, bool lit) {
 }
 
 void draw_alu(QPainter& p, const PicturePlace& place, bool lit) {
-  const QPolygonF shape(
-      {{458, 138}, {531, 138}, {549, 152}, {567, 138}, {643, 138}, {606, 217}, {494, 217}});
+  QPolygonF shape;
+  for (QPoint corner : kAluOutline) shape << corner;
   set_outline(p, lit);
   p.drawPolygon(shape);
   draw_text(p, QRectF(571, 186, 40, 22), place.label, sans(15, true));
@@ -94,9 +94,13 @@ void draw_flag_register(QPainter& p, const PicturePlace& place, bool lit) {
 }
 
 void draw_internal_bus(QPainter& p, const PicturePlace& place, bool lit) {
+  QPainterPath bus;
+  for (int i = 0; i < place.bar_count; ++i)
+    bus.addRoundedRect(
+        QRectF(place.bars[static_cast<std::size_t>(i)]).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
   p.setPen(lit ? QPen(kLitOutline, 3) : QPen(kBusOutline, 1));
   p.setBrush(lit ? kLit : kBus);
-  p.drawRoundedRect(QRectF(place.rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
+  p.drawPath(bus.simplified());
 }
 
 void draw_external_bus(QPainter& p, const PicturePlace& place, bool lit) {
@@ -149,12 +153,11 @@ void draw_arrow(QPainter& p, const PicturePlace& place, bool lit) {
     head.closeSubpath();
     shape.addPath(head);
   };
-  QPointF points[3];
-  for (int i = 0; i < place.path_points; ++i) points[i] = place.path[i];
-  add_leg(points, place.path_points);
-  if (place.has_branch) {
-    const QPointF fork[2] = {place.branch[0], place.branch[1]};
-    add_leg(fork, 2);
+  for (int i = 0; i < place.leg_count; ++i) {
+    const ArrowLeg& leg = place.legs[static_cast<std::size_t>(i)];
+    QPointF points[3];
+    for (int j = 0; j < leg.count; ++j) points[j] = leg.points[static_cast<std::size_t>(j)];
+    add_leg(points, leg.count);
   }
   shape.setFillRule(Qt::WindingFill);
   shape = shape.simplified();
@@ -222,10 +225,14 @@ QPixmap draw_background(qreal dpr) {
   p.fillRect(window_rect(), kBackground);
   draw_panel(p, kEditorFrameRect);
   draw_panel(p, kSpeedPanelRect);
-  draw_text(p, QRectF(694, 44, 120, 20), QStringLiteral("διάρκεια βήματος:"), sans(11, true),
+  draw_text(p, kSpeedCaptionRect, QStringLiteral("διάρκεια βήματος:"),
+            sans(kSpeedCaptionFont, true), Qt::AlignVCenter | Qt::AlignLeft);
+  draw_text(p, kSecondsRect, QStringLiteral("sec"), sans(kSpeedCaptionFont, true),
             Qt::AlignVCenter | Qt::AlignLeft);
-  draw_text(p, QRectF(852, 44, 34, 20), QStringLiteral("sec"), sans(11, true),
-            Qt::AlignVCenter | Qt::AlignLeft);
+  p.setPen(QPen(kPanelOutline, kMemoFrameWidth));
+  p.setBrush(Qt::white);
+  for (QRectF frame : {QRectF(kMemo1Frame), QRectF(kMemo2Frame)})
+    p.drawRect(frame.adjusted(1, 1, -1, -1));
   return canvas.finish();
 }
 

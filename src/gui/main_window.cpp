@@ -109,12 +109,14 @@ void MainWindow::build_editor() {
   memo2_->setFont(look::mono(12, true));
   memo2_->document()->setDocumentMargin(2);
   memo2_->setFocusPolicy(Qt::NoFocus);
+  memo2_->setFrameShape(QFrame::NoFrame);
 
   memo1_ = new ProgramEditor(view_);
   memo1_->setObjectName(QStringLiteral("Memo1"));
   memo1_->setGeometry(kMemo1Rect);
   memo1_->setFont(look::mono(12));
   memo1_->document()->setDocumentMargin(2);
+  memo1_->setFrameShape(QFrame::NoFrame);
   // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
   memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -146,8 +148,9 @@ void MainWindow::build_controls() {
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
   track_bar_->setGeometry(kTrackBarRect);
   track_bar_->setRange(TrackBar::kMin, TrackBar::kMax);
+  // Arrow keys and Page Up/Down both move the speed by a tenth of a second.
   track_bar_->setPageStep(100);
-  track_bar_->setSingleStep(1);
+  track_bar_->setSingleStep(100);
   track_bar_->setTickInterval(200);
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);

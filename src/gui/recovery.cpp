@@ -2,7 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+
+#include "assembler/safe_save.h"
 
 namespace emu::gui {
 
@@ -38,15 +39,10 @@ std::optional<QString> Recovery::left_by_crash() const {
 
 void Recovery::keep(const std::vector<std::string>& lines) {
   if (path_.isEmpty() || written_ == lines) return;
-  QSaveFile file(path_);
-  if (!file.open(QIODevice::WriteOnly)) return;
-  file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   // UTF-8, one instruction a line: Open reads it as a typed program.
-  for (const std::string& line : lines) {
-    file.write(line.data(), static_cast<qint64>(line.size()));
-    file.write("\n", 1);
-  }
-  if (file.commit()) written_ = lines;
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + '\n';
+  if (save_file_safely(std::filesystem::path(path_.toStdString()), bytes)) written_ = lines;
 }
 
 void Recovery::remove() {

@@ -202,6 +202,9 @@ constexpr Message kMessages[] = {
     {K::file_not_saved,
      "Το αρχείο {0} δεν μπορεί να αποθηκευτεί.",
      "The file {0} could not be saved."},
+    {K::program_too_large_to_save,
+     "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
+     "The program is too large to save."},
 };
 // clang-format on
 

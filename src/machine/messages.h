@@ -53,6 +53,7 @@ enum class MessageKey : std::uint16_t {
   alert_title, syntax_alert, wrong_address_alert, wrong_hex_alert,
   // Program files ({0} the path, or the most lines a program has).
   file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
+  program_too_large_to_save,
 };
 // clang-format on
 

@@ -126,18 +126,21 @@ TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(ProgramFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
-  write("prog.txt", "old program");
-  fs::create_directory(dir / "prog.txt.emu8088-saving");  // the temporary cannot be made
+TEST_F(ProgramFiles, AFailedSaveSaysSo) {
   type_program({"CLC"});
-  save("prog.txt");
-  EXPECT_EQ(read("prog.txt"), "old program");
-  ASSERT_EQ(host.messages.size(), 1u);
-
   save("missing-folder/prog.txt");
-  EXPECT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages.size(), 1u);
   save("");  // a directory, not a file
-  EXPECT_EQ(host.messages.size(), 3u);
+  EXPECT_EQ(host.messages.size(), 2u);
+}
+
+TEST_F(ProgramFiles, SaveRefusesAProgramTooLargeForOpen) {
+  type_program({"CLC"});
+  emu.form1.Memo1.lines[0] = std::string(kMaxProgramFileBytes, 'A');
+  save("big.txt");
+  EXPECT_FALSE(fs::exists(dir / "big.txt"));
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.");
 }
 
 TEST_F(ProgramFiles, SaveWritesGreekInCodePage1253) {
@@ -148,7 +151,26 @@ TEST_F(ProgramFiles, SaveWritesGreekInCodePage1253) {
   EXPECT_EQ(read("greek.txt"), "0100 \xC1\xF9\r\n");
   editor_type(emu, U'☺');  // not in the code page: the file is written in UTF-8
   save("smile.txt");
-  EXPECT_EQ(read("smile.txt"), "0100 Αω☺\r\n");
+  EXPECT_EQ(read("smile.txt"),
+            "\xEF\xBB\xBF"
+            "0100 Αω☺\r\n");
+}
+
+// Code-page bytes that happen to be UTF-8 (Γ Ά is C3 A2, "â") would open as other text.
+TEST_F(ProgramFiles, SaveAndOpenGiveBackEveryProgramExactly) {
+  for (const Lines& program : {Lines{"ΓΆ"}, Lines{"MOV AL,5", "ΓΆ;ά", ""}, Lines{"☺", "Α"},
+                               Lines{"\uFEFF"
+                                     "CLC"},
+                               Lines{"Αω"}}) {
+    New1Click(emu);
+    emu.form1.Memo1.lines = program;
+    emu.form1.Memo2.lines.clear();
+    for (std::size_t i = 0; i < program.size(); ++i)
+      emu.form1.Memo2.lines.push_back(hex4(0x100 + static_cast<int>(i)));
+    save("round.txt");
+    open("round.txt");
+    EXPECT_EQ(memo1(), program) << read("round.txt");
+  }
 }
 
 struct FileCase {
@@ -278,6 +300,12 @@ TEST_F(ProgramFiles, FilesThatAreNoProgramAreRefusedWithAMessage) {
     EXPECT_EQ(host.messages.size(), 1u);
     expect_empty_program();
   }
+  // The largest file a program may be still opens.
+  write("largest.txt", std::string(kMaxProgramFileBytes - 2, 'A') + "\r\n");
+  host.messages.clear();
+  open("largest.txt");
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(memo1().size(), 1u);
 }
 
 TEST_F(ProgramFiles, ACancelledOpenLeavesAnEmptyReadOnlyEditor) {
@@ -349,9 +377,16 @@ TEST(ProgramText, DecodesUtf8OrCodePage1253AndEncodesCodePage1253) {
   EXPECT_EQ(decode_program_text("A\r\nB\n\nC"), (Lines{"A", "B", "", "C"}));
   EXPECT_EQ(decode_program_text("\x81\xC1"), Lines{"\xEF\xBF\xBD"
                                                    "Α"});  // 81 has no character
-  EXPECT_EQ(encode_program_text({"Α\xFF", ""}), "\xC1?\r\n\r\n");
-  // A character outside the code page keeps the whole file in UTF-8, losing nothing.
-  EXPECT_EQ(encode_program_text({"Α", "→"}), "Α\r\n→\r\n");
+  // A lone CR ends a line too.
+  EXPECT_EQ(decode_program_text("0100 MOV AL,5\r0102 ADD AL,1\r0104 \r"),
+            (Lines{"0100 MOV AL,5", "0102 ADD AL,1", "0104 "}));
+  EXPECT_EQ(decode_program_text("A\r\r\nB\n\rC\r"), (Lines{"A", "", "B", "", "C"}));
+  EXPECT_EQ(encode_program_text({"Αω", ""}), "\xC1\xF9\r\n\r\n");
+  // A character outside the code page, or code-page bytes that read as other UTF-8 text,
+  // make the whole file UTF-8 with a byte-order mark, losing nothing.
+  EXPECT_EQ(encode_program_text({"Α\xFF", ""}), "\xEF\xBB\xBFΑ\xEF\xBF\xBD\r\n\r\n");
+  EXPECT_EQ(encode_program_text({"Α", "→"}), "\xEF\xBB\xBFΑ\r\n→\r\n");
+  EXPECT_EQ(encode_program_text({"ΓΆ"}), "\xEF\xBB\xBFΓΆ\r\n");
   EXPECT_EQ(decode_program_text(encode_program_text({"Α", "→"})),
             (std::vector<std::string>{"Α", "→"}));
 }

@@ -1,0 +1,16 @@
+#pragma once
+// Writing a file so that it is never half written and never written through a name
+// someone else planted: the bytes go to a fresh temporary file beside the target,
+// created exclusively, which then replaces the target in one step.
+
+#include <filesystem>
+#include <string_view>
+
+namespace emu {
+
+// Replaces the contents of `path` with `bytes`. A symbolic link stays a link and the file
+// it points to gets the bytes; an existing file keeps its permission bits. False (and
+// the old file whole) when anything fails, also when `path` names a folder.
+bool save_file_safely(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace emu
