@@ -6,7 +6,9 @@
 #include <QStyleFactory>
 #include <QTimer>
 
+#include "emulator/language.h"
 #include "gui/first_frame.h"
+#include "gui/language.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/safekeeping.h"
@@ -17,7 +19,7 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   emu::gui::name_application();
   QApplication::setApplicationDisplayName(QStringLiteral("Emulator 8088"));
-  QApplication::setDesktopFileName(QStringLiteral("emu8088"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.emu8088.Emu8088"));
 
   QCommandLineParser options;
   options.setApplicationDescription(QStringLiteral("A teaching emulator of the Intel 8088"));
@@ -30,10 +32,19 @@ int main(int argc, char* argv[]) {
   options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program to open."));
   options.process(app);
 
+  // The language given on the command line, else the one chosen last time.
+  const QString code =
+      options.isSet(language) ? options.value(language) : emu::gui::Settings().language();
+  const std::optional<emu::Language> chosen = emu::language_from_code(code.toStdString());
+  if (!chosen) options.showHelp(2);
+  emu::gui::load_translations(*chosen);
+
   emu::Emulator emu;
   emu::gui::QtHost host(emu);
   emu::start_up(emu, host);
+  emu::choose_language(emu, *chosen);
   emu::gui::MainWindow window(emu, host);
+  emu::gui::LanguageMenu language_menu(emu, window, [&window] { window.refresh(); });
   const QString data_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   emu::gui::Safekeeping safekeeping(emu, host, window, data_folder);
   window.move(203, 100);

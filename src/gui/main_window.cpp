@@ -21,6 +21,7 @@
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
 #include "gui/safekeeping.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
@@ -130,10 +131,12 @@ void MainWindow::build_editor() {
 
 void MainWindow::build_controls() {
   const qreal dpr = devicePixelRatioF();
-  step_ = new ClickablePicture(draw_step_button(dpr), QStringLiteral("Βηματική Εκτέλεση"), view_);
+  step_ = new ClickablePicture(draw_step_button(dpr), QString(), view_);
+  set_translated_tooltip(step_, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Βηματική Εκτέλεση"));
   step_->setObjectName(QStringLiteral("im_single_step"));
   step_->move(kStepButtonRect.topLeft());
-  run_ = new ClickablePicture(draw_run_button(dpr), QStringLiteral("Συνεχής Εκτέλεση"), view_);
+  run_ = new ClickablePicture(draw_run_button(dpr), QString(), view_);
+  set_translated_tooltip(run_, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Συνεχής Εκτέλεση"));
   run_->setObjectName(QStringLiteral("im_run"));
   run_->move(kRunButtonRect.topLeft());
   memory_ = new ClickablePicture(draw_memory_button(dpr), QString(), view_);
@@ -166,30 +169,34 @@ void MainWindow::build_controls() {
 }
 
 void MainWindow::build_menus() {
-  auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-    QAction* action = menu->addAction(caption);
+  auto add = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+    QAction* action = menu->addAction(QString());
+    set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] { call([&] { handler(emu_); }); });
   };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
+  QMenu* file = menuBar()->addMenu(QString());
+  set_translated_title(file, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  auto add_file = [this, file](const char* name, const QString& caption, FileCommand command) {
-    QAction* action = file->addAction(caption);
+  auto add_file = [this, file](const char* name, const char* caption, FileCommand command) {
+    QAction* action = file->addAction(QString());
+    set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, command] { file_command(command); });
   };
-  add_file("New1", QStringLiteral("Δημιουργία"), FileCommand::new_program);
-  add_file("Open1", QStringLiteral("Άνοιγμα"), FileCommand::open);
-  add_file("Save1", QStringLiteral("Αποθήκευση"), FileCommand::save);
-  add_file("Reload1", QStringLiteral("Επαναφόρτωση"), FileCommand::reload);
+  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), FileCommand::new_program);
+  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), FileCommand::open);
+  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), FileCommand::save);
+  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), FileCommand::reload);
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
-  QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
+  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), N1Click);
+  QMenu* view = menuBar()->addMenu(QString());
+  set_translated_title(view, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση"));
   view->setObjectName(QStringLiteral("N2"));
-  add(view, "N3", QStringLiteral("Εμφάνιση Μνήμης"), Image4Click);
-  add(view, "N4", QStringLiteral("Καθαρισμός Μνήμης"), N4Click);
-  add(view, "N5", QStringLiteral("Καθαρισμός Καταχωρητών"), N5Click);
-  add(view, "N6", QStringLiteral("Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), Image4Click);
+  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), N4Click);
+  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), N5Click);
+  add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"), N6Click);
 }
 
 void MainWindow::file_command(FileCommand command) {

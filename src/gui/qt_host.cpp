@@ -13,7 +13,9 @@ namespace emu::gui {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Text files (*.txt *.TXT)");
+QString file_filter() {
+  return QCoreApplication::translate("QtHost", "Αρχεία κειμένου (*.txt *.TXT)");
+}
 const QString kTitle = QStringLiteral("Emulator 8088");
 
 }  // namespace
@@ -39,14 +41,14 @@ void QtHost::show_message(const std::string& text) {
 
 std::optional<std::string> QtHost::choose_open_file() {
   if (preset_) return chosen_file_ = std::exchange(preset_, {});
-  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), kFileFilter);
+  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), file_filter());
   if (path.isEmpty()) return std::nullopt;
   return chosen_file_ = path.toStdString();
 }
 
 std::optional<std::string> QtHost::choose_save_file() {
   if (preset_) return chosen_file_ = std::exchange(preset_, {});
-  QFileDialog dialog(parent(), QString(), QString(), kFileFilter);
+  QFileDialog dialog(parent(), QString(), QString(), file_filter());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("TXT"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

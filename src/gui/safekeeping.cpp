@@ -1,17 +1,20 @@
 #include "gui/safekeeping.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 
 #include "emulator/emulator.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/recovery.h"
 #include "gui/settings.h"
+#include "gui/translated.h"
 #include "gui/unsaved_changes.h"
 
 namespace emu::gui {
@@ -40,7 +43,8 @@ Safekeeping::Safekeeping(Emulator& emu, QtHost& host, MainWindow& window,
   if (auto* file = window_.findChild<QMenu*>(QStringLiteral("File1"))) {
     recent_menu_ = new QMenu(file);
     recent_menu_->setObjectName(QStringLiteral("recent_files"));
-    recent_menu_->setTitle(tr("Πρόσφατα αρχεία"));
+    set_translated_title(recent_menu_, "Safekeeping",
+                         QT_TRANSLATE_NOOP("Safekeeping", "Πρόσφατα αρχεία"));
     QAction* before = window_.findChild<QAction*>(QStringLiteral("N7"));
     file->insertMenu(before, recent_menu_);
     show_recent();
@@ -68,7 +72,9 @@ bool Safekeeping::may_discard_program() {
 void Safekeeping::file_command_done(FileCommand command) {
   const std::optional<std::string> chosen = host_.take_chosen_file();
   if (command == FileCommand::new_program) current_file_.clear();
-  if ((command == FileCommand::open || command == FileCommand::save) && chosen) {
+  // A restored recovery copy is no file of the user's.
+  if ((command == FileCommand::open || command == FileCommand::save) && chosen &&
+      QString::fromStdString(*chosen) != recovery_->path()) {
     current_file_ = QString::fromStdString(*chosen);
     add_recent(current_file_);
   }
@@ -92,12 +98,19 @@ void Safekeeping::open_file(const QString& path) {
 void Safekeeping::offer_recovery() {
   const std::optional<QString> left = recovery_->left_by_crash();
   if (!left) return;
-  const auto answer = QMessageBox::question(
-      &window_, kAppTitle,
-      tr("Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν αποθηκεύτηκαν. "
-         "Να ανακτηθεί το πρόγραμμα;"),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer != QMessageBox::Yes) {
+  QMessageBox box(QMessageBox::Question, kAppTitle,
+                  QCoreApplication::translate(
+                      "Safekeeping",
+                      "Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν "
+                      "αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;"),
+                  QMessageBox::NoButton, &window_);
+  box.setObjectName(QStringLiteral("recover"));
+  QPushButton* restore = box.addButton(QCoreApplication::translate("Safekeeping", "Ανάκτηση"),
+                                       QMessageBox::AcceptRole);
+  box.addButton(QCoreApplication::translate("Safekeeping", "Απόρριψη"), QMessageBox::RejectRole);
+  box.setDefaultButton(restore);
+  box.exec();
+  if (box.clickedButton() != restore) {
     recovery_->remove_left_copy();
     return;
   }
@@ -168,7 +181,7 @@ void Safekeeping::show_recent() {
 void Safekeeping::show_title() {
   const bool modified = emu_.form1.modified;
   QString name = current_file_.isEmpty() ? QString() : QFileInfo(current_file_).fileName();
-  if (name.isEmpty() && modified) name = tr("Χωρίς όνομα");
+  if (name.isEmpty() && modified) name = QCoreApplication::translate("Safekeeping", "Χωρίς όνομα");
   const QString title = name.isEmpty() ? kAppTitle
                                        : (modified ? QStringLiteral("*") : QString()) + name +
                                              QStringLiteral(" — ") + kAppTitle;

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -45,8 +46,9 @@ class Answerer {
       ++questions;
       const bool save_question = box->objectName() == QLatin1String("save_changes");
       QAbstractButton* button = save_question ? box->findChild<QAbstractButton*>(answer_)
-                                : box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)
-                                                                : box->buttons().first();
+                                : box->defaultButton()
+                                    ? static_cast<QAbstractButton*>(box->defaultButton())
+                                    : box->buttons().first();
       if (button) button->click();
     }
   }
@@ -210,7 +212,8 @@ class SafekeepingTest : public QObject {
     QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("CLC"));
     QCOMPARE(program.window->windowTitle(), QStringLiteral("program.txt — Emulator 8088"));
     QCOMPARE(Settings().recent_files().first(), QFileInfo(program_file()).absoluteFilePath());
-    QCOMPARE(safekeeping.recent_menu()->actions().size(), 1);
+    QCOMPARE(safekeeping.recent_menu()->actions().first()->toolTip(),
+             QFileInfo(program_file()).absoluteFilePath());
 
     program.window->file_command(FileCommand::new_program);
     QCOMPARE(program.window->windowTitle(), QStringLiteral("Emulator 8088"));
