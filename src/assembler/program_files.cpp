@@ -126,6 +126,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -139,6 +140,7 @@ void New1Click(Emulator& emu) {
 void Open1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
+  emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
   f.Memo1.lines.clear();
@@ -192,6 +194,7 @@ void Save1Click(Emulator& emu) {
 
 void Reload1Click(Emulator& emu) {
   machine_reset(emu.form1);
+  emu.narration.clear();
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

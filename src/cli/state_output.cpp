@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/machine_code.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
 #include "machine/registers.h"
@@ -99,6 +100,27 @@ int last_used_row(const InstrTable& table) {
   return last;
 }
 
+// The machine-code column, one text a line of the editor.
+std::vector<std::string> code_column(const TForm1& f) {
+  std::vector<std::string> out;
+  for (int line = 0; line < f.Memo1.line_count(); ++line)
+    out.push_back(code_text(line_code(f, line)));
+  return out;
+}
+
+std::string narration_json(const Emulator& emu) {
+  const Language language = emu.form1.language;
+  std::string out = "[";
+  for (const NarratedStep& s : emu.narration.call()) {
+    if (out.size() > 1) out += ",";
+    out += "{\"step\":" + std::to_string(s.number) +
+           ",\"phase\":" + quoted(step_phase(s, language)) +
+           ",\"transfer\":" + quoted(step_transfer(s)) +
+           ",\"text\":" + quoted(step_text(s, language)) + "}";
+  }
+  return out + "]";
+}
+
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
@@ -122,6 +144,16 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Timer1") return timer_text(f.Timer1);
   if (name == "Timer2") return timer_text(f.Timer2);
   if (name == "Edit1") return emu.form3.Edit1.text;
+  if (name == "narration") {
+    std::vector<std::string> transfers;
+    for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
+    return join(transfers, "|");
+  }
+  if (name.starts_with("code.")) {
+    const auto line = parse_index(name.substr(5));
+    if (!line || *line < 0 || *line >= f.Memo1.line_count()) return std::nullopt;
+    return code_text(line_code(f, *line));
+  }
   if (name.starts_with("mem.") && is_hex_word(name.substr(4)))
     return memory_cell_text(emu, to_int(name.substr(4)));
   if (name.starts_with("row.")) {
@@ -189,6 +221,8 @@ std::string dump_json(const Emulator& emu) {
   for (std::size_t i = 0; i < kPictureCount; ++i)
     if (f.pictures[i].highlighted) highlighted.push_back(kPictureNames[i]);
   out += ",\"highlighted\":" + string_array(highlighted);
+  out += ",\"narration\":" + narration_json(emu);
+  out += ",\"code\":" + string_array(code_column(f));
 
   const TForm3& m = emu.form3;
   out += std::string(",\"memory_window\":{\"open\":") + (m.visible ? "true" : "false");

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "animation/narration.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -17,7 +18,8 @@ struct Emulator {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
-  Host* host = nullptr;  // not part of the state
+  NarrationLog narration;  // what the last recorded calls did, in words
+  Host* host = nullptr;    // not part of the state
 
   AlertWindow& alert(AlertKind kind) {
     return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;
@@ -25,7 +27,7 @@ struct Emulator {
 
   bool operator==(const Emulator& other) const {
     return form1 == other.form1 && form3 == other.form3 && form2 == other.form2 &&
-           form5 == other.form5 && form6 == other.form6;
+           form5 == other.form5 && form6 == other.form6 && narration == other.narration;
   }
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/class_registry.h"
+#include "engine/narrate.h"
 #include "engine/step_context.h"
 
 namespace emu {
@@ -24,8 +25,10 @@ void run_block(StepContext& ctx, ClassTable table, StepsPerformed& performed) {
     if (s.guarded && f.step_hold) continue;
     if (performed.count < static_cast<int>(performed.numbers.size()))
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
+    ctx.scratch.animation = {};
     if (s.action != nullptr) s.action(ctx, s);
     if (!s.animation.empty()) animate(ctx, s.animation);
+    narrate(ctx, s);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);

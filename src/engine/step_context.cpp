@@ -9,6 +9,7 @@ std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id))
 
 void animate(StepContext& ctx, std::string_view name) {
   ctx.form.anim_slots[0].assign(name);
+  ctx.scratch.animation = name;
   // Every animation plays from its first tick, even after one that was cut short.
   start_animation(ctx.form);
   ctx.form.Timer1.set_enabled(true);

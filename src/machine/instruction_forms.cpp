@@ -172,6 +172,8 @@ const Mnemonic* find_mnemonic(std::string_view text) {
   return nullptr;
 }
 
+std::span<const Mnemonic> mnemonics() { return kMnemonics; }
+
 std::optional<int> register_code(std::string_view name, bool word) {
   const auto& names = word ? kWordRegisters : kByteRegisters;
   for (std::size_t i = 0; i < names.size(); ++i)

@@ -106,6 +106,8 @@ struct Mnemonic {
   bool writes_mnemonic;  // column 6 keeps the mnemonic
 };
 const Mnemonic* find_mnemonic(std::string_view text);
+// Every mnemonic, families together, in the order of the families.
+std::span<const Mnemonic> mnemonics();
 
 // The 3-bit register code of a register name of the given width, or nullopt.
 std::optional<int> register_code(std::string_view name, bool word);

@@ -1,0 +1,115 @@
+#pragma once
+// What a step did, in words: one entry per kind of step, named after the animation it
+// plays (or its action where an animation serves several kinds), with its phase, its
+// transfer as the picture labels the units, and the sentence of the message table.
+// The engine names the kind of each step it performs and keeps the values of the moment.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "machine/instr_table.h"
+#include "machine/messages.h"
+
+namespace emu {
+
+enum class Phase : std::uint8_t { fetch, address, execute };
+
+// The values each kind fills in its transfer and sentence are listed beside it.
+// clang-format off
+enum class StepKind : std::uint8_t {
+  // fetch
+  opcode_address,        // MAR
+  byte_address,          // MAR
+  fetch_address_bus,     // address bus
+  ip_increment,          // IP
+  fetch_byte,            // data bus, address bus
+  no_addressing_byte,    // AL or AX
+  fetch_mdr,             // MDR
+  opcode_to_ir1,         // IR1
+  modrm_to_ir2,          // IR2
+  address_byte,          // MDR, ADR (both halves)
+  immediate_byte,        // MDR
+  // execute, decided while fetching a jump
+  condition_false,       // IP
+  jump_taken,            // IP
+  // address
+  mar_from_adr,          // MAR
+  alu_from_adr,          // ALU input 1
+  alu_from_base,         // base register, its value
+  address_add,           // input 1, input 2, sum, base register
+  ear_from_alu,          // EAR
+  mar_from_ear,          // MAR
+  ear_increment,         // EAR
+  adr_increment,         // ADR
+  adr_again,             // ADR
+  // execute
+  memory_address_bus,    // address bus
+  memory_read,           // data bus, address bus
+  memory_mdr,            // MDR
+  data_to_scr,           // MDR
+  memory_write,          // data bus, MAR
+  mdr_from_scr,          // MDR
+  mdr_from_register,     // register, MDR
+  mdr_from_alu,          // MDR
+  register_from_mdr,     // register, its value
+  register_from_scr,     // register, its value
+  register_from_register,  // destination, source, value
+  register_from_alu,     // register, its value
+  alu_from_register,     // register, its value
+  alu_from_register_and_one,  // register, its value
+  alu_from_mdr,          // value
+  alu_from_scr,          // value
+  alu_add,               // input 1, input 2, result, C, Z, S, O
+  alu_subtract,          // input 1, input 2, result, C, Z, S, O
+  carry_flag,            // C, mnemonic, the rule ("0", "1", "NOT CF")
+};
+// clang-format on
+
+struct NarrationEntry {
+  StepKind kind;
+  std::string_view animation;  // the animation the step plays; empty: none
+  Phase phase;
+  std::string_view transfer;  // "DEST ← SOURCE"; {i} as in the sentence
+  MessageKey message;
+};
+
+// Every kind, in the order of StepKind.
+std::span<const NarrationEntry> narration_table();
+const NarrationEntry& narration_entry(StepKind kind);
+
+inline constexpr std::size_t kStepValues = 8;
+
+// One step a call performed, with the values of the moment it was performed.
+struct NarratedStep {
+  int number = 0;
+  StepKind kind = StepKind::opcode_address;
+  std::array<std::string, kStepValues> values{};
+  bool operator==(const NarratedStep&) const = default;
+};
+
+std::string_view phase_name(Phase phase, Language language);
+std::string step_phase(const NarratedStep& step, Language language);
+std::string step_transfer(const NarratedStep& step);
+std::string step_text(const NarratedStep& step, Language language);
+
+// The narration the windows show: the steps of the running instruction so far, the last
+// recorded call's steps at their end. Empty after New, Open and Reload.
+struct NarrationLog {
+  int instruction_line = -1;        // the program line of the running instruction
+  std::string instruction_text;     // that line's text when it started
+  InstrRow instruction_row{};       // and its row
+  std::vector<NarratedStep> steps;  // its steps so far
+  std::size_t call_steps = 0;       // how many of them the last call performed
+
+  std::span<const NarratedStep> call() const {
+    return std::span<const NarratedStep>(steps).last(call_steps);
+  }
+  void clear();
+  bool operator==(const NarrationLog&) const = default;
+};
+
+}  // namespace emu

@@ -1,0 +1,77 @@
+#include "engine/machine_code.h"
+
+#include "emulator/emulator.h"
+#include "engine/class_registry.h"
+#include "engine/sequencer.h"
+#include "machine/hex.h"
+#include "machine/instruction_forms.h"
+
+namespace emu {
+
+namespace {
+
+bool is_memory(Operand o) { return o == Operand::mem || o == Operand::sized_mem; }
+
+// What each byte of the row's instruction is, in order, as its form lays them out.
+std::vector<ByteRole> layout(ClassId id, const InstrRow& row) {
+  const InstructionForm& form = *find_form(id);
+  std::vector<ByteRole> roles{ByteRole::opcode};
+  if (form.modrm != ModrmRule::none && !is_short_form(id, row))
+    roles.push_back(ByteRole::addressing);
+  const int address_bytes = is_memory(form.first) || is_memory(form.second) ? 2 : 0;
+  roles.insert(roles.end(), static_cast<std::size_t>(address_bytes + form.displacement),
+               ByteRole::displacement);
+  const bool word = form.immediate == Immediate::word ||
+                    (form.immediate == Immediate::sized && row[Column::size_prefix] == "WO");
+  if (form.immediate != Immediate::none)
+    roles.insert(roles.end(), word ? 2 : 1, ByteRole::immediate);
+  return roles;
+}
+
+}  // namespace
+
+std::vector<CodeByte> machine_code(const InstrRow& row, std::int32_t address) {
+  std::vector<CodeByte> bytes;
+  const ClassId id = class_id(row[Column::instr_class]);
+  if (id == ClassId::none) return bytes;
+  const std::vector<ByteRole> roles = layout(id, row);
+
+  // The engine fetches the row on a scratch machine; the bytes are what its data bus shows.
+  Emulator scratch;
+  TForm1& f = scratch.form1;
+  FormCreate(f);
+  f.instr_table[0] = row;
+  f.Memo1.lines = {""};
+  f.set(FieldId::e_ip, hex4(address & 0xFFFF));
+  try {
+    for (int call = 0; call < 100 && bytes.size() < roles.size(); ++call) {
+      step_handler(scratch, Sender::im_single_step);
+      for (const NarratedStep& s : scratch.narration.call())
+        if (s.kind == StepKind::fetch_byte && bytes.size() < roles.size())
+          bytes.push_back({s.values[0], roles[bytes.size()]});
+      if (f.micro_step == 0) break;
+    }
+  } catch (const ConversionError&) {
+    // Every byte is fetched before anything is read that could fail; nothing more to show.
+  }
+  return bytes;
+}
+
+std::vector<CodeByte> line_code(const TForm1& form, int line) {
+  if (line < 0 || line >= kTableRows || line >= form.Memo2.line_count()) return {};
+  const std::string& address = form.Memo2.lines[static_cast<std::size_t>(line)];
+  if (!is_hex_word(address)) return {};
+  return machine_code(form.instr_table[static_cast<std::size_t>(line)], to_int(address));
+}
+
+std::string code_text(const std::vector<CodeByte>& bytes) {
+  std::string out;
+  for (const CodeByte& b : bytes) {
+    if (!out.empty()) out += ' ';
+    if (b.bus.size() < 2) out += std::string(2 - b.bus.size(), '0');
+    out += b.bus;
+  }
+  return out;
+}
+
+}  // namespace emu
