@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <utility>
 
 namespace emu::gui {
 
@@ -11,6 +12,10 @@ class ClickablePicture : public QWidget {
   Q_OBJECT
  public:
   ClickablePicture(QPixmap pixmap, const QString& hint, QWidget* parent);
+  void set_pixmap(QPixmap pixmap) {
+    pixmap_ = std::move(pixmap);
+    update();
+  }
 
  signals:
   void clicked();

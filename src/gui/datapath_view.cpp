@@ -27,6 +27,14 @@ void DatapathView::showEvent(QShowEvent*) {
   }
 }
 
+void DatapathView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    background_ = draw_background(cache_->dpr());
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
 void DatapathView::show_picture(PictureId id, bool highlighted) {
   bool& lit = lit_[static_cast<std::size_t>(id)];
   if (lit == highlighted) return;

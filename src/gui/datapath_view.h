@@ -22,6 +22,8 @@ class DatapathView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The background carries a caption: drawn again in the new language.
+  void changeEvent(QEvent* event) override;
 
  private:
   void make_pixmaps(qreal dpr);

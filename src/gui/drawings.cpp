@@ -1,5 +1,6 @@
 #include "gui/drawings.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
@@ -225,7 +226,7 @@ QPixmap draw_background(qreal dpr) {
   p.fillRect(window_rect(), kBackground);
   draw_panel(p, kEditorFrameRect);
   draw_panel(p, kSpeedPanelRect);
-  draw_text(p, kSpeedCaptionRect, QStringLiteral("διάρκεια βήματος:"),
+  draw_text(p, kSpeedCaptionRect, QCoreApplication::translate("Drawings", "διάρκεια βήματος:"),
             sans(kSpeedCaptionFont, true), Qt::AlignVCenter | Qt::AlignLeft);
   draw_text(p, kSecondsRect, QStringLiteral("sec"), sans(kSpeedCaptionFont, true),
             Qt::AlignVCenter | Qt::AlignLeft);
@@ -272,8 +273,8 @@ QPixmap draw_memory_button(qreal dpr) {
   p.setBrush(kUnitFill);
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 3; ++c) p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
-  draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()), QStringLiteral("εμφάνιση μνήμης"),
-            sans(14, true));
+  draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
+            QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"), sans(14, true));
   return canvas.finish();
 }
 

@@ -9,6 +9,8 @@
 
 #include "emulator/emulator.h"
 #include "emulator/language.h"
+#include "gui/clickable_picture.h"
+#include "gui/drawings.h"
 #include "gui/settings.h"
 #include "gui/translated.h"
 
@@ -55,6 +57,9 @@ void LanguageMenu::choose(Language language) {
   run_handler(emu_, [&] { choose_language(emu_, language); });
   load_translations(language);
   for (QWidget* top : QApplication::topLevelWidgets()) retranslate(top);
+  // The memory picture's caption is part of its drawing.
+  if (auto* memory = window_.findChild<ClickablePicture*>(QStringLiteral("Image4")))
+    memory->set_pixmap(draw_memory_button(memory->devicePixelRatioF()));
   Settings().set_language(QString::fromLatin1(language_code(language).data()));
   show_choice();
   if (after_switch_) after_switch_();

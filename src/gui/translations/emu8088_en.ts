@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="el">
 <context>
+    <name>Drawings</name>
+    <message>
+        <source>διάρκεια βήματος:</source>
+        <translation>step duration:</translation>
+    </message>
+    <message>
+        <source>εμφάνιση μνήμης</source>
+        <translation>show memory</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Βηματική Εκτέλεση</source>
