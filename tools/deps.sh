@@ -5,8 +5,9 @@
 # appstream and dpkg-dev check the desktop metadata and build the Debian package.
 EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
   qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream dpkg-dev"
-# The browser version and its tests (tools/web.sh, tools/test.sh).
+# The browser version (tools/web.sh) and its tests in a real browser (tools/test.sh).
 EMU8088_WEB_PACKAGES="emscripten nodejs"
+EMU8088_BROWSER_PACKAGES="chromium"
 
 emu8088_ensure_packages() {
   local missing=""
@@ -25,4 +26,20 @@ emu8088_ensure_packages() {
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq && apt-get install -y -qq --no-install-recommends $missing >/dev/null ||
     { echo "apt-get install failed" >&2; exit 1; }
+}
+
+# puppeteer-core from the npm registry, as tests/web/page/package-lock.json pins it, into
+# FOLDER/node_modules. It drives the system's chromium and downloads no browser.
+emu8088_ensure_puppeteer() {
+  local folder=$1
+  [ -d "$folder/node_modules/puppeteer-core" ] &&
+    cmp -s tests/web/page/package-lock.json "$folder/package-lock.json" && return 0
+  if ! command -v npm >/dev/null; then
+    emu8088_ensure_packages npm
+  fi
+  mkdir -p "$folder"
+  cp tests/web/page/package.json tests/web/page/package-lock.json "$folder/"
+  echo "Installing puppeteer-core into $folder"
+  (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error) ||
+    { echo "npm ci failed" >&2; exit 1; }
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds emu8088 and runs every test: the normal build, the core tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the WebAssembly build's tests.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the WebAssembly build's tests
+# (the driver under node, the page in headless chromium).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . tools/deps.sh
-emu8088_ensure_packages $EMU8088_WEB_PACKAGES
+emu8088_ensure_packages $EMU8088_WEB_PACKAGES $EMU8088_BROWSER_PACKAGES
 
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
@@ -29,6 +30,7 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZ
 cmake --build build-sanitize -j "$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 
-echo "== WebAssembly build and its tests under node"
+echo "== WebAssembly build, its tests under node and the page in chromium"
+emu8088_ensure_puppeteer build-web/page-tests
 bash tools/web.sh --build-only
 ctest --test-dir build-web --output-on-failure -j "$jobs"

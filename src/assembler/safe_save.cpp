@@ -30,10 +30,16 @@ std::optional<fs::path> final_target(fs::path path) {
 }
 
 mode_t new_file_mode() {
+#ifdef __EMSCRIPTEN__
+  // emscripten has no umask to read (it answers with an error, which would mask out every
+  // bit): its files get the usual mode.
+  return 0644;
+#endif
   // The mode a newly created file gets: what the user's umask lets through.
   const mode_t mask = ::umask(0);
   ::umask(mask);
-  return 0666 & ~mask;
+  // A mask that shuts out the owner is no real one (the WebAssembly runtime reports 777).
+  return (mask & 0400) ? 0644 : 0666 & ~mask;
 }
 
 bool write_all(int fd, std::string_view bytes) {

@@ -200,21 +200,15 @@ constexpr bool has_step(const std::array<Step, N>& table, int number) {
   return false;
 }
 
-template <std::size_t N>
-constexpr const Step* find_step(const std::array<Step, N>& table, int number) {
-  for (const Step& s : table)
-    if (s.number == number) return &s;
-  return nullptr;
-}
-
 namespace detail {
 template <std::size_t N>
 constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Preset p) {
   if (p.kind == PresetKind::none) return true;
-  const Step* target = find_step(table, p.target);
-  if (target == nullptr || p.target <= from.number) return false;
+  if (!has_step(table, p.target) || p.target <= from.number) return false;
   // A preset-next target must not run in the call that preset it.
-  return p.kind == PresetKind::now || target->guarded;
+  for (const Step& target : table)
+    if (target.number == p.target) return p.kind == PresetKind::now || target.guarded;
+  return false;
 }
 }  // namespace detail
 

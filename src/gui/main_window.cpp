@@ -15,6 +15,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/layout.h"
 #include "gui/look.h"
@@ -69,6 +70,7 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_editor();
   build_controls();
   build_menus();
+  explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -323,6 +325,7 @@ void MainWindow::refresh() {
   }
 
   sync_timers();
+  if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
   if (safekeeping_) safekeeping_->refreshed();
 

@@ -18,6 +18,7 @@ namespace emu::gui {
 
 class ClickablePicture;
 class DatapathView;
+class Explanations;
 class FieldEdit;
 class ProgramEditor;
 class QtHost;
@@ -52,6 +53,7 @@ class MainWindow : public QMainWindow {
   DatapathView* datapath() const { return view_; }
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
+  Explanations* explanations() const { return explanations_; }
 
  private:
   template <class Handler>
@@ -86,6 +88,7 @@ class MainWindow : public QMainWindow {
   QSlider* track_bar_ = nullptr;
   QLabel* label1_ = nullptr;
   Safekeeping* safekeeping_ = nullptr;
+  Explanations* explanations_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;

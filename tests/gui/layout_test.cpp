@@ -11,11 +11,11 @@
 #include <QTest>
 #include <algorithm>
 
-#include "window_fixture.h"
 #include "animation/sequences.h"
 #include "gui/datapath_view.h"
 #include "gui/look.h"
 #include "gui/program_editor.h"
+#include "window_fixture.h"
 
 namespace emu::gui::testing {
 

@@ -92,17 +92,6 @@ class MainWindowTest : public QObject {
     if (alert) QTRY_COMPARE(program.window->focusWidget(), static_cast<QWidget*>(edit));
   }
 
-  // File > New, then the lines typed into the editor, each ended with Enter.
-  static void type_program(Program& program, const QStringList& lines) {
-    program.window->findChild<QAction*>(QStringLiteral("New1"))->trigger();
-    ProgramEditor* memo1 = program.window->memo1();
-    memo1->setFocus();
-    for (const QString& line : lines) {
-      QTest::keyClicks(memo1, line);
-      QTest::keyClick(memo1, Qt::Key_Return);
-    }
-  }
-
   void typed_lines_are_assembled_on_enter() {
     Program program;
     AlertCloser closer;

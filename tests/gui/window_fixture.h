@@ -2,6 +2,7 @@
 // The desktop program as the window tests drive it, and an alert watcher that closes
 // each alert with a click on its hand, as the user does.
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "gui/clickable_picture.h"
 #include "gui/field_edit.h"
 #include "gui/main_window.h"
+#include "gui/program_editor.h"
 #include "gui/qt_host.h"
 
 namespace emu::gui::testing {
@@ -28,6 +30,17 @@ struct Program {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   }
 };
+
+// File > New, then the lines typed into the editor, each ended with Enter.
+inline void type_program(Program& program, const QStringList& lines) {
+  program.window->findChild<QAction*>(QStringLiteral("New1"))->trigger();
+  ProgramEditor* memo1 = program.window->memo1();
+  memo1->setFocus();
+  for (const QString& line : lines) {
+    QTest::keyClicks(memo1, line);
+    QTest::keyClick(memo1, Qt::Key_Return);
+  }
+}
 
 // Clicks the hand of every alert that opens while it lives, and notes which ones.
 class AlertCloser {

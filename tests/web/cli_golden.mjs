@@ -45,3 +45,16 @@ for (const name of names) {
     assert.equal(replay(script), fs.readFileSync(golden, "utf8"));
   });
 }
+
+test("a program saved by the driver under node can be read back", () => {
+  const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-web-"));
+  try {
+    fs.writeFileSync(path.join(scratch, "save.emu"), "new\nline MOV AL,5\nsave p.txt\n");
+    const run = spawnSync(process.execPath, [driver, "save.emu"], { cwd: scratch });
+    assert.equal(run.status, 0);
+    const mode = fs.statSync(path.join(scratch, "p.txt")).mode;
+    assert.equal(mode & 0o600, 0o600, `mode ${mode.toString(8)}`);
+  } finally {
+    fs.rmSync(scratch, { recursive: true, force: true });
+  }
+});

@@ -1,0 +1,81 @@
+// Measures the browser version against its goals: the module's size, page load to the
+// first drawn datapath, a micro-step with its repaint in the page, and the WebAssembly
+// driver's speed against the native one on the same script.
+// Usage: node bench/web/page_bench.mjs BUILD_WEB NODE_MODULES_FOLDER NATIVE_CLI
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import zlib from "node:zlib";
+
+import { load_puppeteer, open_browser, open_page } from "../../tests/web/page/browser.mjs";
+
+const [buildWeb, modulesFolder, nativeCli] = process.argv.slice(2).map((p) => path.resolve(p));
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const wasm = fs.readFileSync(path.join(buildWeb, "web", "emu8088-web.wasm"));
+const glue = fs.readFileSync(path.join(buildWeb, "web", "emu8088-web.js"));
+console.log(`module: ${wasm.length} bytes (${zlib.gzipSync(wasm).length} gzipped); ` +
+  `its JavaScript ${glue.length} bytes`);
+
+const session = await open_browser(load_puppeteer(modulesFolder), path.join(buildWeb, "web"));
+try {
+  // Load: navigation start to the first frame after the datapath was drawn, new tabs.
+  const loads = [];
+  for (let i = 0; i < 7; ++i) {
+    const page = await open_page(session);
+    await page.waitForFunction(() => window.emu8088.firstFrameAt !== undefined);
+    loads.push(await page.evaluate(() => window.emu8088.firstFrameAt));
+    await page.close();
+  }
+  console.log(`load to first drawn datapath: median ${median(loads).toFixed(0)} ms ` +
+    `(of ${loads.map((ms) => ms.toFixed(0)).join(", ")})`);
+
+  // A micro-step: the core's call, the new state shown in the fields, the editor and the
+  // picture, and the browser's style and layout forced at once.
+  const page = await open_page(session);
+  const steps = await page.evaluate(() => {
+    const emu = window.emu8088;
+    emu.act(() => [...emu.core.command("new"), ...emu.core.command("line MOV AL,[0010]"),
+      ...emu.core.command("line ADD AL,5"), ...emu.core.command("line JMP 0100")]);
+    const times = [];
+    for (let i = 0; i < 500; ++i) {
+      const start = performance.now();
+      emu.act(() => emu.core.command("step"));
+      document.getElementById("stage").getBoundingClientRect();
+      getComputedStyle(document.querySelector("#datapath g")).fill;
+      times.push(performance.now() - start);
+    }
+    times.sort((a, b) => a - b);
+    return { median: times[250], p95: times[475] };
+  });
+  console.log(`micro-step with repaint in the page: median ${steps.median.toFixed(2)} ms, ` +
+    `95th percentile ${steps.p95.toFixed(2)} ms`);
+} finally {
+  await session.close();
+}
+
+// Speed of the WebAssembly core against the native one: the same script of 2,000,000
+// micro-steps (a loop of memory reads, additions and a jump) through both drivers.
+const script = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-bench-")), "loop.emu");
+fs.writeFileSync(script, "new\nline MOV AL,[0010]\nline ADD AL,5\nline JMP 0100\n" +
+  "step 2000000\nprint e_ip\n");
+// CPU time (user and system) of the process, so that other load on the machine counts less.
+const time = (command, args) => {
+  const runs = [];
+  for (let i = 0; i < 3; ++i) {
+    const times = execFileSync("bash", ["-c", '"$0" "$@" >/dev/null; times', command, ...args],
+      { encoding: "utf8" }).trim().split("\n")[1];
+    const seconds = times.split(/\s+/).map((t) => {
+      const [, minutes, secs] = /(\d+)m([\d.]+)s/.exec(t);
+      return Number(minutes) * 60 + Number(secs);
+    });
+    runs.push((seconds[0] + seconds[1]) * 1000);
+  }
+  return median(runs);
+};
+const native = time(nativeCli, [script]);
+const web = time(process.execPath, [path.join(buildWeb, "emu8088-cli.js"), script]);
+console.log(`2,000,000 micro-steps, CPU time: native ${native.toFixed(0)} ms, WebAssembly under node ` +
+  `${web.toFixed(0)} ms: ${(native / web).toFixed(2)} of the native speed`);
+fs.rmSync(path.dirname(script), { recursive: true, force: true });

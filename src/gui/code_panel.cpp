@@ -1,0 +1,123 @@
+#include "gui/code_panel.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "gui/look.h"
+
+namespace emu::gui {
+
+namespace {
+
+QString bits(unsigned value, int width) {
+  return QString::number(value, 2).rightJustified(width, QLatin1Char('0'));
+}
+
+QString two_digits(const std::string& bus) {
+  return QString::fromStdString(bus).rightJustified(2, QLatin1Char('0'));
+}
+
+QString addressing_byte(const std::string& bus) {
+  const unsigned b = QString::fromStdString(bus).toUInt(nullptr, 16);
+  const unsigned mod = b >> 6, reg = (b >> 3) & 7, rm = b & 7;
+  QString meaning;
+  if (mod == 3)
+    meaning = QObject::tr("r/m είναι καταχωρητής");
+  else if (mod == 0 && rm == 6)
+    meaning = QObject::tr("άμεση διεύθυνση 16 bit");
+  else if (mod == 2)
+    meaning = QObject::tr("βάση συν μετατόπιση 16 bit");
+  else
+    meaning = QObject::tr("βάση χωρίς μετατόπιση");
+  return QObject::tr("Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)")
+      .arg(two_digits(bus), bits(mod, 2), bits(reg, 3), bits(rm, 3), meaning);
+}
+
+}  // namespace
+
+QString explain_code(const std::vector<CodeByte>& bytes) {
+  QStringList lines;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const ByteRole role = bytes[i].role;
+    std::size_t end = i;
+    QStringList group;  // the bytes of one part, low byte first as in memory
+    while (end < bytes.size() && bytes[end].role == role) group << two_digits(bytes[end++].bus);
+    QStringList value = group;  // the part's value reads high byte first
+    std::reverse(value.begin(), value.end());
+    const QString both = group.size() > 1
+                             ? QStringLiteral("%1 (%2)").arg(group.join(' '), value.join(QString()))
+                             : group.join(' ');
+    switch (role) {
+      case ByteRole::opcode:
+        lines << QObject::tr("Κωδικός λειτουργίας: %1").arg(both);
+        break;
+      case ByteRole::addressing:
+        lines << addressing_byte(bytes[i].bus);
+        break;
+      case ByteRole::displacement:
+        lines << QObject::tr("Μετατόπιση: %1").arg(both);
+        break;
+      case ByteRole::immediate:
+        lines << QObject::tr("Άμεση τιμή: %1").arg(both);
+        break;
+    }
+    i = end;
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+CodePanel::CodePanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("code_panel"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  lines_ = new QTreeWidget(this);
+  lines_->setObjectName(QStringLiteral("code_lines"));
+  lines_->setColumnCount(3);
+  lines_->setHeaderLabels({tr("Διεύθυνση"), tr("Κώδικας μηχανής"), tr("Εντολή")});
+  lines_->setRootIsDecorated(false);
+  lines_->setUniformRowHeights(true);
+  lines_->setSelectionMode(QAbstractItemView::NoSelection);
+  lines_->setFocusPolicy(Qt::NoFocus);
+  lines_->setFont(look::mono(13));
+  lines_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  lines_->header()->setStretchLastSection(true);
+  layout->addWidget(lines_);
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void CodePanel::show_program(const TForm1& form) {
+  const int current = form.micro_step != 0 ? form.current_line : -1;
+  if (!first_ && form.Memo1.lines == shown_text_ && form.Memo2.lines == shown_addresses_ &&
+      form.instr_table == shown_rows_ && current == shown_current_)
+    return;
+  const bool program_changed = first_ || form.Memo1.lines != shown_text_ ||
+                               form.Memo2.lines != shown_addresses_ ||
+                               form.instr_table != shown_rows_;
+  first_ = false;
+  if (program_changed) {
+    shown_text_ = form.Memo1.lines;
+    shown_addresses_ = form.Memo2.lines;
+    shown_rows_ = form.instr_table;
+    lines_->clear();
+    for (int line = 0; line < form.Memo1.line_count(); ++line) {
+      const auto l = static_cast<std::size_t>(line);
+      const std::vector<CodeByte> code = line_code(form, line);
+      const QString address =
+          l < form.Memo2.lines.size() ? QString::fromStdString(form.Memo2.lines[l]) : QString();
+      auto* item = new QTreeWidgetItem(lines_, {address, QString::fromStdString(code_text(code)),
+                                                QString::fromStdString(form.Memo1.lines[l])});
+      if (!code.empty()) item->setToolTip(1, explain_code(code));
+    }
+  }
+  shown_current_ = current;
+  const QColor lit = look::kLit.lighter(160);
+  for (int i = 0; i < lines_->topLevelItemCount(); ++i) {
+    QTreeWidgetItem* item = lines_->topLevelItem(i);
+    for (int c = 0; c < 3; ++c) item->setBackground(c, i == current ? QBrush(lit) : QBrush());
+  }
+  if (current >= 0 && current < lines_->topLevelItemCount())
+    lines_->scrollToItem(lines_->topLevelItem(current));
+}
+
+}  // namespace emu::gui

@@ -1,0 +1,87 @@
+#include "gui/narration_panel.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "engine/narrate.h"
+#include "gui/look.h"
+
+namespace emu::gui {
+
+namespace {
+
+QString text_of(const std::string& s) { return QString::fromStdString(s); }
+
+// The steps of the last call: the amber of a lit path, light enough to read on.
+QColor current_fill() { return look::kLit.lighter(160); }
+
+}  // namespace
+
+NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("narration_panel"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+
+  instruction_ = new QLabel(this);
+  instruction_->setObjectName(QStringLiteral("narration_instruction"));
+  instruction_->setWordWrap(true);
+  instruction_->setFont(look::sans(14, true));
+  instruction_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(instruction_);
+
+  steps_ = new QTreeWidget(this);
+  steps_->setObjectName(QStringLiteral("narration_steps"));
+  steps_->setColumnCount(4);
+  steps_->setHeaderLabels({tr("Βήμα"), tr("Φάση"), tr("Μεταφορά"), tr("Τι έγινε")});
+  steps_->setRootIsDecorated(false);
+  steps_->setWordWrap(true);
+  steps_->setUniformRowHeights(false);
+  steps_->setSelectionMode(QAbstractItemView::NoSelection);
+  steps_->setFocusPolicy(Qt::NoFocus);
+  steps_->setFont(look::sans(13));
+  steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QHeaderView* header = steps_->header();
+  header->setStretchLastSection(true);
+  header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+  layout->addWidget(steps_, 1);
+  // Long sentences wrap and the list scrolls: the panel never asks for more room.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void NarrationPanel::show_narration(const NarrationLog& log, Language language) {
+  if (!first_ && log == shown_ && language == shown_language_) return;
+  first_ = false;
+  shown_ = log;
+  shown_language_ = language;
+
+  instruction_->setText(
+      log.steps.empty()
+          ? QString()
+          : text_of(describe_instruction(log.instruction_row, log.instruction_text, language)));
+  steps_->clear();
+  const std::size_t first_of_call = log.steps.size() - log.call_steps;
+  bool any_current = false;
+  for (std::size_t i = 0; i < log.steps.size(); ++i) {
+    const NarratedStep& s = log.steps[i];
+    auto* item =
+        new QTreeWidgetItem(steps_, {QString::number(s.number), text_of(step_phase(s, language)),
+                                     text_of(step_transfer(s)), text_of(step_text(s, language))});
+    item->setTextAlignment(0, Qt::AlignRight | Qt::AlignTop);
+    if (i >= first_of_call) {
+      for (int c = 0; c < 4; ++c) {
+        item->setBackground(c, current_fill());
+        QFont bold = item->font(c);
+        bold.setBold(true);
+        item->setFont(c, bold);
+      }
+      any_current = true;
+    }
+  }
+  if (any_current) steps_->scrollToBottom();
+}
+
+}  // namespace emu::gui

@@ -1,0 +1,143 @@
+// The page in a real browser: a program typed, stepped and checked in the fields, an
+// alert, the memory window, a screenshot, Save and Open, and the program kept between
+// visits. Usage: node page_test.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER
+import { after, before, test } from "node:test";
+import assert from "node:assert/strict";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+
+import { load_puppeteer, open_browser, open_page } from "./browser.mjs";
+
+const [pageFolder, modulesFolder] = process.argv.slice(2);
+const puppeteer = load_puppeteer(modulesFolder);
+let session;
+let page;
+const errors = [];
+
+const value = (id) => page.$eval(`#${id}`, (input) => input.value);
+const gutter = () => page.$$eval("#gutter div", (rows) => rows.map((row) => row.textContent));
+const lines = () => page.$eval("#memo1", (area) => area.value);
+
+async function press(key, modifier) {
+  if (modifier) await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  if (modifier) await page.keyboard.up(modifier);
+}
+
+async function type_line(text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press("Enter");
+}
+
+async function step(times) {
+  for (let i = 0; i < times; ++i) await page.click("#im_single_step");
+}
+
+before(async () => {
+  session = await open_browser(puppeteer, pageFolder);
+  page = await open_page(session, { errors });
+});
+
+after(async () => {
+  await session?.close();
+  assert.deepEqual(errors, [], "the page raised no script error");
+});
+
+test("a typed program gets its addresses, a wrong line an alert", async () => {
+  await press("KeyN", "Alt");
+  await page.click("#memo1");
+  await type_line("MOV AL,[0010]");
+  await type_line("MOV CL,[0200+BX]");
+  assert.deepEqual((await gutter()).slice(0, 3), ["0100", "0103", "0107"]);
+
+  await type_line("MOV AL,");
+  await page.waitForSelector("#alert[open]");
+  assert.equal(await page.$eval("#alert-text", (p) => p.textContent),
+    "Η σύνταξη της εντολής είναι λάθος.");
+  await page.click("#alert-hand");
+  await page.waitForSelector("#alert:not([open])");
+  assert.equal(await lines(), "MOV AL,[0010]\nMOV CL,[0200+BX]\n");
+});
+
+test("memory written in the memory window and a register typed in its field", async () => {
+  await page.click("#Image4");
+  await page.waitForSelector("#memory-window[open]");
+  await page.$eval("#Edit1", (input) => { input.value = ""; });
+  await page.type("#Edit1", "0010");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#StringGrid1", (t) => t.rows[1].cells[0].textContent), "0010");
+  await page.click("#StringGrid1 tr:nth-child(2) td:nth-child(2)");
+  await page.keyboard.type("41");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.$eval("#StringGrid1", (t) => t.rows[1].cells[17].textContent[0]), "A");
+  await page.click("#memory-close");
+  await page.waitForSelector("#memory-window:not([open])");
+
+  await page.click("#e_b_l", { clickCount: 2 });
+  await page.keyboard.type("10");
+  await page.keyboard.press("Tab");
+  assert.equal(await value("e_b_l"), "10");
+});
+
+test("micro-steps move the values as the driver's golden session shows", async () => {
+  await step(9);
+  assert.deepEqual([await value("e_ab"), await value("e_db"), await value("e_ip")],
+    ["0101", "A0", "0102"]);
+  await step(14);
+  assert.deepEqual([await value("e_a_l"), await value("e_ip")], ["41", "0103"]);
+  await step(1);
+  // The step's transfer blinks: its pictures are drawn lit within one animation tick.
+  await page.waitForSelector("#datapath g.lit", { timeout: 2_000 });
+  const narration = await page.$eval("#narration", (span) => span.textContent);
+  const hasNarration = await page.evaluate(() => "narration" in window.emu8088.state);
+  if (hasNarration) assert.notEqual(narration, "");
+});
+
+test("a screenshot shows the datapath with a lit transfer in amber", async () => {
+  await page.waitForSelector("#datapath g.lit");
+  const shot = await page.screenshot({ encoding: "base64" });
+  // Count amber pixels of the screenshot in the page itself (it decodes PNG).
+  const amber = await page.evaluate(async (data) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`))
+      .blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext("2d");
+    context.drawImage(bitmap, 0, 0);
+    const pixels = context.getImageData(0, 0, bitmap.width, bitmap.height).data;
+    let count = 0;
+    for (let i = 0; i < pixels.length; i += 4)
+      if (pixels[i] > 240 && pixels[i + 1] > 160 && pixels[i + 1] < 190 && pixels[i + 2] < 30)
+        ++count;
+    return count;
+  }, shot);
+  assert.ok(amber > 200, `amber pixels: ${amber}`);
+});
+
+test("a saved program downloads and opens again; the browser keeps it between visits",
+  async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-downloads-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await press("KeyS", "Control");
+    const file = path.join(downloads, "program.txt");
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    const program = await lines();
+    const saved = fs.readFileSync(file, "latin1");
+    assert.match(saved, /^0100 MOV AL,\[0010\]\r\n0103 MOV CL,\[0200\+BX\]\r\n/);
+
+    await press("KeyN", "Alt");
+    assert.equal(await lines(), "");
+    const press_open = press("KeyO", "Control");
+    const [chooser] = await Promise.all([page.waitForFileChooser(), press_open]);
+    await chooser.accept([file]);
+    await page.waitForFunction(() => document.getElementById("memo1").value !== "");
+    assert.equal(await lines(), program);
+    assert.deepEqual((await gutter()).slice(0, 2), ["0100", "0103"]);
+
+    await page.reload();
+    await page.waitForSelector("body[data-ready]");
+    assert.equal(await lines(), program);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });

@@ -1,0 +1,93 @@
+// The core in WebAssembly, behind a few calls. Every action returns what the core showed
+// (alert, error and message lines, as the headless driver prints them).
+import createEmu8088 from "../emu8088-web.js";
+
+export async function load_core() {
+  const module = await createEmu8088();
+  const call = (name, returns, args) => module.cwrap(name, returns, args);
+  const api = {
+    start: call("emu_start", null, []),
+    command: call("emu_command", "string", ["string"]),
+    take_output: call("emu_take_output", "string", []),
+    commands: call("emu_commands", "string", []),
+    dump: call("emu_dump", "string", []),
+    view: call("emu_view", "string", []),
+    editor_lines: call("emu_editor_lines", null, ["string", "number"]),
+    editor_key: call("emu_editor_key", "number", ["number"]),
+    field_edit: call("emu_field_edit", "number", ["string", "string"]),
+    field_leave: call("emu_field_leave", null, ["string"]),
+  };
+  api.start();
+  return new Core(module, api);
+}
+
+export class Core {
+  constructor(module, api) {
+    this.module = module;
+    this.api = api;
+    this.known = new Set(api.commands().split("\n").filter(Boolean));
+  }
+
+  // Whether this build's language has the command (features arrive one by one).
+  has(words) {
+    return this.known.has(words);
+  }
+
+  // One line of the driver's language; throws on a line that is not a valid command.
+  command(line) {
+    const error = this.api.command(line);
+    if (error) throw new Error(`${line}: ${error}`);
+    return this.output();
+  }
+
+  output() {
+    return this.api.take_output().split("\n").filter(Boolean);
+  }
+
+  state() {
+    return { ...JSON.parse(this.api.dump()), view: JSON.parse(this.api.view()) };
+  }
+
+  editor_lines(lines, caret) {
+    this.api.editor_lines(lines.join("\n"), caret);
+    return this.output();
+  }
+
+  // Returns whether the core swallowed the key.
+  editor_key(character) {
+    return this.api.editor_key(character.codePointAt(0)) === 1;
+  }
+
+  field_edit(name, value) {
+    this.api.field_edit(name, value);
+    return this.output();
+  }
+
+  field_leave(name) {
+    this.api.field_leave(name);
+    return this.output();
+  }
+
+  // A file in the module's memory file system, for Open and Save.
+  write_file(path, bytes) {
+    const folder = path.slice(0, path.lastIndexOf("/"));
+    if (folder) this.module.FS.mkdirTree(folder);
+    this.module.FS.writeFile(path, bytes);
+  }
+
+  read_file(path) {
+    try {
+      return this.module.FS.readFile(path);
+    } catch {
+      return null;
+    }
+  }
+
+  remove_file(path) {
+    try {
+      this.module.FS.unlink(path);
+    } catch {
+      // Nothing to remove.
+    }
+  }
+}

@@ -1,0 +1,97 @@
+// The program editor: a real text area for Memo1 and the address column (Memo2) beside
+// it. The line assembler sees each key first; Enter belongs to the core; whatever the
+// text area changed by itself (typing, Backspace, paste) is copied into the core.
+export class Editor {
+  constructor(page) {
+    this.page = page;
+    this.area = document.getElementById("memo1");
+    this.gutter = document.getElementById("gutter");
+    this.shownLines = null;
+    this.breakpoints = new Set();
+    this.area.addEventListener("keydown", (event) => {
+      if (event.key !== "Enter" || event.ctrlKey || event.altKey) return;
+      event.preventDefault();
+      page.act(() => [...this.mirror(), ...page.core.command("enter")]);
+    });
+    this.area.addEventListener("beforeinput", (event) => {
+      if (event.inputType !== "insertText" || !event.data) return;
+      this.mirror();
+      for (const character of event.data) {
+        if (page.core.editor_key(character)) {
+          event.preventDefault();
+          page.act(() => []);
+          return;
+        }
+      }
+    });
+    this.area.addEventListener("input", () => page.act(() => this.mirror()));
+    this.area.addEventListener("click", () => page.act(() => this.mirror()));
+    this.area.addEventListener("keyup", (event) => {
+      if (event.key.startsWith("Arrow") || event.key === "Home" || event.key === "End")
+        page.act(() => this.mirror());
+    });
+    this.area.addEventListener("scroll", () => {
+      this.gutter.scrollTop = this.area.scrollTop;
+    });
+    this.gutter.addEventListener("click", (event) => {
+      const row = event.target.closest("[data-line]");
+      if (row) page.toggle_breakpoint(Number(row.dataset.line));
+    });
+  }
+
+  lines() {
+    return this.area.value === "" ? [] : this.area.value.split("\n");
+  }
+
+  caret_line() {
+    return this.area.value.slice(0, this.area.selectionStart).split("\n").length - 1;
+  }
+
+  // Copies the text area's lines and caret line into the core.
+  mirror() {
+    const lines = this.lines();
+    const caret = this.caret_line();
+    return this.page.core.editor_lines(lines, caret);
+  }
+
+  show(state) {
+    const text = state.memo1.join("\n");
+    if (this.area.value !== text) {
+      this.area.value = text;
+      this.place_caret(state.caret);
+    } else if (this.caret_line() !== state.caret && document.activeElement !== this.area) {
+      this.place_caret(state.caret);
+    } else if (this.caret_line() !== state.caret) {
+      this.place_caret(state.caret);
+    }
+    this.area.readOnly = state.readonly.includes("Memo1");
+    this.show_gutter(state);
+  }
+
+  place_caret(line) {
+    const lines = this.lines();
+    let offset = 0;
+    for (let i = 0; i < Math.min(line, lines.length - 1); ++i) offset += lines[i].length + 1;
+    if (lines.length) offset += lines[Math.min(line, lines.length - 1)].length;
+    this.area.setSelectionRange(offset, offset);
+  }
+
+  show_gutter(state) {
+    const breaks = new Set(state.breakpoints ?? []);
+    const refused = new Set(state.refused_lines);
+    const rows = Math.max(state.memo2.length, state.memo1.length);
+    const key = JSON.stringify([state.memo2, [...breaks], [...refused], rows]);
+    if (key === this.shownGutter) return;
+    this.shownGutter = key;
+    this.gutter.replaceChildren();
+    for (let i = 0; i < rows; ++i) {
+      const row = document.createElement("div");
+      row.dataset.line = i;
+      row.textContent = state.memo2[i] ?? "";
+      if (breaks.has(i)) row.classList.add("break");
+      if (refused.has(i)) row.classList.add("refused");
+      this.gutter.appendChild(row);
+    }
+    this.gutter.scrollTop = this.area.scrollTop;
+  }
+}

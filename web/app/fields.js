@@ -1,0 +1,67 @@
+// The register, flag and datapath fields: real inputs over the picture, each bound to
+// its core field. An edit goes to the core at once (the flags' change handler refuses
+// what is not 0 or 1); leaving a register field normalises or refuses its value.
+const kSmall = new Set(["alu_in1", "alu_in2", "e_scr_h", "e_scr_l"]);
+export const kRegisterFields = new Set(["e_a_h", "e_a_l", "e_b_h", "e_b_l", "e_c_h", "e_c_l",
+  "e_d_h", "e_d_l", "e_bp", "e_si", "e_sp", "e_di"]);
+
+export class Fields {
+  constructor(parent, places, page) {
+    this.inputs = new Map();
+    for (const { name, rect: [x, y, width, height] } of places) {
+      const input = document.createElement("input");
+      input.className = "field";
+      if (kSmall.has(name)) input.classList.add("small");
+      if (width === 20) input.classList.add("flag");
+      input.id = name;
+      input.name = name;
+      input.spellcheck = false;
+      input.autocomplete = "off";
+      input.setAttribute("aria-label", name);
+      Object.assign(input.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
+        height: `${height}px` });
+      input.addEventListener("input", () => page.act(() => page.core.field_edit(name,
+        input.value)));
+      input.addEventListener("change", () => this.leave(name, page));
+      input.addEventListener("keydown", (event) => {
+        if (event.key === "Enter") this.leave(name, page);
+      });
+      parent.appendChild(input);
+      this.inputs.set(name, input);
+    }
+  }
+
+  leave(name, page) {
+    if (kRegisterFields.has(name)) page.act(() => page.core.field_leave(name));
+  }
+
+  // The field the user is typing in, if it is a register field.
+  editing() {
+    const name = document.activeElement?.name;
+    return kRegisterFields.has(name) ? name : null;
+  }
+
+  show(state) {
+    const red = new Set(state.red);
+    const redBackground = new Set(state.red_background);
+    const readOnly = new Set(state.readonly);
+    const bold = new Set(state.view.bold);
+    const selected = new Set(state.view.selected);
+    for (const [name, input] of this.inputs) {
+      const text = state.fields[name];
+      if (input.value !== text) input.value = text;
+      input.readOnly = readOnly.has(name);
+      input.classList.toggle("red-text", red.has(name));
+      input.classList.toggle("red-background", redBackground.has(name));
+      input.classList.toggle("bold", bold.has(name));
+      if (selected.has(name) && document.activeElement === input) input.select();
+    }
+  }
+
+  focus(name) {
+    const input = this.inputs.get(name);
+    if (!input) return;
+    input.focus();
+    input.select();
+  }
+}

@@ -1,0 +1,145 @@
+// The page's binding to the core: one session of the headless driver's language, kept
+// for the life of the page, plus the few calls a real editor and real fields need that a
+// script has no words for. Strings cross as UTF-8; a returned string lives until the next
+// call.
+
+#include <emscripten/emscripten.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assembler/line_assembler.h"
+#include "assembler/program_editor.h"
+#include "cli/command_words.h"
+#include "cli/commands.h"
+#include "cli/session.h"
+#include "cli/state_output.h"
+#include "emulator/register_handlers.h"
+
+namespace {
+
+std::ostringstream output;
+emu::cli::SessionState* session = nullptr;
+std::string returned;
+
+const char* give(std::string text) {
+  returned = std::move(text);
+  return returned.c_str();
+}
+
+emu::Emulator& emu_state() { return session->emu; }
+
+// Runs a handler as the desktop program does: an error box instead of a stop.
+template <class Handler>
+void handle(Handler&& handler) {
+  emu::run_handler(emu_state(), std::forward<Handler>(handler));
+  session->clock.sync(emu_state());
+}
+
+std::vector<std::string> split_lines(std::string_view text) {
+  std::vector<std::string> lines;
+  if (text.empty()) return lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string_view::npos; start = end + 1)
+    lines.emplace_back(text.substr(start, end - start));
+  lines.emplace_back(text.substr(start));
+  return lines;
+}
+
+bool is_register_field(emu::FieldId id) {
+  for (emu::FieldId r : emu::kRegisterFields)
+    if (r == id) return true;
+  return false;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void emu_start() {
+  delete session;
+  output.str("");
+  session = new emu::cli::SessionState(output);
+  emu::start_up(session->emu, session->host);
+  session->clock.sync(session->emu);
+}
+
+// One line of the driver's language; returns "" or why the line is not a valid command.
+EMSCRIPTEN_KEEPALIVE const char* emu_command(const char* line) {
+  try {
+    emu::cli::run_line(*session, line);
+  } catch (const emu::cli::ScriptError& error) {
+    return give(error.what);
+  }
+  return give("");
+}
+
+// What the core showed since the last call, as the driver prints it: alert, error and
+// message lines.
+EMSCRIPTEN_KEEPALIVE const char* emu_take_output() {
+  std::string text = output.str();
+  output.str("");
+  return give(std::move(text));
+}
+
+// The commands of the language this build knows, one a line.
+EMSCRIPTEN_KEEPALIVE const char* emu_commands() {
+  std::string words;
+  for (const auto& command : emu::cli::command_table()) words.append(command.words) += '\n';
+  return give(std::move(words));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(emu_state())); }
+
+// What the page shows that `dump` leaves out: bold fields, fields whose text is
+// selected, and a field that asks for the keyboard focus (taken here).
+EMSCRIPTEN_KEEPALIVE const char* emu_view() {
+  emu::TForm1& form = emu_state().form1;
+  std::string bold, selected;
+  for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
+    const emu::EditField& field = form.fields[i];
+    if (field.bold) (bold += bold.empty() ? "\"" : ",\"").append(emu::kFieldNames[i]) += '"';
+    if (field.all_selected)
+      (selected += selected.empty() ? "\"" : ",\"").append(emu::kFieldNames[i]) += '"';
+  }
+  std::string focus = "null";
+  if (form.focus_request) {
+    focus = "\"" + std::string(emu::field_name(*form.focus_request)) + "\"";
+    form.focus_request.reset();
+  }
+  return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus + "}");
+}
+
+// The page's editor changed its text by itself (typing inside a line, Backspace,
+// paste): its lines joined with '\n' and the caret's line.
+EMSCRIPTEN_KEEPALIVE void emu_editor_lines(const char* text, int caret_line) {
+  handle([&] { emu::editor_replace_lines(emu_state(), split_lines(text), caret_line); });
+}
+
+// A key the editor is about to insert; the line assembler sees it first. Returns 1
+// when the core swallowed it.
+EMSCRIPTEN_KEEPALIVE int emu_editor_key(int code_point) {
+  char32_t key = static_cast<char32_t>(code_point);
+  handle([&] { emu::Memo1KeyPress(emu_state(), key); });
+  return key == 0 ? 1 : 0;
+}
+
+// A field's text as the user edits it (each change); 0 for a name that is no field.
+EMSCRIPTEN_KEEPALIVE int emu_field_edit(const char* name, const char* text) {
+  const auto id = emu::field_by_name(name);
+  if (!id) return 0;
+  emu::TForm1& form = emu_state().form1;
+  if (form.field(*id).read_only) return 1;
+  form.field(*id).all_selected = false;
+  handle([&] { form.set(*id, text); });
+  return 1;
+}
+
+// The user leaves a field.
+EMSCRIPTEN_KEEPALIVE void emu_field_leave(const char* name) {
+  const auto id = emu::field_by_name(name);
+  if (id && is_register_field(*id)) handle([&] { emu::register_exit(emu_state(), *id); });
+}
+
+}  // extern "C"
