@@ -16,6 +16,14 @@ cmake --build build -j "$jobs"
 echo "== tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 
+echo "== desktop metadata and the Debian package"
+desktop-file-validate data/*.desktop
+appstreamcli validate --no-net data/*.metainfo.xml
+(cd build && cpack -G DEB >/dev/null)
+deb=$(ls build/emu8088_*.deb)
+dpkg-deb --field "$deb" Depends
+dpkg-deb --contents "$deb" | grep -q ./usr/bin/emu8088-cli
+
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZE=ON \
   -DEMU8088_GUI=OFF -DEMU8088_BENCH=OFF >/dev/null

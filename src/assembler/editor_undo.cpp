@@ -19,6 +19,8 @@ void restore(Emulator& emu, const EditorSnapshot& s) {
   f.instr_table = s.rows;
   f.refused_lines = s.refused;
   f.Memo2.lines = s.addresses;
+  index_addresses(f);
+  f.modified = true;
 }
 
 void push_bounded(std::vector<EditorSnapshot>& stack, EditorSnapshot s) {
@@ -38,6 +40,7 @@ TextChange::TextChange(Emulator& emu, int typing_line, int entered_line)
 void TextChange::finish() {
   EditorHistory& h = emu_.form1.editor_history;
   if (emu_.form1.Memo1.lines == before_.lines) return;
+  emu_.form1.modified = true;
   if (!merges_) push_bounded(h.undo, std::move(before_));
   h.redo.clear();
   h.typing_line = typing_line_;

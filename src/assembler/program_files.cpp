@@ -22,47 +22,29 @@ namespace {
 constexpr std::int32_t kProgramStart = 0x100;
 constexpr std::size_t kAddressDigits = 4;
 
-std::string unreadable_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν μπορεί να διαβαστεί.";
-}
-std::string too_large_message(const std::string& path) {
-  return "Το αρχείο " + path + " είναι πολύ μεγάλο για πρόγραμμα.";
-}
-std::string not_text_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν είναι αρχείο κειμένου.";
-}
-std::string too_long_message() {
-  return "Το πρόγραμμα έχει περισσότερες από " + std::to_string(kTableRows) +
-         " γραμμές. Φορτώθηκαν οι πρώτες " + std::to_string(kTableRows) + ".";
-}
-std::string not_saved_message(const std::string& path) {
-  return "Το αρχείο " + path + " δεν μπορεί να αποθηκευτεί.";
-}
-std::string too_large_to_save_message() {
-  return "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.";
-}
-
 // Paths from the dialogs are UTF-8 on every platform.
 fs::path to_path(const std::string& utf8) {
   return fs::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 // Reads a whole program file, or says why it cannot.
-std::optional<std::string> read_program_file(const std::string& path, std::string& bytes) {
+std::optional<std::string> read_program_file(const std::string& path, std::string& bytes,
+                                             Language language) {
+  const auto says = [&](MessageKey key) { return format_message(key, language, {path}); };
   std::error_code error;
   const fs::path file = to_path(path);
-  if (!fs::is_regular_file(file, error)) return unreadable_message(path);
+  if (!fs::is_regular_file(file, error)) return says(MessageKey::file_unreadable);
   std::ifstream in(file, std::ios::binary);
-  if (!in) return unreadable_message(path);
+  if (!in) return says(MessageKey::file_unreadable);
   // Read in pieces: a program is a few kilobytes, and reading stops past the limit.
   bytes.clear();
   std::array<char, 16384> piece;
   while (in.read(piece.data(), piece.size()) || in.gcount() > 0) {
     bytes.append(piece.data(), static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxProgramFileBytes) return too_large_message(path);
+    if (bytes.size() > kMaxProgramFileBytes) return says(MessageKey::file_too_large);
   }
-  if (in.bad()) return unreadable_message(path);
-  if (bytes.find('\0') != std::string::npos) return not_text_message(path);
+  if (in.bad()) return says(MessageKey::file_unreadable);
+  if (bytes.find('\0') != std::string::npos) return says(MessageKey::file_not_text);
   return std::nullopt;
 }
 
@@ -158,20 +140,21 @@ void New1Click(Emulator& emu) {
   f.Memo1.read_only = false;
   f.memo1_focus_request = true;
   f.editor_history = {};
+  f.modified = false;
 }
 
 void Open1Click(Emulator& emu) {
+  TForm1& f = emu.form1;
   // Nothing on screen changes until a file was read and accepted.
   const std::optional<std::string> path = emu.host->choose_open_file();
   if (!path) return;
   std::string bytes;
-  if (const auto error = read_program_file(*path, bytes)) {
+  if (const auto error = read_program_file(*path, bytes, f.language)) {
     emu.host->show_message(*error);
     return;
   }
 
-  TForm1& f = emu.form1;
-  machine_reset(emu.form1);
+  machine_reset(f);
   emu.history.clear();
   emu.narration.clear();
   f.instr_table = {};
@@ -190,7 +173,10 @@ void Open1Click(Emulator& emu) {
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
   assemble_program(f, std::move(program), addressed);
-  if (cut) emu.host->show_message(too_long_message());
+  f.modified = false;
+  if (cut)
+    emu.host->show_message(
+        format_message(MessageKey::program_too_long, f.language, {std::to_string(kTableRows)}));
 }
 
 void edit_program(Emulator& emu) {
@@ -212,12 +198,17 @@ void Save1Click(Emulator& emu) {
   // A file Open would refuse is not written at all.
   const std::string bytes = encode_program_text(f.Memo3.lines);
   if (bytes.size() > kMaxProgramFileBytes) {
-    emu.host->show_message(too_large_to_save_message());
+    emu.host->show_message(
+        std::string(message_text(MessageKey::program_too_large_to_save, f.language)));
     return;
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!save_file_safely(to_path(*path), bytes)) emu.host->show_message(not_saved_message(*path));
+  if (!save_file_safely(to_path(*path), bytes)) {
+    emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
+    return;
+  }
+  f.modified = false;
 }
 
 void Reload1Click(Emulator& emu) {

@@ -91,6 +91,14 @@ void memory_cell(SessionState& s, Words& args) {
   memory_cell_type(s.emu, row, col, text);
 }
 
+void language(SessionState& s, Words& args) {
+  const std::string_view code = args.word("language");
+  args.finish();
+  const auto chosen = language_from_code(code);
+  if (!chosen) throw ScriptError{"language takes el or en, not " + quoted(code)};
+  menu_language(s.emu, *chosen);
+}
+
 void print(SessionState& s, Words& args) {
   std::vector<std::string> lines;
   do {
@@ -213,6 +221,7 @@ constexpr Command kCommands[] = {
     {"memory close", T::nothing, memory_key<memory_window_close>},
 
     // Output
+    {"language", T::words, language},
     {"print", T::words, print},
     {"mem", T::words, mem},
     {"expect", T::text, expect},

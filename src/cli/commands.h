@@ -16,7 +16,7 @@ namespace emu::cli {
 
 // Everything a command works on.
 struct SessionState {
-  explicit SessionState(std::ostream& output) : out(output), host(output) {}
+  explicit SessionState(std::ostream& output) : out(output), host(output, emu) {}
 
   std::ostream& out;
   ScriptHost host;

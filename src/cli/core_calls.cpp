@@ -4,6 +4,7 @@
 #include "assembler/editor_undo.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/language.h"
 #include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
 #include "machine/cp1253.h"
@@ -16,6 +17,10 @@ void animation_tick(Emulator& emu) {
 
 void set_speed(Emulator& emu, int position) {
   run_handler(emu, [&] { TrackBar1Change(emu.form1, position); });
+}
+
+void menu_language(Emulator& emu, Language language) {
+  run_handler(emu, [&] { choose_language(emu, language); });
 }
 
 void file_new(Emulator& emu) {

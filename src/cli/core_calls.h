@@ -15,6 +15,8 @@ namespace emu::cli {
 void animation_tick(Emulator& emu);
 void set_speed(Emulator& emu, int position);
 
+void menu_language(Emulator& emu, Language language);
+
 void file_new(Emulator& emu);
 void file_open(Emulator& emu);
 void file_save(Emulator& emu);

@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <utility>
 
+#include "emulator/emulator.h"
 #include "machine/alerts.h"
 
 namespace emu::cli {
 
 void ScriptHost::show_alert(AlertKind kind) {
-  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind) << '\n';
+  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind, emu_.form1.language)
+       << '\n';
 }
 
 void ScriptHost::show_error(const std::string& text) { out_ << "error " << text << '\n'; }

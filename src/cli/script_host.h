@@ -8,11 +8,16 @@
 
 #include "machine/host.h"
 
+namespace emu {
+struct Emulator;
+}
+
 namespace emu::cli {
 
 class ScriptHost : public Host {
  public:
-  explicit ScriptHost(std::ostream& out) : out_(out) {}
+  // Alerts are printed in the language of `emu`.
+  ScriptHost(std::ostream& out, const Emulator& emu) : out_(out), emu_(emu) {}
 
   // What the next open or save dialog answers (nullopt: cancelled).
   void answer_dialog_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
@@ -28,6 +33,7 @@ class ScriptHost : public Host {
 
  private:
   std::ostream& out_;
+  const Emulator& emu_;
   std::optional<std::string> dialog_answer_;
   bool main_window_closed_ = false;
 };

@@ -145,6 +145,8 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "micro_step") return std::to_string(f.micro_step);
   if (name == "current_line") return std::to_string(f.current_line);
   if (name == "step_hold") return f.step_hold ? "true" : "false";
+  if (name == "modified") return f.modified ? "true" : "false";
+  if (name == "language") return std::string(language_code(f.language));
   if (name == "anim_slots") return join(f.anim_slots, "|");
   if (name == "Memo1") return join(f.Memo1.lines, "|");
   if (name == "Memo2") return join(f.Memo2.lines, "|");
@@ -235,7 +237,10 @@ std::string dump_json(const Emulator& emu) {
   out += std::string(",\"memory_window\":{\"open\":") + (m.visible ? "true" : "false");
   out += ",\"Edit1\":" + quoted(m.Edit1.text) + ",\"grid\":[";
   for (int r = 0; r < kGridRows; ++r) out += (r ? "," : "") + string_array(m.grid[r]);
-  out += "]}}";
+  out += "]}";
+  out += std::string(",\"modified\":") + (f.modified ? "true" : "false");
+  out += ",\"language\":" + quoted(language_code(f.language));
+  out += "}";
   return out;
 }
 

@@ -10,16 +10,16 @@
 
 namespace emu::gui {
 
-AlertDialog::AlertDialog(AlertKind kind, QWidget* parent)
+AlertDialog::AlertDialog(AlertKind kind, Language language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
   const std::string_view name = alert_class_name(kind);
   setObjectName(QString::fromLatin1(name.data(), name.size()));
-  const std::string_view message = alert_message(kind);
+  const std::string_view message = alert_message(kind, language);
   setWindowTitle(QString::fromUtf8(message.data(), message.size()));
   setModal(true);
   setFixedSize(kAlertSize);
   setFocusPolicy(Qt::StrongFocus);
-  picture_ = draw_alert(kind, devicePixelRatioF());
+  picture_ = draw_alert(kind, language, devicePixelRatioF());
   auto* hand = new ClickablePicture(draw_hand(devicePixelRatioF()), QString(), this);
   hand->setObjectName(QStringLiteral("Image2"));
   hand->move(304, kind == AlertKind::wrong_address ? 32 : 56);

@@ -5,13 +5,14 @@
 #include <QDialog>
 
 #include "machine/host.h"
+#include "machine/messages.h"
 
 namespace emu::gui {
 
 class AlertDialog : public QDialog {
   Q_OBJECT
  public:
-  AlertDialog(AlertKind kind, QWidget* parent);
+  AlertDialog(AlertKind kind, Language language, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 #include <QWidget>
+#include <utility>
 
 namespace emu::gui {
 

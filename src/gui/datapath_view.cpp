@@ -51,6 +51,14 @@ void DatapathView::centre() {
 
 void DatapathView::resizeEvent(QResizeEvent*) { centre(); }
 
+void DatapathView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    forget_drawings();
+    update();
+  }
+  QWidget::changeEvent(event);
+}
+
 void DatapathView::forget_drawings() {
   base_ = QPixmap();
   for (auto& pair : drawn_) pair = {};

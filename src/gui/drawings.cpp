@@ -1,5 +1,6 @@
 #include "gui/drawings.h"
 
+#include <QCoreApplication>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPolygonF>
@@ -30,7 +31,9 @@ void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font,
 }
 
 void draw_label(QPainter& p, const scene::Label& label, const Theme& theme, bool lit = false) {
-  const QString text = QString::fromUtf8(label.text.data(), label.text.size());
+  // A caption in the window's language; the units' names are the same in both.
+  const QString text =
+      QCoreApplication::translate("Drawings", std::string(label.text).c_str());
   const QFont font = sans(label.pixels, label.bold);
   const Qt::Alignment align =
       label.align == scene::Align::left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
@@ -302,11 +305,12 @@ QPixmap draw_memory_button(QSize size, qreal dpr, const Theme& theme) {
         for (int r = 0; r < 3; ++r)
           for (int c = 0; c < 3; ++c) p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
         draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
-                  QStringLiteral("εμφάνιση μνήμης"), sans(14, true), to_qcolor(theme.text));
+                  QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"), sans(14, true),
+                  to_qcolor(theme.text));
       });
 }
 
-QPixmap draw_alert(AlertKind kind, qreal dpr) {
+QPixmap draw_alert(AlertKind kind, Language language, qreal dpr) {
   QPixmap pixmap(kAlertSize * dpr);
   pixmap.setDevicePixelRatio(dpr);
   pixmap.fill(Qt::transparent);
@@ -325,9 +329,10 @@ QPixmap draw_alert(AlertKind kind, qreal dpr) {
   p.setBrush(kText);
   p.drawRoundedRect(QRectF(37, 29, 6, 22), 2, 2);
   p.drawEllipse(QRectF(37, 55, 6, 6));
-  draw_text(p, QRectF(84, 8, 270, 28), QString::fromUtf8(kAlertTitle.data(), kAlertTitle.size()),
+  const std::string_view title = alert_title(language);
+  draw_text(p, QRectF(84, 8, 270, 28), QString::fromUtf8(title.data(), title.size()),
             sans(20, true), kText, Qt::AlignLeft | Qt::AlignVCenter);
-  const std::string_view message = alert_message(kind);
+  const std::string_view message = alert_message(kind, language);
   draw_text(p, QRectF(84, 34, 280, 22), QString::fromUtf8(message.data(), message.size()), sans(15),
             kText, Qt::AlignLeft | Qt::AlignVCenter);
   return pixmap;

@@ -8,6 +8,7 @@
 #include "machine/host.h"
 #include "scene/scene.h"
 #include "scene/themes.h"
+#include "machine/messages.h"
 
 namespace emu::gui {
 
@@ -30,7 +31,7 @@ QPixmap draw_memory_button(QSize size, qreal dpr, const scene::Theme& theme);
 // The alert's message picture (368x94) and the pointing hand that closes it (60x31).
 inline constexpr QSize kAlertSize{368, 94};
 inline constexpr QSize kHandSize{60, 31};
-QPixmap draw_alert(AlertKind kind, qreal dpr);
+QPixmap draw_alert(AlertKind kind, Language language, qreal dpr);
 QPixmap draw_hand(qreal dpr);
 
 }  // namespace emu::gui

@@ -26,6 +26,8 @@
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/scene_area.h"
+#include "gui/safekeeping.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
@@ -119,9 +121,11 @@ void MainWindow::build_editor() {
 
 void MainWindow::build_controls() {
   // Their pictures are drawn by lay_out, at the figure's scale.
-  step_ = new ClickablePicture(QPixmap(), QStringLiteral("Βηματική Εκτέλεση"), view_);
+  step_ = new ClickablePicture(QPixmap(), QString(), view_);
+  set_translated_tooltip(step_, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Βηματική Εκτέλεση"));
   step_->setObjectName(QStringLiteral("im_single_step"));
-  run_ = new ClickablePicture(QPixmap(), QStringLiteral("Συνεχής Εκτέλεση"), view_);
+  run_ = new ClickablePicture(QPixmap(), QString(), view_);
+  set_translated_tooltip(run_, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Συνεχής Εκτέλεση"));
   run_->setObjectName(QStringLiteral("im_run"));
   memory_ = new ClickablePicture(QPixmap(), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
@@ -148,28 +152,56 @@ void MainWindow::build_controls() {
 }
 
 void MainWindow::build_menus() {
-  auto add = [this](QMenu* menu, const char* name, const QString& caption, auto handler) {
-    QAction* action = menu->addAction(caption);
+  auto add = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+    QAction* action = menu->addAction(QString());
+    set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] { call([&] { handler(emu_); }); });
   };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("Αρχείο"));
+  QMenu* file = menuBar()->addMenu(QString());
+  set_translated_title(file, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  add(file, "New1", QStringLiteral("Δημιουργία"), New1Click);
-  add(file, "Open1", QStringLiteral("Άνοιγμα"), Open1Click);
-  add(file, "Save1", QStringLiteral("Αποθήκευση"), Save1Click);
-  add(file, "Reload1", QStringLiteral("Επαναφόρτωση"), Reload1Click);
-  add(file, "EditProgram1", QStringLiteral("Επεξεργασία προγράμματος"), edit_program);
+  auto add_file = [this, file](const char* name, const char* caption, FileCommand command) {
+    QAction* action = file->addAction(QString());
+    set_translated_text(action, "MainWindow", caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, [this, command] { file_command(command); });
+  };
+  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), FileCommand::new_program);
+  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), FileCommand::open);
+  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), FileCommand::save);
+  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), FileCommand::reload);
+  add(file, "EditProgram1", QT_TRANSLATE_NOOP("MainWindow", "Επεξεργασία προγράμματος"),
+      edit_program);
   file->actions().constLast()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  add(file, "N1", QStringLiteral("Έξοδος"), N1Click);
-  QMenu* view = menuBar()->addMenu(QStringLiteral("Εμφάνιση"));
+  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), N1Click);
+  QMenu* view = menuBar()->addMenu(QString());
+  set_translated_title(view, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση"));
   view->setObjectName(QStringLiteral("N2"));
-  add(view, "N3", QStringLiteral("Εμφάνιση Μνήμης"), Image4Click);
-  add(view, "N4", QStringLiteral("Καθαρισμός Μνήμης"), N4Click);
-  add(view, "N5", QStringLiteral("Καθαρισμός Καταχωρητών"), N5Click);
-  add(view, "N6", QStringLiteral("Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), Image4Click);
+  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), N4Click);
+  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), N5Click);
+  add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"), N6Click);
   presentation_ = new Presentation(*this, view);
+}
+
+void MainWindow::file_command(FileCommand command) {
+  const bool replaces = command == FileCommand::new_program || command == FileCommand::open;
+  if (replaces && safekeeping_ && !safekeeping_->may_discard_program()) return;
+  call([&] {
+    switch (command) {
+      case FileCommand::new_program:
+        return New1Click(emu_);
+      case FileCommand::open:
+        return Open1Click(emu_);
+      case FileCommand::save:
+        return Save1Click(emu_);
+      case FileCommand::reload:
+        return Reload1Click(emu_);
+    }
+  });
+  if (safekeeping_) safekeeping_->file_command_done(command);
 }
 
 void MainWindow::field_edited(FieldId id, const QString& text) {
@@ -274,6 +306,7 @@ void MainWindow::refresh() {
   if (explanations_ != nullptr) explanations_->refresh();
   first_refresh_ = false;
   restyle_fields_ = false;
+  if (safekeeping_) safekeeping_->refreshed();
 
   if (form.memo1_focus_request) {
     form.memo1_focus_request = false;

@@ -27,6 +27,8 @@ class ProgramEditor;
 class QtHost;
 class RunControls;
 class SceneArea;
+class Safekeeping;
+enum class FileCommand;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -35,6 +37,11 @@ class MainWindow : public QMainWindow {
 
   // Copies what changed in the core onto the widgets and brings the timers in step.
   void refresh();
+
+  // New, Open, Save or Reload from the File menu; New and Open first ask the safekeeping
+  // whether the program may go.
+  void file_command(FileCommand command);
+  void set_safekeeping(Safekeeping* safekeeping) { safekeeping_ = safekeeping; }
 
   // What a tick of each timer does; the real timers call these.
   void timer1_tick();
@@ -75,6 +82,8 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls() const { return run_controls_; }
 
  private:
+  // The memory picture's caption is part of its drawing: drawn again in a new language.
+  void changeEvent(QEvent* event) override;
   // Places every widget over the figure at its current scale (window_layout.cpp).
   void lay_out();
   void draw_buttons();
@@ -107,6 +116,7 @@ class MainWindow : public QMainWindow {
   QSlider* track_bar_ = nullptr;
   QLabel* label1_ = nullptr;
   RunControls* run_controls_ = nullptr;
+  Safekeeping* safekeeping_ = nullptr;
   Explanations* explanations_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;

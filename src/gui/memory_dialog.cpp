@@ -10,6 +10,7 @@
 
 #include "emulator/emulator.h"
 #include "gui/look.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
@@ -73,10 +74,13 @@ QModelIndex MemoryGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mo
 
 MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), emu_(emu) {
   setObjectName(QStringLiteral("TForm3"));
-  setWindowTitle(QStringLiteral("Μνήμη 8088"));
+  set_translated_window_title(this, "MemoryDialog",
+                              QT_TRANSLATE_NOOP("MemoryDialog", "Μνήμη 8088"));
   setStyleSheet(QStringLiteral("QDialog { background: #F5F6F8; }"));
 
-  auto* label = new QLabel(QStringLiteral("Διεύθυνση έναρξης:"), this);
+  auto* label = new QLabel(this);
+  set_translated_label(label, "MemoryDialog",
+                       QT_TRANSLATE_NOOP("MemoryDialog", "Διεύθυνση έναρξης:"));
   label->setFont(look::sans(15, true));
   label->setGeometry(32, 14, 172, 28);
 

@@ -13,7 +13,9 @@ namespace emu::gui {
 
 namespace {
 
-const QString kFileFilter = QStringLiteral("Αρχεία κειμένου (*.txt *.TXT)");
+QString file_filter() {
+  return QCoreApplication::translate("QtHost", "Αρχεία κειμένου (*.txt *.TXT)");
+}
 const QString kTitle = QStringLiteral("Emulator 8088");
 
 }  // namespace
@@ -24,7 +26,7 @@ QWidget* QtHost::parent() const {
 }
 
 void QtHost::show_alert(AlertKind kind) {
-  AlertDialog alert(kind, parent());
+  AlertDialog alert(kind, emu_.form1.language, parent());
   alert.exec();
 }
 
@@ -33,21 +35,24 @@ void QtHost::show_error(const std::string& text) {
 }
 
 void QtHost::show_message(const std::string& text) {
+  chosen_file_.reset();
   QMessageBox::information(parent(), kTitle, QString::fromStdString(text));
 }
 
 std::optional<std::string> QtHost::choose_open_file() {
-  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), kFileFilter);
+  if (preset_) return chosen_file_ = std::exchange(preset_, {});
+  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), file_filter());
   if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+  return chosen_file_ = path.toStdString();
 }
 
 std::optional<std::string> QtHost::choose_save_file() {
-  QFileDialog dialog(parent(), QString(), QString(), kFileFilter);
+  if (preset_) return chosen_file_ = std::exchange(preset_, {});
+  QFileDialog dialog(parent(), QString(), QString(), file_filter());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("TXT"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first().toStdString();
+  return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
 
 void QtHost::show_memory_window() {

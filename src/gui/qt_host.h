@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "machine/host.h"
 
@@ -22,6 +23,12 @@ class QtHost : public Host {
 
   void set_main_window(QWidget* window) { main_window_ = window; }
   // Runs after the memory window closed, so the main window shows what changed.
+  // The next open or save dialog answers `path` without showing itself (a recent or
+  // dropped file; tests).
+  void answer_next_dialog_with(std::optional<std::string> path) { preset_ = std::move(path); }
+  // The file chosen in the last open or save dialog since the last call, unless a message
+  // box (a file that could not be read or written) followed it.
+  std::optional<std::string> take_chosen_file() { return std::exchange(chosen_file_, {}); }
   void set_after_memory_window(std::function<void()> after) { after_memory_ = std::move(after); }
 
   void show_alert(AlertKind kind) override;
@@ -39,6 +46,8 @@ class QtHost : public Host {
   QPointer<QWidget> main_window_;
   QPointer<MemoryDialog> memory_window_;
   std::function<void()> after_memory_;
+  std::optional<std::string> preset_;
+  std::optional<std::string> chosen_file_;
 };
 
 }  // namespace emu::gui

@@ -14,14 +14,18 @@ std::string_view alert_class_name(AlertKind kind) {
   return {};
 }
 
-std::string_view alert_message(AlertKind kind) {
+std::string_view alert_title(Language language) {
+  return message_text(MessageKey::alert_title, language);
+}
+
+std::string_view alert_message(AlertKind kind, Language language) {
   switch (kind) {
     case AlertKind::syntax:
-      return "Η σύνταξη της εντολής είναι λάθος.";
+      return message_text(MessageKey::syntax_alert, language);
     case AlertKind::wrong_address:
-      return "Λάθος διεύθυνση.";
+      return message_text(MessageKey::wrong_address_alert, language);
     case AlertKind::wrong_hex:
-      return "Λάθος δεκαεξαδικός αριθμός.";
+      return message_text(MessageKey::wrong_hex_alert, language);
   }
   return {};
 }

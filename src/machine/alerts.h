@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "machine/host.h"
+#include "machine/messages.h"
 
 namespace emu {
 
@@ -14,8 +15,8 @@ struct AlertWindow {
 };
 
 std::string_view alert_class_name(AlertKind kind);  // "TForm2", "TForm5", "TForm6"
-inline constexpr std::string_view kAlertTitle = "Προσοχή!";
-std::string_view alert_message(AlertKind kind);
+std::string_view alert_title(Language language);    // "Προσοχή!"
+std::string_view alert_message(AlertKind kind, Language language);
 
 // The click on the hand picture.
 void Image2Click(AlertWindow& alert);

@@ -58,6 +58,9 @@ struct TForm1 {
   // The language of every text the core makes.
   Language language = Language::el;
 
+  // The program was edited since the last New, Open or Save.
+  bool modified = false;
+
   // A field that a handler wants the keyboard focus back in; the front end takes it.
   std::optional<FieldId> focus_request;
   // Undo and redo of the program editor's text.

@@ -181,6 +181,34 @@ constexpr Message kMessages[] = {
     {K::status_breakpoint, "Σημείο διακοπής: {0}", "Breakpoint: {0}"},
     {K::instruction_limit_reached, "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.",
      "The program was stopped after 1,000,000 instructions."},
+
+    // ---- Alerts ----
+    {K::alert_title, "Προσοχή!", "Warning!"},
+    {K::syntax_alert,
+     "Η σύνταξη της εντολής είναι λάθος.",
+     "This instruction has a syntax error."},
+    {K::wrong_address_alert, "Λάθος διεύθυνση.", "Invalid address."},
+    {K::wrong_hex_alert, "Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."},
+
+    // ---- Program files ----
+    {K::file_unreadable,
+     "Το αρχείο {0} δεν μπορεί να διαβαστεί.",
+     "The file {0} cannot be read."},
+    {K::file_too_large,
+     "Το αρχείο {0} είναι πολύ μεγάλο για πρόγραμμα.",
+     "The file {0} is too large to be a program."},
+    {K::file_not_text,
+     "Το αρχείο {0} δεν είναι αρχείο κειμένου.",
+     "The file {0} is not a text file."},
+    {K::program_too_long,
+     "Το πρόγραμμα έχει περισσότερες από {0} γραμμές. Φορτώθηκαν οι πρώτες {0}.",
+     "The program has more than {0} lines. Only the first {0} were loaded."},
+    {K::file_not_saved,
+     "Το αρχείο {0} δεν μπορεί να αποθηκευτεί.",
+     "The file {0} could not be saved."},
+    {K::program_too_large_to_save,
+     "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
+     "The program is too large to save."},
 };
 // clang-format on
 
@@ -195,6 +223,12 @@ static_assert(in_key_order(), "the table lists every key once, in the order of M
 }  // namespace
 
 std::string_view language_code(Language language) { return language == Language::en ? "en" : "el"; }
+
+std::optional<Language> language_from_code(std::string_view code) {
+  if (code == "el") return Language::el;
+  if (code == "en") return Language::en;
+  return std::nullopt;
+}
 
 std::span<const Message> messages() { return kMessages; }
 

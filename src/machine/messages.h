@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ enum class Language : std::uint8_t { el, en };
 
 // "el" or "en".
 std::string_view language_code(Language language);
+// The language of "el" or "en"; nothing for any other text.
+std::optional<Language> language_from_code(std::string_view code);
 
 // clang-format off
 enum class MessageKey : std::uint16_t {
@@ -47,6 +50,12 @@ enum class MessageKey : std::uint16_t {
   condition_jl, condition_jg,
   // The status line and the messages of a run ({0} the breakpoint line's address).
   status_program_ended, status_breakpoint, instruction_limit_reached,
+
+  // The alerts and their title.
+  alert_title, syntax_alert, wrong_address_alert, wrong_hex_alert,
+  // Program files ({0} the path, or the most lines a program has).
+  file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
+  program_too_large_to_save,
 };
 // clang-format on
 

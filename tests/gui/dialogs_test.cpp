@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "gui/memory_dialog.h"
-#include "gui/translations.h"
+#include "gui/language.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
@@ -49,8 +49,14 @@ class DialogsTest : public QObject {
     QCOMPARE(program.emu.form3.grid[0][1], "");
   }
 
-  void standard_dialogs_speak_greek() {
-    install_translations();
+  void standard_dialogs_speak_the_chosen_language() {
+    load_translations(Language::en);
+    {
+      QMessageBox box(QMessageBox::Information, QStringLiteral("Emulator 8088"),
+                      QStringLiteral("x"), QMessageBox::Ok | QMessageBox::Cancel);
+      QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+    }
+    load_translations(Language::el);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Emulator 8088"), QStringLiteral("x"),
                     QMessageBox::Ok | QMessageBox::Cancel);
     QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Εντάξει"));

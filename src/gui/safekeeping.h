@@ -1,0 +1,66 @@
+#pragma once
+// What keeps a student's program safe in the desktop program: the question before New,
+// Open and Exit throw unsaved edits away, the recovery copy, the recent files, opening a
+// dropped file or one named on the command line, and the window title with the file's
+// name and a mark while there are unsaved edits.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QMenu;
+
+namespace emu {
+struct Emulator;
+}
+
+namespace emu::gui {
+
+class MainWindow;
+class QtHost;
+class Recovery;
+
+enum class FileCommand { new_program, open, save, reload };
+
+class Safekeeping : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int kRecentFiles = 5;
+
+  // Keeps the recovery copy in `recovery_folder` (the user's data folder in the program).
+  Safekeeping(Emulator& emu, QtHost& host, MainWindow& window, const QString& recovery_folder);
+  ~Safekeeping() override;
+
+  // Before New, Open or closing the window: false when the user cancelled, or chose to
+  // save and the save did not happen.
+  bool may_discard_program();
+  // After a file command ran: notes the file opened or saved.
+  void file_command_done(FileCommand command);
+  // After each refresh of the window: the title and the recovery copy.
+  void refreshed();
+  // Opens `path` as File > Open would with it chosen in the dialog.
+  void open_file(const QString& path);
+  // At start: a copy left by a crash is offered back.
+  void offer_recovery();
+
+  const QString& current_file() const { return current_file_; }
+  QMenu* recent_menu() const { return recent_menu_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void add_recent(const QString& path);
+  void show_recent();
+  void show_title();
+
+  Emulator& emu_;
+  QtHost& host_;
+  MainWindow& window_;
+  std::unique_ptr<Recovery> recovery_;
+  QMenu* recent_menu_ = nullptr;
+  QString current_file_;
+  int messages_before_ = 0;
+};
+
+}  // namespace emu::gui

@@ -1,0 +1,228 @@
+// Safe work in the desktop program: the question before New, Open and Exit throw edits
+// away, the recovery copy after a crash, the title, recent files and dropped files.
+
+#include "gui/safekeeping.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include "gui/program_editor.h"
+#include "gui/recovery.h"
+#include "gui/settings.h"
+#include "window_fixture.h"
+
+namespace emu::gui::testing {
+
+namespace {
+
+// Answers every modal window that opens while it lives: the save question with `answer`,
+// any other question with Yes, a file dialog with Cancel (noted).
+class Answerer {
+ public:
+  explicit Answerer(QString answer) : answer_(std::move(answer)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { respond(); });
+    poll_.start(5);
+  }
+  int file_dialogs = 0;
+  int questions = 0;
+
+ private:
+  void respond() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      ++file_dialogs;
+      dialog->reject();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      ++questions;
+      const bool save_question = box->objectName() == QLatin1String("save_changes");
+      QAbstractButton* button = save_question ? box->findChild<QAbstractButton*>(answer_)
+                                : box->defaultButton()
+                                    ? static_cast<QAbstractButton*>(box->defaultButton())
+                                    : box->buttons().first();
+      if (button) button->click();
+    }
+  }
+
+  QString answer_;
+  QTimer poll_;
+};
+
+}  // namespace
+
+class SafekeepingTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir temp_;
+  QString data() const { return temp_.filePath(QStringLiteral("data")); }
+  QString program_file() const { return temp_.filePath(QStringLiteral("program.txt")); }
+
+  static void new_and_type(Program& program, const QString& text) {
+    program.window->file_command(FileCommand::new_program);
+    ProgramEditor* editor = program.window->memo1();
+    editor->setFocus();
+    QTest::keyClicks(editor, text);
+    QCoreApplication::processEvents();
+  }
+
+ private slots:
+  void initTestCase() {
+    name_application();
+    keep_settings_in(temp_.filePath(QStringLiteral("settings")));
+  }
+
+  void cleanup() {
+    QFile::remove(program_file());
+    QDir(data()).removeRecursively();
+  }
+
+  void the_three_answers_for_new_open_and_exit_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("program_kept");  // the typed line still in the editor
+    QTest::addColumn<int>("file_dialogs");   // the open dialog that follows
+    QTest::addColumn<bool>("closed");
+    const QString s = QStringLiteral("save"), d = QStringLiteral("discard"),
+                  c = QStringLiteral("cancel");
+    QTest::newRow("New, save") << "New1" << s << true << false << 0 << false;
+    QTest::newRow("New, discard") << "New1" << d << false << false << 0 << false;
+    QTest::newRow("New, cancel") << "New1" << c << false << true << 0 << false;
+    QTest::newRow("Open, save") << "Open1" << s << true << true << 1 << false;
+    QTest::newRow("Open, discard") << "Open1" << d << false << true << 1 << false;
+    QTest::newRow("Open, cancel") << "Open1" << c << false << true << 0 << false;
+    QTest::newRow("Exit, save") << "N1" << s << true << true << 0 << true;
+    QTest::newRow("Exit, discard") << "N1" << d << false << true << 0 << true;
+    QTest::newRow("Exit, cancel") << "N1" << c << false << true << 0 << false;
+  }
+
+  void the_three_answers_for_new_open_and_exit() {
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    QFETCH(bool, program_kept);
+    QFETCH(int, file_dialogs);
+    QFETCH(bool, closed);
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    new_and_type(program, QStringLiteral("MOV AL,5"));
+    QVERIFY(program.emu.form1.modified);
+    QVERIFY(program.window->windowTitle().startsWith(QLatin1Char('*')));
+
+    // The save dialog, when the answer is Save, chooses the program file.
+    if (answer == QLatin1String("save"))
+      program.host.answer_next_dialog_with(program_file().toStdString());
+    Answerer answerer(answer);
+    program.window->findChild<QAction*>(command)->trigger();
+    QCoreApplication::processEvents();
+    program.host.answer_next_dialog_with(std::nullopt);
+
+    QCOMPARE(answerer.questions, 1);
+    QCOMPARE(QFile::exists(program_file()), saved);
+    QCOMPARE(answerer.file_dialogs, file_dialogs);
+    // A cancelled Open dialog empties the editor as the File menu always has, so only
+    // New and Exit show whether the program stayed.
+    if (command != QLatin1String("Open1"))
+      QCOMPARE(program.emu.form1.Memo1.lines == std::vector<std::string>{"MOV AL,5"}, program_kept);
+    QCOMPARE(!program.window->isVisible(), closed);
+    if (answer == QLatin1String("cancel")) QVERIFY(program.emu.form1.modified);
+  }
+
+  void no_question_without_edits() {
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    Answerer answerer(QStringLiteral("cancel"));
+    program.window->file_command(FileCommand::new_program);
+    program.window->close();
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.questions, 0);
+    QVERIFY(!program.window->isVisible());
+  }
+
+  void recovery_after_a_simulated_crash() {
+    QString copy;
+    {
+      Program program;
+      Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+      new_and_type(program, QStringLiteral("MOV AL,5"));
+      const QStringList copies = QDir(data()).entryList({QStringLiteral("recovery-*.txt")});
+      QCOMPARE(copies.size(), 1);
+      copy = QDir(data()).filePath(copies.first());
+      QFile file(copy);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      QCOMPARE(file.readAll(), QByteArray("MOV AL,5\n"));
+      // The instance ends without closing its window: as a crash, the copy stays.
+    }
+    QVERIFY(QFile::exists(copy));
+
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    Answerer answerer(QStringLiteral("discard"));
+    safekeeping.offer_recovery();
+    QCOMPARE(answerer.questions, 1);
+    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"MOV AL,5"});
+    QVERIFY(program.emu.form1.modified);
+    QVERIFY(program.window->windowTitle().startsWith(QLatin1Char('*')));
+    QVERIFY(QFile::exists(copy));
+    // A clean exit removes the copy.
+    program.window->close();
+    QCoreApplication::processEvents();
+    QVERIFY(!QFile::exists(copy));
+  }
+
+  void running_instances_keep_separate_copies() {
+    Recovery first(data());
+    Recovery second(data());
+    QVERIFY(first.path() != second.path());
+    first.keep({"CLC"});
+    second.keep({"STC"});
+    QVERIFY(!second.left_by_crash());
+    first.remove();
+    QVERIFY(!QFile::exists(first.path()));
+    QVERIFY(QFile::exists(second.path()));
+  }
+
+  void title_recent_files_and_a_dropped_file() {
+    {
+      QFile file(program_file());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write("0100 CLC\r\n0101 \r\n");
+    }
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("Emulator 8088"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(program_file())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(program.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(program.window.get(), &drop);
+    QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("CLC"));
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("program.txt — Emulator 8088"));
+    QCOMPARE(Settings().recent_files().first(), QFileInfo(program_file()).absoluteFilePath());
+    QCOMPARE(safekeeping.recent_menu()->actions().first()->toolTip(),
+             QFileInfo(program_file()).absoluteFilePath());
+
+    program.window->file_command(FileCommand::new_program);
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("Emulator 8088"));
+    safekeeping.recent_menu()->actions().first()->trigger();
+    QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("CLC"));
+  }
+};
+
+}  // namespace emu::gui::testing
+
+QTEST_MAIN(emu::gui::testing::SafekeepingTest)
+#include "safekeeping_test.moc"
