@@ -9,13 +9,15 @@ export async function load_core() {
     start: call("emu_start", null, []),
     command: call("emu_command", "string", ["string"]),
     take_output: call("emu_take_output", "string", []),
-    commands: call("emu_commands", "string", []),
     dump: call("emu_dump", "string", []),
     view: call("emu_view", "string", []),
     editor_lines: call("emu_editor_lines", null, ["string", "number"]),
     editor_key: call("emu_editor_key", "number", ["number"]),
     field_edit: call("emu_field_edit", "number", ["string", "string"]),
     field_leave: call("emu_field_leave", null, ["string"]),
+    scene: call("emu_scene", "string", []),
+    fast_start: call("emu_fast_start", null, ["number"]),
+    fast_continue: call("emu_fast_continue", "number", ["number"]),
   };
   api.start();
   return new Core(module, api);
@@ -25,12 +27,7 @@ export class Core {
   constructor(module, api) {
     this.module = module;
     this.api = api;
-    this.known = new Set(api.commands().split("\n").filter(Boolean));
-  }
-
-  // Whether this build's language has the command (features arrive one by one).
-  has(words) {
-    return this.known.has(words);
+    this.scene = JSON.parse(api.scene());
   }
 
   // One line of the driver's language; throws on a line that is not a valid command.
@@ -61,6 +58,18 @@ export class Core {
   field_edit(name, value) {
     this.api.field_edit(name, value);
     return this.output();
+  }
+
+  // A fast run (to `line` when given) whose calls the page makes in slices.
+  fast_start(line = -1) {
+    this.api.fast_start(line);
+    return this.output();
+  }
+
+  // Returns whether the fast run goes on, and what the core showed.
+  fast_continue(budgetMs) {
+    const on = this.api.fast_continue(budgetMs) === 1;
+    return [on, this.output()];
   }
 
   field_leave(name) {

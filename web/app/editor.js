@@ -6,6 +6,10 @@ export class Editor {
     this.page = page;
     this.area = document.getElementById("memo1");
     this.gutter = document.getElementById("gutter");
+    // The rows move with the editor's scrolling; the column itself stays put, so the
+    // breakpoints' dots can stand left of it.
+    this.rows = document.createElement("div");
+    this.gutter.appendChild(this.rows);
     this.shownLines = null;
     this.breakpoints = new Set();
     this.area.addEventListener("keydown", (event) => {
@@ -30,9 +34,7 @@ export class Editor {
       if (event.key.startsWith("Arrow") || event.key === "Home" || event.key === "End")
         page.act(() => this.mirror());
     });
-    this.area.addEventListener("scroll", () => {
-      this.gutter.scrollTop = this.area.scrollTop;
-    });
+    this.area.addEventListener("scroll", () => this.follow_scroll());
     this.gutter.addEventListener("click", (event) => {
       const row = event.target.closest("[data-line]");
       if (row) page.toggle_breakpoint(Number(row.dataset.line));
@@ -77,21 +79,25 @@ export class Editor {
   }
 
   show_gutter(state) {
-    const breaks = new Set(state.breakpoints ?? []);
+    const breaks = new Set(state.breakpoints);
     const refused = new Set(state.refused_lines);
     const rows = Math.max(state.memo2.length, state.memo1.length);
     const key = JSON.stringify([state.memo2, [...breaks], [...refused], rows]);
     if (key === this.shownGutter) return;
     this.shownGutter = key;
-    this.gutter.replaceChildren();
+    this.rows.replaceChildren();
     for (let i = 0; i < rows; ++i) {
       const row = document.createElement("div");
       row.dataset.line = i;
       row.textContent = state.memo2[i] ?? "";
       if (breaks.has(i)) row.classList.add("break");
       if (refused.has(i)) row.classList.add("refused");
-      this.gutter.appendChild(row);
+      this.rows.appendChild(row);
     }
-    this.gutter.scrollTop = this.area.scrollTop;
+    this.follow_scroll();
+  }
+
+  follow_scroll() {
+    this.rows.style.transform = `translateY(${-this.area.scrollTop}px)`;
   }
 }

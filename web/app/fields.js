@@ -1,25 +1,23 @@
 // The register, flag and datapath fields: real inputs over the picture, each bound to
 // its core field. An edit goes to the core at once (the flags' change handler refuses
 // what is not 0 or 1); leaving a register field normalises or refuses its value.
-const kSmall = new Set(["alu_in1", "alu_in2", "e_scr_h", "e_scr_l"]);
 export const kRegisterFields = new Set(["e_a_h", "e_a_l", "e_b_h", "e_b_l", "e_c_h", "e_c_l",
   "e_d_h", "e_d_l", "e_bp", "e_si", "e_sp", "e_di"]);
 
 export class Fields {
   constructor(parent, places, page) {
     this.inputs = new Map();
-    for (const { name, rect: [x, y, width, height] } of places) {
+    for (const { name, rect: [x, y, width, height], pixels, flag } of places) {
       const input = document.createElement("input");
       input.className = "field";
-      if (kSmall.has(name)) input.classList.add("small");
-      if (width === 20) input.classList.add("flag");
+      if (flag) input.classList.add("flag");
       input.id = name;
       input.name = name;
       input.spellcheck = false;
       input.autocomplete = "off";
       input.setAttribute("aria-label", name);
       Object.assign(input.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
-        height: `${height}px` });
+        height: `${height}px`, fontSize: `${pixels}px` });
       input.addEventListener("input", () => page.act(() => page.core.field_edit(name,
         input.value)));
       input.addEventListener("change", () => this.leave(name, page));

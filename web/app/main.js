@@ -1,34 +1,73 @@
-// The page: loads the core, draws the datapath and its fields, and turns clicks, keys
-// and the page's timers into the core's actions. It holds no behaviour of its own.
+// The page: loads the core, draws the datapath and its fields from the core's scene, and
+// turns clicks, keys and the page's timers into the core's actions. It holds no behaviour
+// of its own.
 import { load_core } from "./core.js";
 import { Editor } from "./editor.js";
+import { CodePanel, NarrationPanel } from "./explanations.js";
 import { Fields } from "./fields.js";
 import { action_of, kKeys } from "./keys.js";
 import { MemoryWindow } from "./memory_window.js";
 import { Painter } from "./painter.js";
-import { kScene } from "./scene_data.js";
 import { Storage } from "./storage.js";
+import { current_language, set_language, tr, translate_page } from "./texts.js";
+import { apply_theme } from "./themes.js";
+
+// A fast run makes calls for this long, then lets the page repaint and take Stop.
+const kFastSliceMs = 40;
+// While a fast run is on, only these may be done.
+const kDuringFastRun = new Set(["stop", "help", "zoom-in", "zoom-out", "zoom-fit",
+  "full-screen", "theme-light", "theme-dark", "theme-contrast", "toggle-code",
+  "toggle-narration"]);
 
 class Page {
   constructor(core) {
     this.core = core;
+    this.scene = core.scene;
     this.state = null;
     this.storage = new Storage();
     // Read before the first refresh keeps the start-up's empty editor.
     this.keptProgram = this.storage.program();
-    this.painter = new Painter(document.getElementById("datapath"), kScene);
-    this.fields = new Fields(document.getElementById("fields"), kScene.fields, this);
+    set_language(this.storage.get("language", "el"));
+    this.painter = new Painter(document.getElementById("datapath"), this.scene, tr);
+    this.fields = new Fields(document.getElementById("fields"), this.scene.fields, this);
+    this.place_controls();
     this.editor = new Editor(this);
     this.memory = new MemoryWindow(this);
+    this.code = new CodePanel();
+    this.narration = new NarrationPanel();
     this.pendingFocus = null;
     this.queue = [];
     this.clock = null;
+    this.fastTimer = null;
     this.zoom = this.storage.get("zoom", 1);
     this.set_theme(this.storage.get("theme", "light"));
+    this.panels = { code: this.storage.get("code", true),
+      narration: this.storage.get("narration", true) };
+    this.show_panels();
     this.bind_controls();
-    this.build_help();
+    if (current_language() === "en") this.core.command("language en");
+    const speed = this.storage.get("speed", null);
+    if (Number.isInteger(speed)) this.core.command(`speed ${speed}`);
+    this.retranslate();
     window.addEventListener("resize", () => this.fit());
     this.fit();
+  }
+
+  // The controls lie over the figure where the scene puts them.
+  place_controls() {
+    const fonts = this.scene.fonts;
+    for (const node of document.querySelectorAll("[data-control]")) {
+      const [x, y, width, height] = this.scene.controls[node.dataset.control];
+      Object.assign(node.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
+        height: `${height}px` });
+    }
+    const style = document.documentElement.style;
+    style.setProperty("--editor-pixels", `${fonts.editor}px`);
+    style.setProperty("--label1-pixels", `${fonts.label1}px`);
+    style.setProperty("--button-pixels", `${fonts.button}px`);
+    const [width, height] = this.scene.size;
+    style.setProperty("--scene-width", `${width}px`);
+    style.setProperty("--scene-height", `${height}px`);
   }
 
   // Runs an action on the core, then shows the new state and what the core showed.
@@ -46,20 +85,34 @@ class Page {
     this.fields.show(state);
     this.editor.show(state);
     this.memory.show(state);
+    if (this.panels.code) this.code.show(state);
+    if (this.panels.narration) this.narration.show(state);
     document.getElementById("Label1").textContent = state.fields.Label1;
     const track = document.getElementById("TrackBar1");
     if (Number(track.value) !== state.speed) track.value = state.speed;
-    const running = state.running ?? state.timer2.enabled;
-    document.getElementById("im_run").classList.toggle("running", running);
-    for (const button of document.querySelectorAll('[data-do="stop"]'))
-      button.disabled = !running;
-    document.getElementById("status-text").textContent = state.status ?? "";
-    document.getElementById("narration").textContent =
-      (state.narration ?? []).map((step) => `${step.phase}: ${step.transfer} — ${step.text}`)
-        .join("   ");
+    this.show_run_state(state);
+    document.getElementById("status-text").textContent = state.status;
     if (state.view.focus) this.pendingFocus = state.view.focus;
     this.storage.keep_program(state.memo1);
     this.run_clock();
+  }
+
+  // Which commands can be given now: only Stop while a fast run is on.
+  show_run_state(state) {
+    const fast = state.view.fast;
+    const running = state.running || fast;
+    document.body.classList.toggle("fast-run", fast);
+    document.getElementById("im_run").classList.toggle("running", running);
+    for (const button of document.querySelectorAll("[data-do]")) {
+      const action = button.dataset.do;
+      let enabled = !fast || kDuringFastRun.has(action);
+      if (action === "stop") enabled = running;
+      if (action === "back" || action === "back-instruction")
+        enabled = !fast && state.view.can_back;
+      button.disabled = !enabled;
+    }
+    for (const id of ["im_single_step", "im_run", "Image4", "TrackBar1"])
+      document.getElementById(id).disabled = fast;
   }
 
   // Alerts, error and message boxes, one at a time, in the order the core showed them.
@@ -77,8 +130,18 @@ class Page {
     document.getElementById(kind === "alert" ? "alert-text" : "message-text").textContent = text;
     dialog.classList.add("box");
     dialog.dataset.kind = kind;
+    // The keyboard goes back where it was (the editor, a field) when the box closes.
+    const before = document.activeElement;
     dialog.showModal();
-    dialog.addEventListener("close", () => this.show_next_box(), { once: true });
+    dialog.addEventListener("close", () => {
+      // Chromium may mark the element focused again without giving it the keys, so it is
+      // focused afresh.
+      if (before?.isConnected) {
+        before.blur();
+        before.focus();
+      }
+      this.show_next_box();
+    }, { once: true });
   }
 
   // The page's timers drive the core's: each frame lets the real time that passed go by.
@@ -104,27 +167,45 @@ class Page {
     requestAnimationFrame(frame);
   }
 
+  // A fast run (to `line` when given): slices of calls, each followed by a repaint, so
+  // the page shows the state as it goes and Stop works at once.
+  fast_run(line) {
+    this.act(() => [...this.leave_field(), ...this.core.fast_start(line)]);
+    const slice = () => {
+      this.fastTimer = null;
+      if (!this.state.view.fast) return;
+      let on = false;
+      this.act(() => {
+        const [going, shown] = this.core.fast_continue(kFastSliceMs);
+        on = going;
+        return shown;
+      });
+      if (on) this.fastTimer = setTimeout(slice, 0);
+    };
+    this.fastTimer = setTimeout(slice, 0);
+  }
+
+  // A register value being typed is entered before the machine moves.
+  leave_field() {
+    const name = this.fields.editing();
+    return name ? this.core.field_leave(name) : [];
+  }
+
   do(action) {
     for (const menu of document.querySelectorAll("details.menu[open]"))
       menu.removeAttribute("open");
+    if (this.state?.view.fast && !kDuringFastRun.has(action)) return;
     const core = this.core;
     const command = (line) => () => core.command(line);
-    // A register value being typed is entered before the machine moves.
-    const leave = () => {
-      const name = this.fields.editing();
-      return name ? core.field_leave(name) : [];
-    };
-    const machine = (line) => () => [...leave(), ...core.command(line)];
+    const machine = (line) => () => [...this.leave_field(), ...core.command(line)];
     const table = {
       step: machine("step"),
       "step-instruction": machine("step-instruction"),
       run: machine("run"),
-      "run-fast": machine("run-fast"),
-      "run-to": machine(`run-to ${this.editor.caret_line()}`),
       stop: command("stop"),
       back: machine("back"),
       "back-instruction": machine("back-instruction"),
-      break: () => this.toggle_breakpoint(this.editor.caret_line(), true),
+      break: () => this.breakpoint_command(this.editor.caret_line()),
       new: command("new"),
       reload: command("reload"),
       "edit-program": command("edit-program"),
@@ -132,17 +213,17 @@ class Page {
       "clear-memory": command("clear-memory"),
       "clear-registers": command("clear-registers"),
       "unlock-registers": command("unlock-registers"),
-      "language-el": command("language el"),
-      "language-en": command("language en"),
     };
-    const words = action === "run-to" ? "run-to" : action.replace(/^language-.*/, "language");
     if (table[action]) {
-      if (words in table && !core.has(words) && !action.startsWith("language")) return;
-      if (action.startsWith("language") && !core.has("language")) return;
       this.act(table[action]);
       return;
     }
     const local = {
+      "run-fast": () => this.fast_run(),
+      "run-to": () => {
+        this.editor.mirror();
+        this.fast_run(this.editor.caret_line());
+      },
       open: () => this.open_file(),
       save: () => this.save_file(),
       "zoom-in": () => this.set_zoom(this.zoom * 1.15),
@@ -153,33 +234,42 @@ class Page {
       "theme-light": () => this.set_theme("light"),
       "theme-dark": () => this.set_theme("dark"),
       "theme-contrast": () => this.set_theme("contrast"),
+      "language-el": () => this.set_language("el"),
+      "language-en": () => this.set_language("en"),
+      "toggle-code": () => this.toggle_panel("code"),
+      "toggle-narration": () => this.toggle_panel("narration"),
       help: () => document.getElementById("help").showModal(),
     };
     local[action]?.();
   }
 
-  toggle_breakpoint(line, fromKey = false) {
-    if (!this.core.has("break")) return fromKey ? [] : undefined;
-    const on = (this.state.breakpoints ?? []).includes(line);
-    const result = this.core.command(`${on ? "unbreak" : "break"} ${line}`);
-    if (fromKey) return result;
-    this.act(() => result);
+  breakpoint_command(line) {
+    const on = this.state.breakpoints.includes(line);
+    return this.core.command(`${on ? "unbreak" : "break"} ${line}`);
+  }
+
+  toggle_breakpoint(line) {
+    if (this.state.view.fast) return;
+    this.act(() => this.breakpoint_command(line));
   }
 
   bind_controls() {
-    for (const node of document.querySelectorAll("[data-needs]"))
-      node.hidden = !this.core.has(node.dataset.needs);
     for (const button of document.querySelectorAll("[data-do]")) {
       button.addEventListener("click", () => {
         button.closest("details")?.removeAttribute("open");
         this.do(button.dataset.do);
       });
     }
+    // Buttons over the figure leave the keyboard where it was (an edit in progress).
+    for (const button of document.querySelectorAll("#stage button"))
+      button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("im_single_step").addEventListener("click", () => this.do("step"));
     document.getElementById("im_run").addEventListener("click", () => this.do("run"));
     document.getElementById("Image4").addEventListener("click", () => this.do("memory"));
-    document.getElementById("TrackBar1").addEventListener("input", (event) =>
-      this.act(() => this.core.command(`speed ${event.target.value}`)));
+    document.getElementById("TrackBar1").addEventListener("input", (event) => {
+      this.storage.set("speed", Number(event.target.value));
+      this.act(() => this.core.command(`speed ${event.target.value}`));
+    });
     document.getElementById("file-picker").addEventListener("change", (event) =>
       this.opened(event.target));
     document.addEventListener("keydown", (event) => {
@@ -199,13 +289,53 @@ class Page {
 
   build_help() {
     const table = document.getElementById("key-map");
-    for (const { keys, action, text } of kKeys) {
-      if (["step-instruction", "run-fast", "run-to", "stop", "break", "back",
-        "back-instruction", "edit-program"].includes(action) && !this.core.has(action)) continue;
+    table.replaceChildren();
+    for (const entry of kKeys) {
       const row = table.insertRow();
-      row.insertCell().textContent = keys.join(" / ").replace("Escape", "Esc");
-      row.insertCell().textContent = text;
+      row.insertCell().textContent = entry.keys.join(" / ").replace("Escape", "Esc");
+      row.insertCell().textContent = entry[current_language()];
     }
+  }
+
+  // The page's texts, the figure's captions and the help in the chosen language.
+  retranslate() {
+    translate_page();
+    this.painter.retranslate(tr);
+    this.build_help();
+    this.show_checks();
+  }
+
+  set_language(code) {
+    set_language(code);
+    this.storage.set("language", code);
+    this.act(() => this.core.command(`language ${code}`));
+    this.retranslate();
+    this.code.shown = null;
+    this.refresh();
+  }
+
+  // The menus' check marks: theme, language, panels.
+  show_checks() {
+    const on = new Set([`theme-${document.body.dataset.theme}`, `language-${current_language()}`,
+      ...Object.entries(this.panels ?? {}).filter(([, shown]) => shown).map(([name]) => name)]);
+    for (const node of document.querySelectorAll("[data-check]"))
+      node.classList.toggle("checked", on.has(node.dataset.check));
+  }
+
+  toggle_panel(name) {
+    this.panels[name] = !this.panels[name];
+    this.storage.set(name, this.panels[name]);
+    this.show_panels();
+    if (this.state) this.refresh();
+    this.fit();
+  }
+
+  show_panels() {
+    document.getElementById("code-panel").hidden = !this.panels.code;
+    document.getElementById("narration-panel").hidden = !this.panels.narration;
+    this.code.shown = null;
+    this.narration.shown = null;
+    this.show_checks();
   }
 
   open_file() {
@@ -254,8 +384,8 @@ class Page {
   }
 
   set_theme(name) {
-    document.body.className = `theme-${name}`;
-    this.storage.set("theme", name);
+    this.storage.set("theme", apply_theme(this.scene, name));
+    this.show_checks();
   }
 
   set_zoom(zoom) {
@@ -267,13 +397,12 @@ class Page {
   // The whole datapath fits the window; zoom scales it further.
   fit() {
     const viewport = document.getElementById("viewport");
-    const [width, height] = kScene.size;
+    const [width, height] = this.scene.size;
     const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
     const scale = fit * this.zoom;
     const stage = document.getElementById("stage");
     stage.style.transform = `scale(${scale})`;
-    const left = Math.max(0, (viewport.clientWidth - width * scale) / 2);
-    stage.style.left = `${left}px`;
+    stage.style.left = `${Math.max(0, (viewport.clientWidth - width * scale) / 2)}px`;
     document.documentElement.style.setProperty("--scale", scale);
   }
 
@@ -290,7 +419,7 @@ try {
   core = await load_core();
 } catch (error) {
   document.getElementById("status-text").textContent =
-    `Το emu8088 δεν φόρτωσε (${error.message ?? error}). The page needs WebAssembly.`;
+    tr("Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.", error.message ?? error);
   throw error;
 }
 const page = new Page(core);

@@ -5,17 +5,23 @@
 
 #include <emscripten/emscripten.h>
 
+#include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
-#include "cli/command_words.h"
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
 #include "emulator/register_handlers.h"
+#include "emulator/run_control.h"
+#include "emulator/step_back.h"
+#include "engine/machine_code.h"
+#include "engine/narrate.h"
+#include "scene_json.h"
 
 namespace {
 
@@ -45,6 +51,70 @@ std::vector<std::string> split_lines(std::string_view text) {
     lines.emplace_back(text.substr(start, end - start));
   lines.emplace_back(text.substr(start));
   return lines;
+}
+
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (static_cast<unsigned char>(c) >= 0x20) out += c;
+  }
+  return out + '"';
+}
+
+constexpr std::string_view role_name(emu::ByteRole role) {
+  switch (role) {
+    case emu::ByteRole::opcode:
+      return "opcode";
+    case emu::ByteRole::addressing:
+      return "addressing";
+    case emu::ByteRole::displacement:
+      return "displacement";
+    case emu::ByteRole::immediate:
+      return "immediate";
+  }
+  return "opcode";
+}
+
+// The narration panel's content: the running instruction in words and its steps so far,
+// the last call's marked.
+std::string narration_log_json(const emu::Emulator& emu) {
+  const emu::NarrationLog& log = emu.narration;
+  const emu::Language language = emu.form1.language;
+  std::string out = "{\"instruction\":";
+  out += quoted(log.steps.empty() ? std::string()
+                                  : emu::describe_instruction(log.instruction_row,
+                                                              log.instruction_text, language));
+  out += ",\"steps\":[";
+  const std::size_t first_of_call = log.steps.size() - log.call_steps;
+  for (std::size_t i = 0; i < log.steps.size(); ++i) {
+    const emu::NarratedStep& s = log.steps[i];
+    if (i > 0) out += ',';
+    out += "{\"step\":" + std::to_string(s.number) +
+           ",\"phase\":" + quoted(emu::step_phase(s, language)) +
+           ",\"transfer\":" + quoted(emu::step_transfer(s)) +
+           ",\"text\":" + quoted(emu::step_text(s, language)) +
+           ",\"current\":" + (i >= first_of_call ? "true" : "false") + "}";
+  }
+  return out + "]}";
+}
+
+// Each editor line's instruction bytes with what each byte is, for the code column's
+// explanations.
+std::string code_roles_json(const emu::TForm1& form) {
+  std::string out = "[";
+  for (int line = 0; line < form.Memo1.line_count(); ++line) {
+    if (line > 0) out += ',';
+    out += '[';
+    bool first = true;
+    for (const emu::CodeByte& byte : emu::line_code(form, line)) {
+      if (!first) out += ',';
+      first = false;
+      out += "[" + quoted(byte.bus) + "," + quoted(role_name(byte.role)) + "]";
+    }
+    out += ']';
+  }
+  return out + "]";
 }
 
 bool is_register_field(emu::FieldId id) {
@@ -83,13 +153,6 @@ EMSCRIPTEN_KEEPALIVE const char* emu_take_output() {
   return give(std::move(text));
 }
 
-// The commands of the language this build knows, one a line.
-EMSCRIPTEN_KEEPALIVE const char* emu_commands() {
-  std::string words;
-  for (const auto& command : emu::cli::command_table()) words.append(command.words) += '\n';
-  return give(std::move(words));
-}
-
 EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(emu_state())); }
 
 // What the page shows that `dump` leaves out: bold fields, fields whose text is
@@ -108,7 +171,29 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
     focus = "\"" + std::string(emu::field_name(*form.focus_request)) + "\"";
     form.focus_request.reset();
   }
-  return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus + "}");
+  const emu::Emulator& emu = emu_state();
+  return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
+              ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
+              ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") + ",\"narration\":" +
+              narration_log_json(emu) + ",\"code_bytes\":" + code_roles_json(form) + "}");
+}
+
+// The datapath figure and its themes, drawn by the page as the desktop program draws them.
+EMSCRIPTEN_KEEPALIVE const char* emu_scene() { return give(emu::web::scene_json()); }
+
+// Shift+F5 and F4 (`to_line` >= 0): a fast run whose calls the page makes in slices.
+EMSCRIPTEN_KEEPALIVE void emu_fast_start(int to_line) {
+  handle([&] {
+    emu::start_fast_run(emu_state(), to_line >= 0 ? std::optional<int>(to_line) : std::nullopt);
+  });
+}
+
+// Calls of the fast run for about `budget_ms`; 1 while the run goes on. Between slices
+// the page repaints and takes Stop.
+EMSCRIPTEN_KEEPALIVE int emu_fast_continue(int budget_ms) {
+  bool on = false;
+  handle([&] { on = emu::continue_fast_run(emu_state(), std::chrono::milliseconds(budget_ms)); });
+  return on ? 1 : 0;
 }
 
 // The page's editor changed its text by itself (typing inside a line, Backspace,

@@ -1,6 +1,7 @@
 // The page in a real browser: a program typed, stepped and checked in the fields, an
-// alert, the memory window, a screenshot, Save and Open, and the program kept between
-// visits. Usage: node page_test.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER
+// alert, the memory window, a screenshot, instruction steps and steps back, the code
+// column, the narration, a breakpoint and Stop in a fast run, Save and Open, the program
+// kept between visits, and the page in English. Usage: node page_test.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -16,7 +17,11 @@ let page;
 const errors = [];
 
 const value = (id) => page.$eval(`#${id}`, (input) => input.value);
-const gutter = () => page.$$eval("#gutter div", (rows) => rows.map((row) => row.textContent));
+const gutter = () => page.$$eval("#gutter [data-line]", (rows) => rows.map((row) => row.textContent));
+const text = (selector) => page.$eval(selector, (node) => node.textContent);
+const state = (key) => page.evaluate((name) => window.emu8088.state[name], key);
+const fast_run_ends = () => page.waitForFunction(() => !window.emu8088.state.view.fast,
+  { timeout: 10_000 });
 const lines = () => page.$eval("#memo1", (area) => area.value);
 
 async function press(key, modifier) {
@@ -89,9 +94,6 @@ test("micro-steps move the values as the driver's golden session shows", async (
   await step(1);
   // The step's transfer blinks: its pictures are drawn lit within one animation tick.
   await page.waitForSelector("#datapath g.lit", { timeout: 2_000 });
-  const narration = await page.$eval("#narration", (span) => span.textContent);
-  const hasNarration = await page.evaluate(() => "narration" in window.emu8088.state);
-  if (hasNarration) assert.notEqual(narration, "");
 });
 
 test("a screenshot shows the datapath with a lit transfer in amber", async () => {
@@ -112,6 +114,43 @@ test("a screenshot shows the datapath with a lit transfer in amber", async () =>
     return count;
   }, shot);
   assert.ok(amber > 200, `amber pixels: ${amber}`);
+});
+
+test("an instruction step with its narration; back one step and back one instruction",
+  async () => {
+    await press("KeyL", "Alt");
+    await press("F8");
+    assert.deepEqual([await value("e_a_l"), await value("e_ip"), await state("micro_step")],
+      ["41", "0103", 0]);
+    assert.match(await text("#narration-instruction"), /^MOV AL,\[0010\]: /);
+    assert.deepEqual(await page.$$eval("#narration tr.current td:nth-child(3)",
+      (cells) => cells.map((cell) => cell.textContent)), ["AL ← MDR"]);
+
+    await press("F7", "Control");
+    assert.equal(await state("micro_step"), 32);
+    await press("F8", "Control");
+    assert.deepEqual([await value("e_ip"), await state("micro_step")], ["0100", 0]);
+  });
+
+test("the code column shows each line's bytes and explains them", async () => {
+  const rows = await page.$$eval("#code tbody tr", (trs) => trs.map((tr) =>
+    [...tr.cells].map((cell) => cell.textContent)));
+  assert.deepEqual(rows.slice(0, 2), [["0100", "A0 10 00", "MOV AL,[0010]"],
+    ["0103", "8A 8F 00 02", "MOV CL,[0200+BX]"]]);
+  assert.equal(await page.$eval("#code tbody tr", (tr) => tr.title),
+    "Κωδικός λειτουργίας: A0\nΜετατόπιση: 10 00 (0010)");
+});
+
+test("a breakpoint set in the address column stops a fast run there", async () => {
+  await page.click('#gutter [data-line="1"]');
+  await page.waitForSelector('#gutter [data-line="1"].break');
+  await press("KeyL", "Alt");
+  await press("F5", "Shift");
+  await fast_run_ends();
+  assert.equal(await text("#status-text"), "Σημείο διακοπής: 0103");
+  assert.deepEqual([await value("e_a_l"), await value("e_ip")], ["41", "0103"]);
+  await page.click('#gutter [data-line="1"]');
+  assert.deepEqual(await state("breakpoints"), []);
 });
 
 test("a saved program downloads and opens again; the browser keeps it between visits",
@@ -141,3 +180,43 @@ test("a saved program downloads and opens again; the browser keeps it between vi
     assert.equal(await lines(), program);
     fs.rmSync(downloads, { recursive: true, force: true });
   });
+
+test("Stop ends an endless fast run at once", async () => {
+  await press("KeyN", "Alt");
+  await page.click("#memo1");
+  await type_line("JMP 0100");
+  await press("F5", "Shift");
+  await page.waitForFunction(() => window.emu8088.state.history > 1000);
+  assert.equal(await page.$eval("#stop", (button) => button.disabled), false);
+  await press("Escape");
+  await fast_run_ends();
+  assert.equal(await page.$("dialog[open]"), null, "no limit message: the run was stopped");
+});
+
+test("after switching to English the page's and the core's texts are English", async () => {
+  await page.click("details.menu:nth-of-type(4) summary");
+  await page.click('[data-do="language-en"]');
+  assert.deepEqual(await page.$$eval("details.menu summary", (nodes) =>
+    nodes.map((node) => node.textContent)), ["File", "View", "Run", "Γλώσσα / Language"]);
+  assert.equal(await text("#instruction-step"), "Instruction");
+  assert.equal(await page.$eval("#datapath", (svg) =>
+    [...svg.querySelectorAll("text")].some((node) => node.textContent === "step duration:")),
+  true);
+  await press("KeyH", "Alt");
+  assert.match(await text("#key-map"), /Single step \(one micro-step\)/);
+  await page.click("#help button");
+
+  await press("KeyN", "Alt");
+  await page.click("#memo1");
+  await type_line("MOV AL,");
+  await page.waitForSelector("#alert[open]");
+  assert.deepEqual([await text("#alert .title"), await text("#alert-text")],
+    ["Warning!", "This instruction has a syntax error."]);
+  await page.click("#alert-hand");
+  // The keyboard is back in the editor.
+  await page.waitForSelector("#alert:not([open])");
+  await type_line("MOV AL,[0010]");
+  await press("F7");
+  assert.equal(await page.$eval("#narration tr.current td:nth-child(2)",
+    (cell) => cell.textContent), "fetch");
+});

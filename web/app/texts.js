@@ -1,0 +1,71 @@
+// The page's own texts in English; Greek is what the page is written in. The core makes
+// its texts (alerts, status line, narration) in the language it is told.
+const kEnglish = new Map([
+  ["Αρχείο", "File"], ["Δημιουργία", "New"], ["Άνοιγμα", "Open…"], ["Αποθήκευση", "Save…"],
+  ["Επαναφόρτωση", "Reload"], ["Επεξεργασία προγράμματος", "Edit Program"],
+  ["Εμφάνιση", "View"], ["Εμφάνιση Μνήμης", "Show Memory"],
+  ["Καθαρισμός Μνήμης", "Clear Memory"], ["Καθαρισμός Καταχωρητών", "Clear Registers"],
+  ["Επαναπροσδιορισμός Καταχωρητών", "Unlock Registers"],
+  ["Κώδικας μηχανής", "Machine code"], ["Τι έγινε (αφήγηση)", "What happened (narration)"],
+  ["Μεγέθυνση", "Zoom In"], ["Σμίκρυνση", "Zoom Out"],
+  ["Προσαρμογή στο παράθυρο", "Fit to Window"], ["Πλήρης οθόνη", "Full Screen"],
+  ["Φωτεινό θέμα", "Light Theme"], ["Σκοτεινό θέμα", "Dark Theme"],
+  ["Υψηλή αντίθεση", "High Contrast"],
+  ["Εκτέλεση", "Run"], ["Βηματική Εκτέλεση", "Single step"],
+  ["Εκτέλεση εντολής", "Step Instruction"], ["Συνεχής Εκτέλεση", "Run"],
+  ["Γρήγορη εκτέλεση", "Fast Run"], ["Εκτέλεση ως τον κέρσορα", "Run to Cursor"],
+  ["Διακοπή", "Stop"], ["Σημείο διακοπής", "Breakpoint"], ["Πίσω ένα βήμα", "Back One Step"],
+  ["Πίσω μία εντολή", "Back One Instruction"], ["Βοήθεια", "Help"],
+  ["Εντολή", "Instruction"], ["◀ Βήμα", "◀ Step"], ["◀ Εντολή", "◀ Instruction"],
+  ["διάρκεια βήματος:", "step duration:"], ["διάρκεια βήματος", "step duration"],
+  ["εμφάνιση μνήμης", "show memory"],
+  ["Βηματική Εκτέλεση (F7)", "Single step (F7)"], ["Συνεχής Εκτέλεση (F5)", "Run (F5)"],
+  ["Εκτέλεση εντολής (F8)", "Step Instruction (F8)"], ["Διακοπή (Esc)", "Stop (Esc)"],
+  ["Πίσω ένα βήμα (Ctrl+F7)", "Back One Step (Ctrl+F7)"],
+  ["Πίσω μία εντολή (Ctrl+F8)", "Back One Instruction (Ctrl+F8)"],
+  ["Διεύθυνση", "Address"], ["Εγγραφή", "Write"], ["Κλείσιμο", "Close"],
+  ["Τι έγινε", "What happened"], ["Βήμα", "Step"], ["Φάση", "Phase"],
+  ["Μεταφορά", "Transfer"], ["Προσοχή!", "Warning!"],
+  ["emu8088 στον φυλλομετρητή", "emu8088 in the browser"],
+  ["Γράψτε μία εντολή σε κάθε γραμμή και πατήστε Enter. Ένα κλικ στη στήλη των διευθύνσεων βάζει ή βγάζει ένα σημείο διακοπής. Τα πλήκτρα:",
+    "Type one instruction a line and press Enter. A click on the address column sets or clears a breakpoint. The keys:"],
+  // The code column's explanations.
+  ["Κωδικός λειτουργίας: %1", "Opcode: %1"], ["Μετατόπιση: %1", "Displacement: %1"],
+  ["Άμεση τιμή: %1", "Immediate: %1"],
+  ["Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)",
+    "Addressing byte: %1 = mod %2, reg %3, r/m %4 (%5)"],
+  ["r/m είναι καταχωρητής", "r/m is a register"],
+  ["άμεση διεύθυνση 16 bit", "direct 16-bit address"],
+  ["βάση συν μετατόπιση 16 bit", "base plus 16-bit displacement"],
+  ["βάση χωρίς μετατόπιση", "base without displacement"],
+  ["Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.",
+    "emu8088 did not load (%1). The page needs WebAssembly."],
+]);
+
+let language = "el";
+
+export function set_language(code) {
+  language = code === "en" ? "en" : "el";
+  document.documentElement.lang = language;
+}
+
+export function current_language() {
+  return language;
+}
+
+// A text in the page's language; %1, %2 ... replaced by `args`.
+export function tr(greek, ...args) {
+  const text = language === "en" ? kEnglish.get(greek) ?? greek : greek;
+  return text.replace(/%(\d)/g, (_, n) => args[Number(n) - 1] ?? "");
+}
+
+// Every element marked `data-tr` (its text) or `data-tr-title` (its tooltip) again in the
+// page's language; each keeps its Greek source.
+export function translate_page(root = document) {
+  for (const node of root.querySelectorAll("[data-tr]")) {
+    node.dataset.source ??= node.textContent;
+    node.textContent = tr(node.dataset.source);
+  }
+  for (const node of root.querySelectorAll("[data-tr-title]"))
+    node.title = tr(node.dataset.trTitle);
+}
