@@ -396,6 +396,7 @@ class Page {
 
   // The whole datapath fits the window; zoom scales it further.
   fit() {
+    document.documentElement.style.setProperty("--ui-zoom", this.zoom);
     const viewport = document.getElementById("viewport");
     const [width, height] = this.scene.size;
     const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
@@ -403,7 +404,6 @@ class Page {
     const stage = document.getElementById("stage");
     stage.style.transform = `scale(${scale})`;
     stage.style.left = `${Math.max(0, (viewport.clientWidth - width * scale) / 2)}px`;
-    document.documentElement.style.setProperty("--scale", scale);
   }
 
   restore_program() {

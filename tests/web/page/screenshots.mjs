@@ -1,5 +1,6 @@
 // Takes the README's pictures of the page: 1280x800 and 1920x1080, light and dark, with
-// a short program part-way through a transfer.
+// a short program part-way through a transfer, a breakpoint, the code column and the
+// narration.
 // Usage: node screenshots.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER OUTPUT_FOLDER
 import path from "node:path";
 
@@ -14,11 +15,12 @@ try {
       await page.evaluate((name) => window.emu8088.set_theme(name), theme);
       await page.evaluate(() => window.emu8088.act(() => [
         ...window.emu8088.core.command("new"),
-        ...window.emu8088.core.command("line MOV AL,[0010]"),
+        ...window.emu8088.core.command("line MOV AL,[0010+BX]"),
         ...window.emu8088.core.command("line ADD AL,5"),
         ...window.emu8088.core.command("line MOV [0011],AL"),
         ...window.emu8088.core.command("poke 0010 41"),
-        ...window.emu8088.core.command("step 4"),
+        ...window.emu8088.core.command("break 2"),
+        ...window.emu8088.core.command("step 12"),
       ]));
       // A transfer at a tick that lights a bus and its arrow.
       await page.click("#im_single_step");
