@@ -1,6 +1,6 @@
 // Measures the browser version against its goals: the module's size, page load to the
-// first drawn datapath, a micro-step with its repaint in the page, and the WebAssembly
-// driver's speed against the native one on the same script.
+// first drawn datapath, a micro-step with its repaint in the page, a fast run in the page,
+// and the WebAssembly driver's speed against the native one on the same scripts.
 // Usage: node bench/web/page_bench.mjs BUILD_WEB NODE_MODULES_FOLDER NATIVE_CLI
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -51,15 +51,36 @@ try {
   });
   console.log(`micro-step with repaint in the page: median ${steps.median.toFixed(2)} ms, ` +
     `95th percentile ${steps.p95.toFixed(2)} ms`);
+
+  // A fast run in the page to its limit of 1,000,000 instructions (an endless loop), in
+  // the slices the page makes, with a repaint after each.
+  const fast = await page.evaluate(() => new Promise((resolve) => {
+    const emu = window.emu8088;
+    emu.act(() => [...emu.core.command("new"), ...emu.core.command("line JMP 0100")]);
+    const start = performance.now();
+    emu.fast_run();
+    const wait = () => {
+      if (emu.state.view.fast) return setTimeout(wait, 5);
+      resolve({ ms: performance.now() - start, instructions: emu.state.history });
+    };
+    wait();
+  }));
+  console.log(`fast run in the page, 1,000,000 instructions (JMP 0100): ${fast.ms.toFixed(0)} ms ` +
+    `wall clock`);
 } finally {
   await session.close();
 }
 
-// Speed of the WebAssembly core against the native one: the same script of 2,000,000
-// micro-steps (a loop of memory reads, additions and a jump) through both drivers.
-const script = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-bench-")), "loop.emu");
-fs.writeFileSync(script, "new\nline MOV AL,[0010]\nline ADD AL,5\nline JMP 0100\n" +
-  "step 2000000\nprint e_ip\n");
+// Speed of the WebAssembly core against the native one: the same scripts through both
+// drivers, 2,000,000 micro-steps (a loop of memory reads, additions and a jump) and a fast
+// run of 1,000,000 instructions.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-bench-"));
+const scripts = {
+  "2,000,000 micro-steps": "new\nline MOV AL,[0010]\nline ADD AL,5\nline JMP 0100\n" +
+    "step 2000000\nprint e_ip\n",
+  "fast run of 1,000,000 instructions": "new\nline MOV AL,[0010]\nline ADD AL,5\n" +
+    "line JMP 0100\nrun-fast\nprint e_ip\n",
+};
 // CPU time (user and system) of the process, so that other load on the machine counts less.
 const time = (command, args) => {
   const runs = [];
@@ -74,8 +95,12 @@ const time = (command, args) => {
   }
   return median(runs);
 };
-const native = time(nativeCli, [script]);
-const web = time(process.execPath, [path.join(buildWeb, "emu8088-cli.js"), script]);
-console.log(`2,000,000 micro-steps, CPU time: native ${native.toFixed(0)} ms, WebAssembly under node ` +
-  `${web.toFixed(0)} ms: ${(native / web).toFixed(2)} of the native speed`);
-fs.rmSync(path.dirname(script), { recursive: true, force: true });
+for (const [name, text] of Object.entries(scripts)) {
+  const script = path.join(folder, "script.emu");
+  fs.writeFileSync(script, text);
+  const native = time(nativeCli, [script]);
+  const web = time(process.execPath, [path.join(buildWeb, "emu8088-cli.js"), script]);
+  console.log(`${name}, CPU time: native ${native.toFixed(0)} ms, WebAssembly under node ` +
+    `${web.toFixed(0)} ms: ${(native / web).toFixed(2)} of the native speed`);
+}
+fs.rmSync(folder, { recursive: true, force: true });

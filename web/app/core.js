@@ -16,6 +16,7 @@ export async function load_core() {
     field_edit: call("emu_field_edit", "number", ["string", "string"]),
     field_leave: call("emu_field_leave", null, ["string"]),
     scene: call("emu_scene", "string", []),
+    code_bytes: call("emu_code_bytes", "string", []),
     fast_start: call("emu_fast_start", null, ["number"]),
     fast_continue: call("emu_fast_continue", "number", ["number"]),
   };
@@ -43,6 +44,11 @@ export class Core {
 
   state() {
     return { ...JSON.parse(this.api.dump()), view: JSON.parse(this.api.view()) };
+  }
+
+  // Each line's instruction bytes with their roles, for the code column's explanations.
+  code_bytes() {
+    return JSON.parse(this.api.code_bytes());
   }
 
   editor_lines(lines, caret) {

@@ -34,53 +34,80 @@ export function explain_code(bytes) {
   return lines.join("\n");
 }
 
-function row(body, cells) {
-  const tr_ = body.insertRow();
-  for (const text of cells) tr_.insertCell().textContent = text;
-  return tr_;
-}
-
 export class CodePanel {
-  constructor() {
+  // `core` gives the bytes' roles when the program changed.
+  constructor(core) {
+    this.core = core;
     this.body = document.querySelector("#code tbody");
     this.shown = null;
+    this.current = null;
   }
 
   show(state) {
-    const key = JSON.stringify([state.memo2, state.memo1, state.code, state.current_line,
-      state.view.code_bytes, document.documentElement.lang]);
-    if (key === this.shown) return;
-    this.shown = key;
-    this.body.replaceChildren();
-    state.memo1.forEach((text, line) => {
-      const tr_ = row(this.body, [state.memo2[line] ?? "", state.code[line] ?? "", text]);
-      tr_.dataset.line = line;
-      const bytes = state.view.code_bytes[line] ?? [];
-      if (bytes.length) tr_.title = explain_code(bytes);
-      if (line === state.current_line && state.code[line]) tr_.classList.add("current");
-    });
+    const key = JSON.stringify([state.memo2, state.memo1, state.code,
+      document.documentElement.lang]);
+    if (key !== this.shown) {
+      this.shown = key;
+      this.current = null;
+      this.body.replaceChildren();
+      const roles = this.core.code_bytes();
+      state.memo1.forEach((text, line) => {
+        const tr_ = this.body.insertRow();
+        for (const cell of [state.memo2[line] ?? "", state.code[line] ?? "", text])
+          tr_.insertCell().textContent = cell;
+        if (roles[line]?.length) tr_.title = explain_code(roles[line]);
+      });
+    }
+    // The running line, marked as the desktop program marks it.
+    const current = state.code[state.current_line] ? state.current_line : null;
+    if (current === this.current) return;
+    this.body.rows[this.current]?.classList.remove("current");
+    this.body.rows[current]?.classList.add("current");
+    this.current = current;
   }
 }
 
 export class NarrationPanel {
   constructor() {
     this.instruction = document.getElementById("narration-instruction");
-    this.body = document.querySelector("#narration tbody");
+    // Rows of blocks, not a table: a new step lays out its own row only.
+    this.body = document.getElementById("narration");
+    this.shown = null;  // the steps shown, as JSON texts
     this.scroller = document.querySelector("#narration-panel .scroll");
-    this.shown = null;
+    this.scrollPending = false;
   }
 
+  // Rows are added as the instruction goes on; the list is redrawn only when another
+  // instruction starts, a back undoes steps, or the language changes.
   show(state) {
     const log = state.view.narration;
-    const key = JSON.stringify(log);
-    if (key === this.shown) return;
-    this.shown = key;
-    this.instruction.textContent = log.instruction;
-    this.body.replaceChildren();
-    for (const step of log.steps) {
-      const tr_ = row(this.body, [step.step, step.phase, step.transfer, step.text]);
-      if (step.current) tr_.classList.add("current");
+    if (this.instruction.textContent !== log.instruction)
+      this.instruction.textContent = log.instruction;
+    const steps = log.steps.map((step) => JSON.stringify(step));
+    const shown = this.shown ?? [];
+    let same = 0;
+    while (same < shown.length && same < steps.length && shown[same] === steps[same]) ++same;
+    if (same === steps.length && same === shown.length) return;
+    while (this.body.children.length > same) this.body.lastElementChild.remove();
+    for (const step of log.steps.slice(same)) {
+      const line = document.createElement("div");
+      line.className = step.current ? "row current" : "row";
+      for (const text of [step.step, step.phase, step.transfer, step.text]) {
+        const cell = document.createElement("span");
+        cell.textContent = text;
+        line.appendChild(cell);
+      }
+      this.body.appendChild(line);
     }
-    this.scroller.scrollTop = this.scroller.scrollHeight;
+    // A step that stopped being the last call's lost its mark: its JSON differs, so it
+    // was drawn again above.
+    this.shown = steps;
+    // The newest step in sight, at the next frame, when the browser lays the page out anyway.
+    if (this.scrollPending) return;
+    this.scrollPending = true;
+    requestAnimationFrame(() => {
+      this.scrollPending = false;
+      this.scroller.scrollTop = this.scroller.scrollHeight;
+    });
   }
 }

@@ -33,7 +33,7 @@ class Page {
     this.place_controls();
     this.editor = new Editor(this);
     this.memory = new MemoryWindow(this);
-    this.code = new CodePanel();
+    this.code = new CodePanel(core);
     this.narration = new NarrationPanel();
     this.pendingFocus = null;
     this.queue = [];

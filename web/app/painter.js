@@ -169,10 +169,7 @@ export class Painter {
   size_label_backs() {
     for (const node of this.texts) {
       if (!node.backBox) continue;
-      const group = node.closest(".on");
-      group.style.display = "inline";
       const box = node.getBBox();
-      group.style.display = "";
       Object.entries({ x: box.x - 3, y: box.y, width: box.width + 6, height: box.height })
         .forEach(([key, value]) => node.backBox.setAttribute(key, value));
     }

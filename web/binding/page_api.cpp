@@ -99,8 +99,6 @@ std::string narration_log_json(const emu::Emulator& emu) {
   return out + "]}";
 }
 
-// Each editor line's instruction bytes with what each byte is, for the code column's
-// explanations.
 std::string code_roles_json(const emu::TForm1& form) {
   std::string out = "[";
   for (int line = 0; line < form.Memo1.line_count(); ++line) {
@@ -174,8 +172,14 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   const emu::Emulator& emu = emu_state();
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
-              ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") + ",\"narration\":" +
-              narration_log_json(emu) + ",\"code_bytes\":" + code_roles_json(form) + "}");
+              ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") +
+              ",\"narration\":" + narration_log_json(emu) + "}");
+}
+
+// Each editor line's instruction bytes with what each byte is: [[bus text, role], ...]
+// a line, for the code column's explanations.
+EMSCRIPTEN_KEEPALIVE const char* emu_code_bytes() {
+  return give(code_roles_json(emu_state().form1));
 }
 
 // The datapath figure and its themes, drawn by the page as the desktop program draws them.

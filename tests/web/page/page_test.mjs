@@ -123,7 +123,7 @@ test("an instruction step with its narration; back one step and back one instruc
     assert.deepEqual([await value("e_a_l"), await value("e_ip"), await state("micro_step")],
       ["41", "0103", 0]);
     assert.match(await text("#narration-instruction"), /^MOV AL,\[0010\]: /);
-    assert.deepEqual(await page.$$eval("#narration tr.current td:nth-child(3)",
+    assert.deepEqual(await page.$$eval("#narration .current span:nth-child(3)",
       (cells) => cells.map((cell) => cell.textContent)), ["AL ← MDR"]);
 
     await press("F7", "Control");
@@ -217,6 +217,6 @@ test("after switching to English the page's and the core's texts are English", a
   await page.waitForSelector("#alert:not([open])");
   await type_line("MOV AL,[0010]");
   await press("F7");
-  assert.equal(await page.$eval("#narration tr.current td:nth-child(2)",
+  assert.equal(await page.$eval("#narration .current span:nth-child(2)",
     (cell) => cell.textContent), "fetch");
 });
