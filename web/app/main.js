@@ -92,6 +92,9 @@ class Page {
     if (Number(track.value) !== state.speed) track.value = state.speed;
     this.show_run_state(state);
     document.getElementById("status-text").textContent = state.status;
+    // An edited program not yet saved, as desktop windows mark it.
+    const title = `${state.modified ? "* " : ""}Emulator 8088`;
+    if (document.title !== title) document.title = title;
     if (state.view.focus) this.pendingFocus = state.view.focus;
     this.storage.keep_program(state.memo1);
     this.run_clock();
