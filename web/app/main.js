@@ -229,6 +229,7 @@ class Page {
       },
       open: () => this.open_file(),
       save: () => this.save_file(),
+      "export-trace": () => this.export_trace(),
       "zoom-in": () => this.set_zoom(this.zoom * 1.15),
       "zoom-out": () => this.set_zoom(this.zoom / 1.15),
       "zoom-fit": () => this.set_zoom(1),
@@ -366,24 +367,32 @@ class Page {
   }
 
   save_file() {
-    const name = this.fileName ?? "program.txt";
+    this.act(() => this.download(this.fileName ?? "program.txt", "save"));
+  }
+
+  // The recorded steps as CSV, as File > "Εξαγωγή ίχνους" writes them.
+  export_trace() {
+    this.act(() => this.download("trace.csv", "export-trace"));
+  }
+
+  // Has the core write a file the way its command does, then hands it to the browser as a
+  // download. Save may add ".TXT" to a name without it.
+  download(name, command) {
     const path = `/files/${name}`;
-    this.act(() => {
-      this.core.write_file("/files/.keep", new Uint8Array());
-      const shown = this.core.command(`save ${path}`);
-      for (const written of [path, `${path}.TXT`]) {
-        const bytes = this.core.read_file(written);
-        if (!bytes) continue;
-        this.core.remove_file(written);
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
-        link.download = written.slice("/files/".length);
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
-        break;
-      }
-      return shown;
-    });
+    this.core.write_file("/files/.keep", new Uint8Array());
+    const shown = this.core.command(`${command} ${path}`);
+    for (const written of [path, `${path}.TXT`]) {
+      const bytes = this.core.read_file(written);
+      if (!bytes) continue;
+      this.core.remove_file(written);
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([bytes], { type: "text/plain" }));
+      link.download = written.slice("/files/".length);
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
+      break;
+    }
+    return shown;
   }
 
   set_theme(name) {

@@ -153,7 +153,7 @@ test("a breakpoint set in the address column stops a fast run there", async () =
   assert.deepEqual(await state("breakpoints"), []);
 });
 
-test("a saved program downloads and opens again; the browser keeps it between visits",
+test("a saved program and the trace download, the program opens again; the browser keeps it",
   async () => {
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-downloads-"));
     const cdp = await page.createCDPSession();
@@ -165,6 +165,12 @@ test("a saved program downloads and opens again; the browser keeps it between vi
     const program = await lines();
     const saved = fs.readFileSync(file, "latin1");
     assert.match(saved, /^0100 MOV AL,\[0010\]\r\n0103 MOV CL,\[0200\+BX\]\r\n/);
+
+    await page.evaluate(() => document.querySelector('[data-do="export-trace"]').click());
+    const trace = path.join(downloads, "trace.csv");
+    for (let i = 0; i < 100 && !fs.existsSync(trace); ++i)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.match(fs.readFileSync(trace, "utf8"), /^\ufeffcall,line,address,instruction,/);
 
     await press("KeyN", "Alt");
     assert.equal(await lines(), "");
