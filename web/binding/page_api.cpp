@@ -19,8 +19,7 @@
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
-#include "engine/machine_code.h"
-#include "engine/narrate.h"
+#include "panels_json.h"
 #include "scene_json.h"
 
 namespace {
@@ -51,68 +50,6 @@ std::vector<std::string> split_lines(std::string_view text) {
     lines.emplace_back(text.substr(start, end - start));
   lines.emplace_back(text.substr(start));
   return lines;
-}
-
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + '"';
-}
-
-constexpr std::string_view role_name(emu::ByteRole role) {
-  switch (role) {
-    case emu::ByteRole::opcode:
-      return "opcode";
-    case emu::ByteRole::addressing:
-      return "addressing";
-    case emu::ByteRole::displacement:
-      return "displacement";
-    case emu::ByteRole::immediate:
-      return "immediate";
-  }
-  return "opcode";
-}
-
-// The narration panel's content: the running instruction in words and its steps so far,
-// the last call's marked.
-std::string narration_log_json(const emu::Emulator& emu) {
-  const emu::NarrationLog& log = emu.narration;
-  const emu::Language language = emu.form1.language;
-  std::string out = "{\"instruction\":";
-  out += quoted(log.steps.empty() ? std::string()
-                                  : emu::describe_instruction(log.instruction_row,
-                                                              log.instruction_text, language));
-  out += ",\"steps\":[";
-  const std::size_t first_of_call = log.steps.size() - log.call_steps;
-  for (std::size_t i = 0; i < log.steps.size(); ++i) {
-    const emu::NarratedStep& s = log.steps[i];
-    if (i > 0) out += ',';
-    out += "{\"step\":" + std::to_string(s.number) +
-           ",\"phase\":" + quoted(emu::step_phase(s, language)) +
-           ",\"transfer\":" + quoted(emu::step_transfer(s)) +
-           ",\"text\":" + quoted(emu::step_text(s, language)) +
-           ",\"current\":" + (i >= first_of_call ? "true" : "false") + "}";
-  }
-  return out + "]}";
-}
-
-std::string code_roles_json(const emu::TForm1& form) {
-  std::string out = "[";
-  for (int line = 0; line < form.Memo1.line_count(); ++line) {
-    if (line > 0) out += ',';
-    out += '[';
-    bool first = true;
-    for (const emu::CodeByte& byte : emu::line_code(form, line)) {
-      if (!first) out += ',';
-      first = false;
-      out += "[" + quoted(byte.bus) + "," + quoted(role_name(byte.role)) + "]";
-    }
-    out += ']';
-  }
-  return out + "]";
 }
 
 bool is_register_field(emu::FieldId id) {
@@ -173,13 +110,13 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
               ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") +
-              ",\"narration\":" + narration_log_json(emu) + "}");
+              ",\"narration\":" + emu::web::narration_json(emu) + "}");
 }
 
 // Each editor line's instruction bytes with what each byte is: [[bus text, role], ...]
 // a line, for the code column's explanations.
 EMSCRIPTEN_KEEPALIVE const char* emu_code_bytes() {
-  return give(code_roles_json(emu_state().form1));
+  return give(emu::web::code_bytes_json(emu_state().form1));
 }
 
 // The datapath figure and its themes, drawn by the page as the desktop program draws them.

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "panels_json.h"
 #include "scene/scene.h"
 #include "scene/themes.h"
 
@@ -71,13 +72,7 @@ class Json {
   }
   Json& string(std::string_view text) {
     separate();
-    out_ += '"';
-    for (char c : text) {
-      if (c == '"' || c == '\\') out_ += '\\';
-      if (static_cast<unsigned char>(c) < 0x20) continue;
-      out_ += c;
-    }
-    out_ += '"';
+    out_ += quoted(text);
     return *this;
   }
   Json& number(double value) {
