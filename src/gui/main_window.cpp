@@ -57,8 +57,9 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
+  // Laid out once the figure has its size (its first resize, before the first frame), so
+  // no fonts are set up for a scale never shown.
   connect(view_, &DatapathView::scaled, this, &MainWindow::lay_out);
-  lay_out();
   explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));

@@ -14,6 +14,7 @@
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/program_editor.h"
+#include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/scene_area.h"
 #include "machine/form1.h"
@@ -45,6 +46,7 @@ void MainWindow::lay_out() {
   label1_->setFont(look::sans(scaled_pixels(scene::kLabel1Pixels), true));
   draw_buttons();
   if (run_controls_ != nullptr) run_controls_->lay_out();
+  host_.set_figure_scale(view_->scale());
 }
 
 void MainWindow::draw_buttons() {
