@@ -12,8 +12,8 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
-#include "emulator/run_control.h"
 #include "emulator/register_handlers.h"
+#include "emulator/run_control.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -25,8 +25,8 @@
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
-#include "gui/scene_area.h"
 #include "gui/safekeeping.h"
+#include "gui/scene_area.h"
 #include "gui/translated.h"
 
 namespace emu::gui {
@@ -58,6 +58,8 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   run_controls_ = new RunControls(*this, emu_);
   connect(view_, &DatapathView::scaled, this, &MainWindow::lay_out);
   lay_out();
+  // The memory picture's caption is part of its drawing: drawn again in a new language.
+  follow_language(this, [this] { draw_buttons(); });
   explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
