@@ -21,6 +21,8 @@ void restore(Emulator& emu, const EditorSnapshot& s) {
   f.Memo2.lines = s.addresses;
   index_addresses(f);
   f.modified = true;
+  // The program changed under the recorded steps, as an Enter changes it.
+  emu.history.clear();
 }
 
 void push_bounded(std::vector<EditorSnapshot>& stack, EditorSnapshot s) {

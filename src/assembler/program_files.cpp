@@ -22,17 +22,12 @@ namespace {
 constexpr std::int32_t kProgramStart = 0x100;
 constexpr std::size_t kAddressDigits = 4;
 
-// Paths from the dialogs are UTF-8 on every platform.
-fs::path to_path(const std::string& utf8) {
-  return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
 // Reads a whole program file, or says why it cannot.
 std::optional<std::string> read_program_file(const std::string& path, std::string& bytes,
                                              Language language) {
   const auto says = [&](MessageKey key) { return format_message(key, language, {path}); };
   std::error_code error;
-  const fs::path file = to_path(path);
+  const fs::path file = path_from_utf8(path);
   if (!fs::is_regular_file(file, error)) return says(MessageKey::file_unreadable);
   std::ifstream in(file, std::ios::binary);
   if (!in) return says(MessageKey::file_unreadable);
@@ -128,6 +123,7 @@ void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
+  emu.trace.clear();
   emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
@@ -156,6 +152,7 @@ void Open1Click(Emulator& emu) {
 
   machine_reset(f);
   emu.history.clear();
+  emu.trace.clear();
   emu.narration.clear();
   f.instr_table = {};
   f.refused_lines = {};
@@ -204,7 +201,7 @@ void Save1Click(Emulator& emu) {
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!save_file_safely(to_path(*path), bytes)) {
+  if (!save_file_safely(path_from_utf8(*path), bytes)) {
     emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
     return;
   }
@@ -214,6 +211,7 @@ void Save1Click(Emulator& emu) {
 void Reload1Click(Emulator& emu) {
   machine_reset(emu.form1);
   emu.history.clear();
+  emu.trace.clear();
   emu.narration.clear();
   emu.form1.set(FieldId::e_ip, "0100");
 }

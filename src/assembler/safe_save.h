@@ -13,4 +13,9 @@ namespace emu {
 // the old file whole) when anything fails, also when `path` names a folder.
 bool save_file_safely(const std::filesystem::path& path, std::string_view bytes);
 
+// Paths from the dialogs and scripts are UTF-8 on every platform.
+inline std::filesystem::path path_from_utf8(std::string_view utf8) {
+  return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 }  // namespace emu

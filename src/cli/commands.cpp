@@ -10,6 +10,7 @@
 #include "cli/state_output.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "emulator/trace_export.h"
 #include "machine/fields.h"
 
 namespace emu::cli {
@@ -139,6 +140,8 @@ constexpr Command kCommands[] = {
     {"save", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_save); }},
     {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
     {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
+    {"export-trace", T::text,
+     [](SessionState& s, Words& a) { export_trace(s.emu, std::string(a.text())); }},
     {"caret", T::words,
      [](SessionState& s, Words& a) {
        const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);

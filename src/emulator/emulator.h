@@ -6,6 +6,7 @@
 #include "animation/narration.h"
 #include "emulator/history.h"
 #include "emulator/run_control.h"
+#include "emulator/trace.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -23,6 +24,7 @@ struct Emulator {
   NarrationLog narration;  // what the last recorded calls did, in words
   RunState run;            // the run in progress, not part of the state
   History history;         // the calls that can be undone, not part of the state
+  Trace trace;             // the calls since New, Open or Reload, not part of the state
   Host* host = nullptr;    // not part of the state
 
   AlertWindow& alert(AlertKind kind) {

@@ -9,8 +9,6 @@ namespace emu {
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
-
 // The colours and read-only states a call may change: the step locks the registers,
 // marks or clears the flags it computes, and a new animation puts out the fields a cut
 // one left red. Anything else a call changes is a text, which set() records.
@@ -41,60 +39,11 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
   for (FieldId id : kBlinkingFields) f.field(id).background = next() ? Colour::red : Colour::normal;
 }
 
-class Reader {
- public:
-  Reader(const std::uint8_t* p, const std::uint8_t* end) : p_(p), end_(end) {}
-  bool done() const { return p_ >= end_; }
-  const std::uint8_t* where() const { return p_; }
-  std::uint8_t byte() { return *p_++; }
-  std::int64_t number() {
-    std::uint64_t v = 0;
-    for (unsigned shift = 0;; shift += 7) {
-      const std::uint8_t b = *p_++;
-      v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
-      if (b < 0x80) break;
-    }
-    return static_cast<std::int64_t>(v >> 1) ^ -static_cast<std::int64_t>(v & 1);
-  }
-  std::string_view text() {
-    const auto n = static_cast<std::size_t>(number());
-    const std::string_view t(reinterpret_cast<const char*>(p_), n);
-    p_ += n;
-    return t;
-  }
-  std::uint32_t word32() {
-    std::uint32_t v = 0;
-    for (unsigned i = 0; i < 4; ++i) v |= std::uint32_t{byte()} << (8 * i);
-    return v;
-  }
-  // Passes over one record after its tag.
-  void skip(std::uint8_t tag) {
-    if (tag == StepRecorder::kCellTag) p_ += 2;
-    if (tag == StepRecorder::kLooksTag) {
-      p_ += 4;
-      return;
-    }
-    if (tag == StepRecorder::kJumpTag) number();
-    text();
-  }
-
- private:
-  const std::uint8_t* p_;
-  const std::uint8_t* end_;
-};
-
 }  // namespace
 
-void History::clear() {
-  chunks_.clear();
-  lengths_.clear();
-  front_offset_ = 0;
-  chunk_bytes_ = 0;
-}
+void History::clear() { store_.clear(); }
 
-std::size_t History::memory_bytes() const {
-  return chunk_bytes_ + lengths_.size() * sizeof(std::uint32_t) + recorder_.capacity();
-}
+std::size_t History::memory_bytes() const { return store_.memory_bytes() + recorder_.capacity(); }
 
 void History::begin_call(const TForm1& f) {
   std::vector<std::uint8_t>& bytes = recorder_.bytes();
@@ -129,68 +78,44 @@ void History::end_call(const TForm1& f, bool performed_step) {
 }
 
 void History::keep() {
-  const std::vector<std::uint8_t>& record = recorder_.bytes();
-  if (chunks_.empty() || chunks_.back().size() + record.size() > chunks_.back().capacity()) {
-    chunks_.emplace_back();
-    chunks_.back().reserve(std::max(kChunkBytes, record.size()));
-    chunk_bytes_ += chunks_.back().capacity();
-  }
-  chunks_.back().insert(chunks_.back().end(), record.begin(), record.end());
-  lengths_.push_back(static_cast<std::uint32_t>(record.size()));
-  while (lengths_.size() > kMaxCalls || (memory_bytes() > kMaxBytes && lengths_.size() > 1))
-    drop_oldest();
-}
-
-void History::drop_oldest() {
-  front_offset_ += lengths_.front();
-  lengths_.pop_front();
-  if (front_offset_ == chunks_.front().size()) {
-    chunk_bytes_ -= chunks_.front().capacity();
-    chunks_.pop_front();
-    front_offset_ = 0;
-  }
+  store_.push(recorder_.bytes());
+  while (store_.size() > kMaxCalls || (memory_bytes() > kMaxBytes && store_.size() > 1))
+    store_.pop_oldest();
 }
 
 bool History::undo(Emulator& emu) {
-  if (lengths_.empty()) return false;
-  std::vector<std::uint8_t>& chunk = chunks_.back();
-  const std::size_t length = lengths_.back();
-  apply(chunk.data() + chunk.size() - length, length, emu);
-  chunk.resize(chunk.size() - length);
-  lengths_.pop_back();
-  if (chunk.size() == (chunks_.size() == 1 ? front_offset_ : 0)) {
-    chunk_bytes_ -= chunk.capacity();
-    chunks_.pop_back();
-    if (chunks_.empty()) front_offset_ = 0;
-  }
+  if (store_.empty()) return false;
+  apply(store_.newest(), emu);
+  store_.pop_newest();
   return true;
 }
 
 void History::undo_unkept(Emulator& emu) {
-  apply(recorder_.bytes().data(), recorder_.bytes().size(), emu);
+  apply(recorder_.bytes(), emu);
 }
 
-void History::apply(const std::uint8_t* record, std::size_t length, Emulator& emu) {
+void History::apply(RecordStore::Record record, Emulator& emu) {
   TForm1& f = emu.form1;
-  Reader in(record, record + length);
+  const std::uint8_t* const start = record.data();
+  const std::uint8_t* const end = start + record.size();
+  RecordReader in(start, end);
   const auto micro_step = static_cast<std::int32_t>(in.number());
   const auto current_line = static_cast<std::int32_t>(in.number());
   const std::uint8_t flags = in.byte();
   starts_.clear();
   while (!in.done()) {
-    starts_.push_back(static_cast<std::size_t>(in.where() - record));
-    in.skip(in.byte());
+    starts_.push_back(static_cast<std::size_t>(in.where() - start));
+    skip_write(in, in.byte());
   }
   // Newest write first, so a value written twice comes back as it was before both.
   for (auto it = starts_.rbegin(); it != starts_.rend(); ++it) {
-    Reader r(record + *it, record + length);
+    RecordReader r(start + *it, end);
     const std::uint8_t tag = r.byte();
     if (tag < kFieldCount) {
       f.fields[tag].text.assign(r.text());
     } else if (tag == StepRecorder::kCellTag) {
-      std::uint32_t address = r.byte();
-      address |= std::uint32_t{r.byte()} << 8;
-      emu.form3.memory_cells.set(static_cast<std::int32_t>(address), r.text());
+      const std::uint16_t address = cell_address(r);
+      emu.form3.memory_cells.set(address, r.text());
     } else if (tag == StepRecorder::kLooksTag) {
       restore_looks(f, r.word32());
     } else if (tag == StepRecorder::kJumpTag) {

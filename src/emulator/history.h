@@ -6,14 +6,15 @@
 //
 // What clears it, and nothing else: a user's change to a register or flag field, a memory
 // cell written from the memory window or by poke, clearing memory or registers,
-// unlocking the registers, New, Open, Reload, and Enter in the program editor.
+// unlocking the registers, New, Open, Reload, and Enter, undo and redo in the program
+// editor.
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <vector>
 
+#include "emulator/record_store.h"
 #include "machine/step_recorder.h"
 
 namespace emu {
@@ -34,8 +35,8 @@ class History {
   bool operator==(const History&) const { return true; }
 
   // Calls that can be undone.
-  std::size_t size() const { return lengths_.size(); }
-  bool empty() const { return lengths_.empty(); }
+  std::size_t size() const { return store_.size(); }
+  bool empty() const { return store_.empty(); }
   void clear();
   // The memory the history holds.
   std::size_t memory_bytes() const;
@@ -50,17 +51,16 @@ class History {
   // Puts back the state before the call just recorded and not kept.
   void undo_unkept(Emulator& emu);
 
+  // The writes of the call just recorded, kept or not.
+  const StepRecorder& last_call() const { return recorder_; }
+
  private:
   void finish_record(const TForm1& form);
   void keep();
-  void drop_oldest();
-  void apply(const std::uint8_t* record, std::size_t length, Emulator& emu);
+  void apply(RecordStore::Record record, Emulator& emu);
 
   StepRecorder recorder_;
-  std::deque<std::vector<std::uint8_t>> chunks_;  // records, never split between chunks
-  std::size_t front_offset_ = 0;                  // the oldest record in chunks_.front()
-  std::deque<std::uint32_t> lengths_;             // each record's length, oldest first
-  std::size_t chunk_bytes_ = 0;
+  RecordStore store_;
   std::uint32_t looks_before_ = 0;
   std::int32_t jump_address_before_ = 0;
   std::string jump_text_before_;

@@ -52,12 +52,14 @@ CallOutcome make_call(Emulator& emu, Sender sender) {
     performed = step_handler(emu, sender);
   } catch (const ConversionError& error) {
     emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
+    emu.trace.record(emu, emu.history.last_call(), 0);
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
   const bool stepped = performed.count > 0;
   emu.history.end_call(emu.form1, stepped);
+  if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);
   return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
 

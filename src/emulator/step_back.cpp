@@ -21,24 +21,33 @@ void blink_undone_call(Emulator& emu) {
   emu.history.undo_unkept(emu);
 }
 
+// The trace forgets what the history undoes.
+bool undo_call(Emulator& emu) {
+  if (!emu.history.undo(emu)) return false;
+  emu.trace.undo_last();
+  return true;
+}
+
 }  // namespace
 
 bool can_step_back(const Emulator& emu) { return !emu.history.empty(); }
 
 void back_micro_step(Emulator& emu) {
   stop_run(emu);
-  if (!emu.history.undo(emu)) return;
+  if (!undo_call(emu)) return;
   emu.form1.status_line.clear();
   blink_undone_call(emu);
+  rebuild_narration(emu);
 }
 
 void back_instruction(Emulator& emu) {
   stop_run(emu);
-  if (!emu.history.undo(emu)) return;
-  while (emu.form1.micro_step != 0 && emu.history.undo(emu)) {
+  if (!undo_call(emu)) return;
+  while (emu.form1.micro_step != 0 && undo_call(emu)) {
   }
   emu.form1.status_line.clear();
   blink_undone_call(emu);
+  rebuild_narration(emu);
 }
 
 }  // namespace emu

@@ -81,6 +81,7 @@ StepsPerformed step_handler(Emulator& emu, Sender) {
     StepContext ctx{emu, f, row, id, r, row_pending, scratch};
     run_block(ctx, table, performed);
   }
+  performed.narrated = scratch.narrated;
   return performed;
 }
 

@@ -20,6 +20,7 @@ void im_single_stepClick(Emulator& emu, Sender sender);
 struct StepsPerformed {
   std::array<int, 4> numbers{};
   int count = 0;
+  int narrated = 0;  // how many of them the narration's last steps tell
 };
 
 // A step locks the program editor and the register fields.

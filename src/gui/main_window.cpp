@@ -14,6 +14,7 @@
 #include "assembler/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
+#include "emulator/trace_export.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -176,6 +177,13 @@ void MainWindow::build_menus() {
   add(file, "EditProgram1", QT_TRANSLATE_NOOP("MainWindow", "Επεξεργασία προγράμματος"),
       edit_program);
   file->actions().constLast()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  QAction* trace = file->addAction(QString());
+  set_translated_text(trace, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εξαγωγή ίχνους"));
+  trace->setObjectName(QStringLiteral("ExportTrace1"));
+  connect(trace, &QAction::triggered, this, [this] {
+    if (const std::optional<std::string> path = host_.choose_trace_file())
+      call([&] { export_trace(emu_, *path); });
+  });
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
   add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), N1Click);
   QMenu* view = menuBar()->addMenu(QString());

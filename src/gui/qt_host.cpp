@@ -55,6 +55,16 @@ std::optional<std::string> QtHost::choose_save_file() {
   return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
 
+std::optional<std::string> QtHost::choose_trace_file() {
+  if (preset_) return std::exchange(preset_, {});
+  QFileDialog dialog(parent(), QString(), QString(),
+                     QCoreApplication::translate("QtHost", "Αρχεία CSV (*.csv *.CSV)"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
 void QtHost::show_memory_window() {
   if (!memory_window_) memory_window_ = new MemoryDialog(emu_, main_window_);
   memory_window_->load();

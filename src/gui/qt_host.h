@@ -36,6 +36,8 @@ class QtHost : public Host {
   void show_message(const std::string& text) override;
   std::optional<std::string> choose_open_file() override;
   std::optional<std::string> choose_save_file() override;
+  // The save dialog of File > "Εξαγωγή ίχνους", for a CSV file.
+  std::optional<std::string> choose_trace_file();
   void show_memory_window() override;
   void close_main_window() override;
 

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "machine/fields.h"
+#include "machine/record_bytes.h"
 
 namespace emu {
 
-class StepRecorder {
+class StepRecorder : public RecordWriter {
  public:
   // What a record holds: a field's text (tag = the field's number), a memory cell's text,
   // the colours and read-only states a step may change, the engine's kept jump values.
@@ -21,37 +22,34 @@ class StepRecorder {
   static_assert(kFieldCount < kJumpTag);
 
   void field_written(FieldId id, std::string_view old_text) {
-    bytes_.push_back(static_cast<std::uint8_t>(id));
+    put_byte(static_cast<std::uint8_t>(id));
     put_text(old_text);
   }
   void cell_written(std::uint32_t address, std::string_view old_text) {
-    bytes_.push_back(kCellTag);
-    bytes_.push_back(static_cast<std::uint8_t>(address));
-    bytes_.push_back(static_cast<std::uint8_t>(address >> 8));
+    put_byte(kCellTag);
+    put_byte(static_cast<std::uint8_t>(address));
+    put_byte(static_cast<std::uint8_t>(address >> 8));
     put_text(old_text);
   }
-
-  void put_byte(std::uint8_t b) { bytes_.push_back(b); }
-  // Small numbers in one byte, any 32-bit number in at most five (zigzag, then 7 bits a byte).
-  void put_number(std::int64_t value) {
-    auto v = (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
-    while (v >= 0x80) {
-      bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
-      v >>= 7;
-    }
-    bytes_.push_back(static_cast<std::uint8_t>(v));
-  }
-  void put_text(std::string_view text) {
-    put_number(static_cast<std::int64_t>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
-  }
-
-  std::vector<std::uint8_t>& bytes() { return bytes_; }
-  std::size_t capacity() const { return bytes_.capacity(); }
-
- private:
-  std::vector<std::uint8_t> bytes_;
 };
+
+// Reads the address of a memory cell write, after its tag.
+inline std::uint16_t cell_address(RecordReader& in) {
+  std::uint16_t address = in.byte();
+  address |= static_cast<std::uint16_t>(in.byte() << 8);
+  return address;
+}
+
+// Passes over one write of a step record after its tag.
+inline void skip_write(RecordReader& in, std::uint8_t tag) {
+  if (tag == StepRecorder::kCellTag) in.skip(2);
+  if (tag == StepRecorder::kLooksTag) {
+    in.skip(4);
+    return;
+  }
+  if (tag == StepRecorder::kJumpTag) in.number();
+  in.text();
+}
 
 // The recorder of the step call in progress, or nullptr outside one. The emulator runs on
 // one thread; the history sets it around each call it records.

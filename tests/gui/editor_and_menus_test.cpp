@@ -1,7 +1,9 @@
 // Window tests: the File menu's New and "Επεξεργασία προγράμματος" give the program editor
 // the keyboard, and undo and redo in the editor go through the core.
 
+#include <QFile>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "gui/app_style.h"
@@ -99,6 +101,21 @@ class EditorAndMenusTest : public QObject {
     QTest::keyClick(memo1, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(memo1_text(program), QStringLiteral("MOV AL,5INC AL\n"));
     QCOMPARE(closer.seen(), QStringList{"TForm2"});
+  }
+
+  void file_menu_exports_the_trace() {
+    Program program;
+    type_program(program, {"STC"});
+    QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("trace.csv"));
+    program.host.answer_next_dialog_with(path.toStdString());
+    program.window->findChild<QAction*>(QStringLiteral("ExportTrace1"))->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray csv = file.readAll();
+    QVERIFY2(csv.startsWith("\xEF\xBB\xBF" "call,line,address,"), csv.constData());
+    QVERIFY2(csv.contains("\r\n1,0,0100,STC,1,"), csv.constData());
   }
 };
 

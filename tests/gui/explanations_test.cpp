@@ -105,6 +105,7 @@ class ExplanationsTest : public QObject {
     if (path.isEmpty()) QSKIP("EMU8088_SCREENSHOT not set");
     Program program;
     type_program(program, {"MOV AL,[0010+BX]", "ADD AL,5", "MOV [0020],AL", "JMP 0100"});
+    program.window->resize(1280, 800);
     click_step(program, 29);
     QTest::qWait(200);
     QVERIFY(program.window->grab().save(QString::fromLocal8Bit(path)));

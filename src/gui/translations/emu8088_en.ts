@@ -164,6 +164,10 @@
         <translation>&amp;Reload</translation>
     </message>
     <message>
+        <source>Εξαγωγή ίχνους</source>
+        <translation>Export <translation>E&amp;xport trace…</translation>amp;Trace…</translation>
+    </message>
+    <message>
         <source>Έξοδος</source>
         <translation>E&amp;xit</translation>
     </message>
@@ -262,6 +266,10 @@
     <message>
         <source>Αρχεία κειμένου (*.txt *.TXT)</source>
         <translation>Text files (*.txt *.TXT)</translation>
+    </message>
+    <message>
+        <source>Αρχεία CSV (*.csv *.CSV)</source>
+        <translation>CSV files (*.csv *.CSV)</translation>
     </message>
 </context>
 <context>

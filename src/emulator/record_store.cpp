@@ -1,0 +1,60 @@
+#include "emulator/record_store.h"
+
+#include <algorithm>
+
+namespace emu {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+
+}  // namespace
+
+void RecordStore::clear() {
+  chunks_.clear();
+  lengths_.clear();
+  front_offset_ = 0;
+  chunk_bytes_ = 0;
+}
+
+std::size_t RecordStore::memory_bytes() const {
+  return chunk_bytes_ + lengths_.size() * sizeof(std::uint32_t);
+}
+
+void RecordStore::push(Record record) {
+  if (chunks_.empty() || chunks_.back().size() + record.size() > chunks_.back().capacity()) {
+    chunks_.emplace_back();
+    chunks_.back().reserve(std::max(kChunkBytes, record.size()));
+    chunk_bytes_ += chunks_.back().capacity();
+  }
+  chunks_.back().insert(chunks_.back().end(), record.begin(), record.end());
+  lengths_.push_back(static_cast<std::uint32_t>(record.size()));
+}
+
+RecordStore::Record RecordStore::newest() const {
+  const std::vector<std::uint8_t>& chunk = chunks_.back();
+  return Record(chunk.data() + chunk.size() - lengths_.back(), lengths_.back());
+}
+
+void RecordStore::pop_newest() {
+  std::vector<std::uint8_t>& chunk = chunks_.back();
+  chunk.resize(chunk.size() - lengths_.back());
+  lengths_.pop_back();
+  if (chunk.size() == (chunks_.size() == 1 ? front_offset_ : 0)) {
+    chunk_bytes_ -= chunk.capacity();
+    chunks_.pop_back();
+    if (chunks_.empty()) front_offset_ = 0;
+  }
+}
+
+void RecordStore::pop_oldest() {
+  front_offset_ += lengths_.front();
+  lengths_.pop_front();
+  if (front_offset_ == chunks_.front().size()) {
+    chunk_bytes_ -= chunks_.front().capacity();
+    chunks_.pop_front();
+    front_offset_ = 0;
+  }
+}
+
+}  // namespace emu

@@ -1,0 +1,64 @@
+#pragma once
+// Byte records kept newest last in 1 MiB chunks, for the history and the trace: a record
+// is added at the new end and taken from either end, with no copy of the others and no
+// allocation per record.
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <vector>
+
+namespace emu {
+
+class RecordStore {
+ public:
+  using Record = std::span<const std::uint8_t>;
+
+  std::size_t size() const { return lengths_.size(); }
+  bool empty() const { return lengths_.empty(); }
+  void clear();
+  // The memory the records hold.
+  std::size_t memory_bytes() const;
+
+  void push(Record record);
+  Record newest() const;
+  void pop_newest();
+  void pop_oldest();
+
+  // Calls `visit(record)` for each record, oldest first.
+  template <class Visit>
+  void for_each(Visit&& visit) const {
+    std::size_t chunk = 0;
+    std::size_t offset = front_offset_;
+    for (const std::uint32_t length : lengths_) {
+      if (offset == chunks_[chunk].size()) {
+        ++chunk;
+        offset = 0;
+      }
+      visit(Record(chunks_[chunk].data() + offset, length));
+      offset += length;
+    }
+  }
+
+  // Calls `visit(record)` for each record, newest first, until it returns false.
+  template <class Visit>
+  void for_each_newest_first(Visit&& visit) const {
+    if (lengths_.empty()) return;
+    std::size_t chunk = chunks_.size() - 1;
+    std::size_t end = chunks_[chunk].size();
+    for (auto it = lengths_.rbegin(); it != lengths_.rend(); ++it) {
+      if (end == 0) end = chunks_[--chunk].size();
+      end -= *it;
+      if (!visit(Record(chunks_[chunk].data() + end, *it))) return;
+    }
+  }
+
+ private:
+  std::deque<std::vector<std::uint8_t>> chunks_;  // records, never split between chunks
+  std::size_t front_offset_ = 0;                  // the oldest record in chunks_.front()
+  std::deque<std::uint32_t> lengths_;             // each record's length, oldest first
+  std::size_t chunk_bytes_ = 0;
+};
+
+}  // namespace emu

@@ -1,0 +1,155 @@
+#include "emulator/trace.h"
+
+#include <algorithm>
+#include <array>
+
+#include "emulator/emulator.h"
+#include "machine/hex.h"
+
+namespace emu {
+
+namespace {
+
+// The first old text of each field and cell the call wrote, in the order of the writes.
+struct FirstWrites {
+  std::array<bool, kFieldCount> field_seen{};
+  std::vector<TracedChange> writes;  // value: the text before the call
+
+  void note(std::uint8_t tag, std::uint16_t address, std::string_view old_text) {
+    if (tag < kFieldCount) {
+      if (field_seen[tag]) return;
+      field_seen[tag] = true;
+    } else if (std::any_of(writes.begin(), writes.end(), [&](const TracedChange& w) {
+                 return w.tag == tag && w.address == address;
+               })) {
+      return;
+    }
+    writes.push_back({tag, address, std::string(old_text)});
+  }
+};
+
+FirstWrites first_writes(const StepRecorder& recorder) {
+  const std::vector<std::uint8_t>& bytes = recorder.bytes();
+  RecordReader in(bytes.data(), bytes.data() + bytes.size());
+  in.number();  // micro_step before the call
+  in.number();  // current_line
+  in.byte();    // step_hold and the editor's read-only state
+  FirstWrites first;
+  while (!in.done()) {
+    const std::uint8_t tag = in.byte();
+    if (tag < kFieldCount) {
+      first.note(tag, 0, in.text());
+    } else if (tag == StepRecorder::kCellTag) {
+      const std::uint16_t address = cell_address(in);
+      first.note(tag, address, in.text());
+    } else {
+      skip_write(in, tag);
+    }
+  }
+  return first;
+}
+
+std::string_view text_now(const Emulator& emu, const TracedChange& w) {
+  if (w.tag < kFieldCount) return emu.form1.text(static_cast<FieldId>(w.tag));
+  return emu.form3.memory_cells.text(w.address);
+}
+
+}  // namespace
+
+std::string TracedChange::name() const {
+  if (tag < kFieldCount) return std::string(field_name(static_cast<FieldId>(tag)));
+  return "mem." + hex4(address);
+}
+
+void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated) {
+  const TForm1& f = emu.form1;
+  const NarrationLog& log = emu.narration;
+  const int line = log.instruction_line;
+  const auto line_text = [&](const std::vector<std::string>& lines) {
+    return line >= 0 && line < static_cast<int>(lines.size())
+               ? std::string_view(lines[static_cast<std::size_t>(line)])
+               : std::string_view();
+  };
+
+  scratch_.bytes().clear();
+  scratch_.put_number(line);
+  scratch_.put_text(line_text(f.Memo2.lines));
+  scratch_.put_text(log.instruction_text);
+  scratch_.put_number(f.micro_step);
+
+  const auto steps = std::span<const NarratedStep>(log.steps).last(
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(narrated, 0)), log.steps.size()));
+  scratch_.put_number(static_cast<std::int64_t>(steps.size()));
+  for (const NarratedStep& step : steps) {
+    scratch_.put_number(step.number);
+    scratch_.put_byte(static_cast<std::uint8_t>(step.kind));
+    for (const std::string& value : step.values) scratch_.put_text(value);
+  }
+
+  std::vector<TracedChange> changed;
+  for (TracedChange& w : first_writes(writes).writes) {
+    const std::string_view now = text_now(emu, w);
+    if (now == w.value) continue;
+    w.value.assign(now);
+    changed.push_back(std::move(w));
+  }
+  scratch_.put_number(static_cast<std::int64_t>(changed.size()));
+  for (const TracedChange& c : changed) {
+    scratch_.put_byte(c.tag);
+    if (c.tag == StepRecorder::kCellTag) scratch_.put_number(c.address);
+    scratch_.put_text(c.value);
+  }
+
+  store_.push(scratch_.bytes());
+  while (store_.size() > kMaxCalls || (store_.memory_bytes() > kMaxBytes && store_.size() > 1))
+    store_.pop_oldest();
+}
+
+void Trace::undo_last() {
+  if (!store_.empty()) store_.pop_newest();
+}
+
+TracedCall Trace::decode(RecordStore::Record record) {
+  RecordReader in(record.data(), record.data() + record.size());
+  TracedCall call;
+  call.line = static_cast<int>(in.number());
+  call.address = in.text();
+  call.instruction = in.text();
+  call.micro_step = static_cast<int>(in.number());
+  call.steps.resize(static_cast<std::size_t>(in.number()));
+  for (NarratedStep& step : call.steps) {
+    step.number = static_cast<int>(in.number());
+    step.kind = static_cast<StepKind>(in.byte());
+    for (std::string& value : step.values) value = in.text();
+  }
+  call.changes.resize(static_cast<std::size_t>(in.number()));
+  for (TracedChange& c : call.changes) {
+    c.tag = in.byte();
+    if (c.tag == StepRecorder::kCellTag) c.address = static_cast<std::uint16_t>(in.number());
+    c.value = in.text();
+  }
+  return call;
+}
+
+void rebuild_narration(Emulator& emu) {
+  NarrationLog& log = emu.narration;
+  log.clear();
+  // The running instruction's calls: back to the call that ended the one before it.
+  std::vector<TracedCall> calls;
+  emu.trace.for_each_newest_first([&](TracedCall call) {
+    if (!calls.empty() && (call.micro_step == 0 || call.line != calls.front().line)) return false;
+    calls.push_back(std::move(call));
+    return true;
+  });
+  if (calls.empty()) return;
+  const TracedCall& newest = calls.front();
+  log.instruction_line = newest.line;
+  log.instruction_text = newest.instruction;
+  if (newest.line >= 0 && newest.line < kTableRows)
+    log.instruction_row = emu.form1.instr_table[static_cast<std::size_t>(newest.line)];
+  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+    log.steps.insert(log.steps.end(), it->steps.begin(), it->steps.end());
+  log.call_steps = newest.steps.size();
+}
+
+}  // namespace emu
