@@ -165,7 +165,7 @@
     </message>
     <message>
         <source>Εξαγωγή ίχνους</source>
-        <translation>Export <translation>E&amp;xport trace…</translation>amp;Trace…</translation>
+        <translation>Export &amp;Trace…</translation>
     </message>
     <message>
         <source>Έξοδος</source>
