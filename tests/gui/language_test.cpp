@@ -25,6 +25,7 @@
 #include "gui/run_controls.h"
 #include "gui/safekeeping.h"
 #include "gui/settings.h"
+#include "gui/unsaved_changes.h"
 #include "scene/scene.h"
 #include "window_fixture.h"
 
@@ -229,10 +230,12 @@ class LanguageTest : public QObject {
     QList<ShownText> english = shown_texts_everywhere();
     english += modal_texts([&] { window.explanations()->show_help(); });
     english += modal_texts([&] { window.explanations()->show_about(); });
+    english += modal_texts([&] { ask_to_save_changes(&window); });
     // The walk reached the dialogs' texts.
     const QString all_english = sorted(english).join('\n');
     QVERIFY(all_english.contains(QStringLiteral("Instructions the emulator accepts")));
     QVERIFY(all_english.contains(QStringLiteral("Version")));
+    QVERIFY(all_english.contains(QStringLiteral("Save changes to the program?")));
     QStringList greek_left;
     for (const ShownText& t : english)
       if (holds_greek(t.text) && !named_in_both(t.text))
