@@ -1,7 +1,6 @@
 // Places the widgets of the main window over the figure at its current scale, and
 // gives them the theme's colours.
 
-#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -61,11 +60,6 @@ void MainWindow::draw_buttons() {
   place(step_, Control::step_button, draw_step_button);
   place(run_, Control::run_button, draw_run_button);
   place(memory_, Control::memory_button, draw_memory_button);
-}
-
-void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange && step_ != nullptr) draw_buttons();
-  QMainWindow::changeEvent(event);
 }
 
 void MainWindow::set_speed(int position) {
