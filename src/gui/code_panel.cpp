@@ -125,7 +125,11 @@ void CodePanel::show_program(const TForm1& form) {
   const QColor lit = look::kLit.lighter(160);
   for (int i = 0; i < lines_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = lines_->topLevelItem(i);
-    for (int c = 0; c < 3; ++c) item->setBackground(c, i == current ? QBrush(lit) : QBrush());
+    for (int c = 0; c < 3; ++c) {
+      item->setBackground(c, i == current ? QBrush(lit) : QBrush());
+      // Dark on the light fill in every theme; the theme's own text elsewhere.
+      item->setForeground(c, i == current ? QBrush(look::kText) : QBrush());
+    }
   }
   if (current >= 0 && current < lines_->topLevelItemCount())
     lines_->scrollToItem(lines_->topLevelItem(current));

@@ -79,6 +79,7 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
     if (i >= first_of_call) {
       for (int c = 0; c < 4; ++c) {
         item->setBackground(c, current_fill());
+        item->setForeground(c, look::kText);  // dark on the light fill in every theme
         QFont bold = item->font(c);
         bold.setBold(true);
         item->setFont(c, bold);

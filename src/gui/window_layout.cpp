@@ -75,7 +75,9 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   palette.setColor(QPalette::Text, to_qcolor(theme.field_text));
   palette.setColor(QPalette::Button, to_qcolor(theme.panel));
   palette.setColor(QPalette::ButtonText, to_qcolor(theme.text));
-  area_->setPalette(palette);
+  palette.setColor(QPalette::AlternateBase, to_qcolor(theme.panel));
+  // The whole window: the menus, the panels beside the figure and the status line too.
+  setPalette(palette);
   label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
   draw_buttons();
   // Every field takes the new colours.
