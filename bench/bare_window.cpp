@@ -1,8 +1,10 @@
-// A bare Qt window of the desktop program's size: the baseline of the start-up benchmark.
-// `emu8088_bare_window text` adds one label.
+// A bare Qt window: the baseline of the start-up benchmark.
+// `emu8088_bare_window [text] [WIDTHxHEIGHT]`: "text" adds one label (what any window pays
+// to start the font system); the size is the desktop program's own (897x692 without one).
 
 #include <QApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include "gui/first_frame.h"
@@ -10,10 +12,17 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
-  window.setFixedSize(897, 692);  // the main window with its menu bar
-  // With "text", one label: what any window pays to start the font system.
-  if (argc > 1 && QString(argv[1]) == QStringLiteral("text"))
-    (new QLabel(QStringLiteral("Emulator 8088"), &window))->move(20, 20);
+  QSize size(897, 692);
+  bool text = false;
+  for (const QString& arg : QApplication::arguments().mid(1)) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(arg);
+    if (m.hasMatch())
+      size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    else if (arg == QStringLiteral("text"))
+      text = true;
+  }
+  window.setFixedSize(size);
+  if (text) (new QLabel(QStringLiteral("Emulator 8088"), &window))->move(20, 20);
   emu::gui::ExitAfterFirstFrame::install_if_asked(window);
   window.show();
   return app.exec();

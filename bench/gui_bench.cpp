@@ -42,8 +42,11 @@ void BM_Timer1TickWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_Timer1TickWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// At the window's natural size, and filling a 2560x1440 screen.
 void BM_StepClickWithRepaint(benchmark::State& state) {
   Desktop desktop;
+  if (state.range(0) > 0) desktop.window->resize(2560, 1440);
+  QApplication::processEvents();
   emu::New1Click(desktop.emu);
   for (const char* line : {"ADD AX,BX", "JMP 0100"}) {
     for (const char* c = line; *c; ++c) emu::editor_type(desktop.emu, static_cast<char32_t>(*c));
@@ -55,7 +58,7 @@ void BM_StepClickWithRepaint(benchmark::State& state) {
     QApplication::processEvents();  // paints the changed fields and pictures
   }
 }
-BENCHMARK(BM_StepClickWithRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepClickWithRepaint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_RefreshWithNothingChanged(benchmark::State& state) {
   Desktop desktop;

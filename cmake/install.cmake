@@ -14,10 +14,10 @@ set(CPACK_PACKAGE_NAME emu8088)
 set(CPACK_PACKAGE_VENDOR "emu8088")
 set(CPACK_PACKAGE_CONTACT "emu8088 maintainers <emu8088@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "teaching emulator of the Intel 8088")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Students type a short 8088 assembly program beside a picture of a simplified\n"
-    "datapath and run it one micro-step at a time; emu8088-cli replays session scripts\n"
-    "without a display, for tests and grading.")
+# One string: separate quoted pieces would make a list, joined with semicolons.
+set(CPACK_PACKAGE_DESCRIPTION "Students type a short 8088 assembly program beside a picture of a \
+simplified datapath and run it one micro-step at a time; emu8088-cli replays session scripts \
+without a display, for tests and grading.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY emu8088)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

@@ -10,46 +10,36 @@ namespace emu {
 
 namespace {
 
-// The first old text of each field and cell the call wrote, in the order of the writes.
-struct FirstWrites {
+// The first old text of each field and cell the call wrote, in the order of the writes;
+// the texts point into the history's record of the call.
+void first_writes(const StepRecorder& recorder, std::vector<TracedWrite>& out) {
+  out.clear();
   std::array<bool, kFieldCount> field_seen{};
-  std::vector<TracedChange> writes;  // value: the text before the call
-
-  void note(std::uint8_t tag, std::uint16_t address, std::string_view old_text) {
-    if (tag < kFieldCount) {
-      if (field_seen[tag]) return;
-      field_seen[tag] = true;
-    } else if (std::any_of(writes.begin(), writes.end(), [&](const TracedChange& w) {
-                 return w.tag == tag && w.address == address;
-               })) {
-      return;
-    }
-    writes.push_back({tag, address, std::string(old_text)});
-  }
-};
-
-FirstWrites first_writes(const StepRecorder& recorder) {
   const std::vector<std::uint8_t>& bytes = recorder.bytes();
   RecordReader in(bytes.data(), bytes.data() + bytes.size());
   in.number();  // micro_step before the call
   in.number();  // current_line
   in.byte();    // step_hold and the editor's read-only state
-  FirstWrites first;
   while (!in.done()) {
     const std::uint8_t tag = in.byte();
     if (tag < kFieldCount) {
-      first.note(tag, 0, in.text());
+      const std::string_view old_text = in.text();
+      if (!field_seen[tag]) out.push_back({tag, 0, old_text});
+      field_seen[tag] = true;
     } else if (tag == StepRecorder::kCellTag) {
       const std::uint16_t address = cell_address(in);
-      first.note(tag, address, in.text());
+      const std::string_view old_text = in.text();
+      const bool seen = std::any_of(out.begin(), out.end(), [&](const TracedWrite& w) {
+        return w.tag == tag && w.address == address;
+      });
+      if (!seen) out.push_back({tag, address, old_text});
     } else {
       skip_write(in, tag);
     }
   }
-  return first;
 }
 
-std::string_view text_now(const Emulator& emu, const TracedChange& w) {
+std::string_view text_now(const Emulator& emu, const TracedWrite& w) {
   if (w.tag < kFieldCount) return emu.form1.text(static_cast<FieldId>(w.tag));
   return emu.form3.memory_cells.text(w.address);
 }
@@ -86,18 +76,14 @@ void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated
     for (const std::string& value : step.values) scratch_.put_text(value);
   }
 
-  std::vector<TracedChange> changed;
-  for (TracedChange& w : first_writes(writes).writes) {
-    const std::string_view now = text_now(emu, w);
-    if (now == w.value) continue;
-    w.value.assign(now);
-    changed.push_back(std::move(w));
-  }
-  scratch_.put_number(static_cast<std::int64_t>(changed.size()));
-  for (const TracedChange& c : changed) {
-    scratch_.put_byte(c.tag);
-    if (c.tag == StepRecorder::kCellTag) scratch_.put_number(c.address);
-    scratch_.put_text(c.value);
+  first_writes(writes, writes_);
+  const auto unchanged = [&](const TracedWrite& w) { return text_now(emu, w) == w.old_text; };
+  writes_.erase(std::remove_if(writes_.begin(), writes_.end(), unchanged), writes_.end());
+  scratch_.put_number(static_cast<std::int64_t>(writes_.size()));
+  for (const TracedWrite& w : writes_) {
+    scratch_.put_byte(w.tag);
+    if (w.tag == StepRecorder::kCellTag) scratch_.put_number(w.address);
+    scratch_.put_text(text_now(emu, w));
   }
 
   store_.push(scratch_.bytes());

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "animation/narration.h"
@@ -23,6 +24,13 @@ struct TracedChange {
   std::string value;
   // "e_a_l" or "mem.0010".
   std::string name() const;
+};
+
+// A field or memory cell a call wrote, with its text before the call.
+struct TracedWrite {
+  std::uint8_t tag = 0;
+  std::uint16_t address = 0;
+  std::string_view old_text;
 };
 
 struct TracedCall {
@@ -72,6 +80,7 @@ class Trace {
 
   RecordStore store_;
   RecordWriter scratch_;
+  std::vector<TracedWrite> writes_;  // scratch of record()
 };
 
 // The narration of the running instruction as the trace tells it: what a back leaves

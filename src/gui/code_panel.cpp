@@ -1,14 +1,20 @@
 #include "gui/code_panel.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "gui/look.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
 namespace {
+
+class Texts {
+  Q_DECLARE_TR_FUNCTIONS(CodePanel)
+};
 
 QString bits(unsigned value, int width) {
   return QString::number(value, 2).rightJustified(width, QLatin1Char('0'));
@@ -23,14 +29,14 @@ QString addressing_byte(const std::string& bus) {
   const unsigned mod = b >> 6, reg = (b >> 3) & 7, rm = b & 7;
   QString meaning;
   if (mod == 3)
-    meaning = QObject::tr("r/m είναι καταχωρητής");
+    meaning = Texts::tr("r/m είναι καταχωρητής");
   else if (mod == 0 && rm == 6)
-    meaning = QObject::tr("άμεση διεύθυνση 16 bit");
+    meaning = Texts::tr("άμεση διεύθυνση 16 bit");
   else if (mod == 2)
-    meaning = QObject::tr("βάση συν μετατόπιση 16 bit");
+    meaning = Texts::tr("βάση συν μετατόπιση 16 bit");
   else
-    meaning = QObject::tr("βάση χωρίς μετατόπιση");
-  return QObject::tr("Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)")
+    meaning = Texts::tr("βάση χωρίς μετατόπιση");
+  return Texts::tr("Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)")
       .arg(two_digits(bus), bits(mod, 2), bits(reg, 3), bits(rm, 3), meaning);
 }
 
@@ -50,16 +56,16 @@ QString explain_code(const std::vector<CodeByte>& bytes) {
                              : group.join(' ');
     switch (role) {
       case ByteRole::opcode:
-        lines << QObject::tr("Κωδικός λειτουργίας: %1").arg(both);
+        lines << Texts::tr("Κωδικός λειτουργίας: %1").arg(both);
         break;
       case ByteRole::addressing:
         lines << addressing_byte(bytes[i].bus);
         break;
       case ByteRole::displacement:
-        lines << QObject::tr("Μετατόπιση: %1").arg(both);
+        lines << Texts::tr("Μετατόπιση: %1").arg(both);
         break;
       case ByteRole::immediate:
-        lines << QObject::tr("Άμεση τιμή: %1").arg(both);
+        lines << Texts::tr("Άμεση τιμή: %1").arg(both);
         break;
     }
     i = end;
@@ -74,7 +80,10 @@ CodePanel::CodePanel(QWidget* parent) : QWidget(parent) {
   lines_ = new QTreeWidget(this);
   lines_->setObjectName(QStringLiteral("code_lines"));
   lines_->setColumnCount(3);
-  lines_->setHeaderLabels({tr("Διεύθυνση"), tr("Κώδικας μηχανής"), tr("Εντολή")});
+  set_translated_headers(lines_, "CodePanel",
+                         {QT_TRANSLATE_NOOP("CodePanel", "Διεύθυνση"),
+                          QT_TRANSLATE_NOOP("CodePanel", "Κώδικας μηχανής"),
+                          QT_TRANSLATE_NOOP("CodePanel", "Εντολή")});
   lines_->setRootIsDecorated(false);
   lines_->setUniformRowHeights(true);
   lines_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -84,6 +93,8 @@ CodePanel::CodePanel(QWidget* parent) : QWidget(parent) {
   lines_->header()->setStretchLastSection(true);
   layout->addWidget(lines_);
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+  // The bytes' tooltips are written in the language of the moment: write them again.
+  follow_language(this, [this] { first_ = true; });
 }
 
 void CodePanel::show_program(const TForm1& form) {
@@ -114,7 +125,11 @@ void CodePanel::show_program(const TForm1& form) {
   const QColor lit = look::kLit.lighter(160);
   for (int i = 0; i < lines_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = lines_->topLevelItem(i);
-    for (int c = 0; c < 3; ++c) item->setBackground(c, i == current ? QBrush(lit) : QBrush());
+    for (int c = 0; c < 3; ++c) {
+      item->setBackground(c, i == current ? QBrush(lit) : QBrush());
+      // Dark on the light fill in every theme; the theme's own text elsewhere.
+      item->setForeground(c, i == current ? QBrush(look::kText) : QBrush());
+    }
   }
   if (current >= 0 && current < lines_->topLevelItemCount())
     lines_->scrollToItem(lines_->topLevelItem(current));

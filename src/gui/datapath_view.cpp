@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "gui/drawings.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
@@ -20,6 +21,11 @@ DatapathView::DatapathView(QWidget* parent)
       theme_(&scene::themes()[0]) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   resize(scene::kBounds.width, scene::kBounds.height);
+  // The background carries captions: drawn again in the new language.
+  follow_language(this, [this] {
+    forget_drawings();
+    update();
+  });
 }
 
 QRectF DatapathView::map(const QRectF& r) const {
@@ -50,14 +56,6 @@ void DatapathView::centre() {
 }
 
 void DatapathView::resizeEvent(QResizeEvent*) { centre(); }
-
-void DatapathView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) {
-    forget_drawings();
-    update();
-  }
-  QWidget::changeEvent(event);
-}
 
 void DatapathView::forget_drawings() {
   base_ = QPixmap();

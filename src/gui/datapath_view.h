@@ -47,8 +47,6 @@ class DatapathView : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  // The background carries captions: drawn again in the new language.
-  void changeEvent(QEvent* event) override;
 
  private:
   void centre();

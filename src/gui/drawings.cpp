@@ -30,10 +30,14 @@ void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font,
   p.drawText(rect, align, text);
 }
 
+// The figure's captions that are words, named here for Qt's translation tools; the other
+// captions are names of registers and units, the same in both languages.
+[[maybe_unused]] constexpr const char* kWordCaptions[] = {
+    QT_TRANSLATE_NOOP("Drawings", "διάρκεια βήματος:")};
+
 void draw_label(QPainter& p, const scene::Label& label, const Theme& theme, bool lit = false) {
   // A caption in the window's language; the units' names are the same in both.
-  const QString text =
-      QCoreApplication::translate("Drawings", std::string(label.text).c_str());
+  const QString text = QCoreApplication::translate("Drawings", std::string(label.text).c_str());
   const QFont font = sans(label.pixels, label.bold);
   const Qt::Alignment align =
       label.align == scene::Align::left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
@@ -297,17 +301,18 @@ QPixmap draw_run_button(QSize size, qreal dpr, const Theme& theme) {
 }
 
 QPixmap draw_memory_button(QSize size, qreal dpr, const Theme& theme) {
-  return draw_button(
-      size, base_size(scene::Control::memory_button), dpr, theme, [&](QPainter& p, QRectF rect) {
-        // A small memory grid beside the caption.
-        p.setPen(QPen(to_qcolor(theme.unit_outline), 1.5));
-        p.setBrush(to_qcolor(theme.unit_fill));
-        for (int r = 0; r < 3; ++r)
-          for (int c = 0; c < 3; ++c) p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
-        draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
-                  QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"), sans(14, true),
-                  to_qcolor(theme.text));
-      });
+  return draw_button(size, base_size(scene::Control::memory_button), dpr, theme,
+                     [&](QPainter& p, QRectF rect) {
+                       // A small memory grid beside the caption.
+                       p.setPen(QPen(to_qcolor(theme.unit_outline), 1.5));
+                       p.setBrush(to_qcolor(theme.unit_fill));
+                       for (int r = 0; r < 3; ++r)
+                         for (int c = 0; c < 3; ++c)
+                           p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
+                       draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
+                                 QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"),
+                                 sans(14, true), to_qcolor(theme.text));
+                     });
 }
 
 QPixmap draw_alert(AlertKind kind, Language language, qreal dpr) {

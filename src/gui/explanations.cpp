@@ -1,5 +1,6 @@
 #include "gui/explanations.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDockWidget>
@@ -15,14 +16,20 @@
 #include "engine/machine_code.h"
 #include "gui/code_panel.h"
 #include "gui/narration_panel.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
 namespace {
 
-QDockWidget* dock(QMainWindow& window, const QString& title, const char* name, QWidget* content,
-                  QSize size, Qt::DockWidgetArea area) {
-  auto* d = new QDockWidget(title, &window);
+// The help's texts, in the language chosen at the moment they are shown.
+class Texts {
+  Q_DECLARE_TR_FUNCTIONS(Explanations)
+};
+
+QDockWidget* dock(QMainWindow& window, const char* name, QWidget* content, QSize size,
+                  Qt::DockWidgetArea area) {
+  auto* d = new QDockWidget(&window);
   d->setObjectName(QString::fromLatin1(name));
   d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
   d->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
@@ -47,16 +54,16 @@ void fit_window(QMainWindow& window) {
 
 QString instruction_help_html() {
   QString html = QStringLiteral("<h2>%1</h2><p>%2</p>")
-                     .arg(QObject::tr("Εντολές που δέχεται ο προσομοιωτής"),
-                          QObject::tr("r8: AL, BL, CL, DL, AH, BH, CH, DH &nbsp; r16: AX, BX, CX, "
-                                      "DX, SP, BP, SI, DI &nbsp; [a]: [0010] ή [0010+b] με b "
-                                      "ένας από BX, BP, SI, DI &nbsp; imm8, imm16: δεκαεξαδική "
-                                      "τιμή &nbsp; a: διεύθυνση γραμμής του προγράμματος"));
+                     .arg(Texts::tr("Εντολές που δέχεται ο προσομοιωτής"),
+                          Texts::tr("r8: AL, BL, CL, DL, AH, BH, CH, DH &nbsp; r16: AX, BX, CX, "
+                                    "DX, SP, BP, SI, DI &nbsp; [a]: [0010] ή [0010+b] με b "
+                                    "ένας από BX, BP, SI, DI &nbsp; imm8, imm16: δεκαεξαδική "
+                                    "τιμή &nbsp; a: διεύθυνση γραμμής του προγράμματος"));
   html += QStringLiteral(
               "<table border='1' cellspacing='0' cellpadding='4'><tr><th>%1</th>"
               "<th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>")
-              .arg(QObject::tr("Εντολή"), QObject::tr("Μορφή"), QObject::tr("Παράδειγμα"),
-                   QObject::tr("Κώδικας μηχανής στο 0100"), QObject::tr("Σημαίες που αλλάζει"));
+              .arg(Texts::tr("Εντολή"), Texts::tr("Μορφή"), Texts::tr("Παράδειγμα"),
+                   Texts::tr("Κώδικας μηχανής στο 0100"), Texts::tr("Σημαίες που αλλάζει"));
   for (const HelpEntry& entry : instruction_help()) {
     bool first = true;
     for (const HelpForm& form : entry.forms) {
@@ -72,7 +79,7 @@ QString instruction_help_html() {
       if (first)
         html += QStringLiteral("<td rowspan='%1'>%2</td>")
                     .arg(entry.forms.size())
-                    .arg(entry.flags.empty() ? QObject::tr("καμία") : escaped(entry.flags));
+                    .arg(entry.flags.empty() ? Texts::tr("καμία") : escaped(entry.flags));
       html += QStringLiteral("</tr>");
       first = false;
     }
@@ -85,20 +92,27 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
   code_ = new CodePanel;
   narration_ = new NarrationPanel;
   // The code column beside the datapath, the sentences below it where they have the width.
-  code_dock_ = dock(window, tr("Κώδικας μηχανής"), "code_dock", code_, QSize(260, 150),
-                    Qt::RightDockWidgetArea);
-  narration_dock_ = dock(window, tr("Τι έγινε"), "narration_dock", narration_, QSize(400, 120),
-                         Qt::BottomDockWidgetArea);
+  code_dock_ = dock(window, "code_dock", code_, QSize(260, 150), Qt::RightDockWidgetArea);
+  narration_dock_ =
+      dock(window, "narration_dock", narration_, QSize(400, 120), Qt::BottomDockWidgetArea);
 
   QMenu* view = window.menuBar()->findChild<QMenu*>(QStringLiteral("N2"));
-  if (view == nullptr) view = window.menuBar()->addMenu(tr("Εμφάνιση"));
+  if (view == nullptr) {
+    view = window.menuBar()->addMenu(QString());
+    set_translated_title(view, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Εμφάνιση"));
+  }
   view->addSeparator();
   QAction* show_code = code_dock_->toggleViewAction();
-  show_code->setText(tr("Κώδικας μηχανής"));
   show_code->setObjectName(QStringLiteral("show_code"));
   QAction* show_narration = narration_dock_->toggleViewAction();
-  show_narration->setText(tr("Τι έγινε (αφήγηση)"));
   show_narration->setObjectName(QStringLiteral("show_narration"));
+  // A dock names its toggle after its title, so the toggles are named after the docks.
+  follow_language(this, [this, show_code, show_narration] {
+    code_dock_->setWindowTitle(QCoreApplication::translate("Explanations", "Κώδικας μηχανής"));
+    narration_dock_->setWindowTitle(QCoreApplication::translate("Explanations", "Τι έγινε"));
+    show_code->setText(QCoreApplication::translate("Explanations", "Κώδικας μηχανής"));
+    show_narration->setText(QCoreApplication::translate("Explanations", "Τι έγινε (αφήγηση)"));
+  });
   view->addAction(show_code);
   view->addAction(show_narration);
   for (QDockWidget* d : {code_dock_, narration_dock_})
@@ -107,13 +121,16 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
       fit_window(window_);
     });
 
-  QMenu* help = window.menuBar()->addMenu(tr("Βοήθεια"));
+  QMenu* help = window.menuBar()->addMenu(QString());
+  set_translated_title(help, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Βοήθεια"));
   help->setObjectName(QStringLiteral("help_menu"));
-  help_ = help->addAction(tr("Εντολές"), this, &Explanations::show_help);
+  help_ = help->addAction(QString(), this, &Explanations::show_help);
+  set_translated_text(help_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Εντολές"));
   help_->setObjectName(QStringLiteral("instruction_help"));
   help_->setShortcut(QKeySequence::HelpContents);
   help_->setShortcutContext(Qt::ApplicationShortcut);
-  about_ = help->addAction(tr("Σχετικά"), this, &Explanations::show_about);
+  about_ = help->addAction(QString(), this, &Explanations::show_about);
+  set_translated_text(about_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Σχετικά"));
   about_->setObjectName(QStringLiteral("about"));
   refresh();
 }
@@ -127,7 +144,7 @@ void Explanations::refresh() {
 void Explanations::show_help() {
   QDialog dialog(&window_);
   dialog.setObjectName(QStringLiteral("instruction_help_dialog"));
-  dialog.setWindowTitle(tr("Εντολές"));
+  dialog.setWindowTitle(QCoreApplication::translate("Explanations", "Εντολές"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QTextBrowser(&dialog);
   text->setHtml(instruction_help_html());
@@ -141,10 +158,12 @@ void Explanations::show_help() {
 
 void Explanations::show_about() {
   QMessageBox::about(
-      &window_, tr("Σχετικά"),
-      tr("<h3>Emulator 8088</h3><p>Έκδοση %1</p><p>Προσομοιωτής του Intel 8088 για τη "
-         "διδασκαλία: κάθε εντολή εκτελείται βήμα προς βήμα πάνω σε ένα απλοποιημένο "
-         "διάγραμμα του επεξεργαστή.</p>")
+      &window_, QCoreApplication::translate("Explanations", "Σχετικά"),
+      QCoreApplication::translate(
+          "Explanations",
+          "<h3>Emulator 8088</h3><p>Έκδοση %1</p><p>Προσομοιωτής του Intel 8088 για τη "
+          "διδασκαλία: κάθε εντολή εκτελείται βήμα προς βήμα πάνω σε ένα απλοποιημένο "
+          "διάγραμμα του επεξεργαστή.</p>")
           .arg(QStringLiteral(EMU8088_VERSION)));
 }
 

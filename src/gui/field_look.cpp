@@ -3,16 +3,16 @@
 #include "gui/drawings.h"
 #include "gui/field_edit.h"
 #include "gui/look.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
 namespace {
 
-QString locked_tip() {
-  return QStringLiteral(
-      "Κλειδωμένο κατά την εκτέλεση. Ξεκλειδώνει με Εμφάνιση > "
-      "\"Επαναπροσδιορισμός Καταχωρητών\".");
-}
+constexpr const char* kLockedTip =
+    QT_TRANSLATE_NOOP("FieldLook",
+                      "Κλειδωμένο κατά την εκτέλεση. Ξεκλειδώνει με Εμφάνιση > "
+                      "\"Επαναπροσδιορισμός Καταχωρητών\".");
 
 }  // namespace
 
@@ -44,10 +44,13 @@ bool show_field(FieldEdit& edit, const EditField& model, const EditField* shown,
   palette.setColor(QPalette::Text,
                    to_qcolor(model.font == Colour::red ? theme.red_text : theme.field_text));
   palette.setColor(QPalette::Base, to_qcolor(model.background == Colour::red ? theme.red
-                                             : locked ? theme.field_read_only
-                                                      : theme.field));
+                                             : locked                        ? theme.field_read_only
+                                                                             : theme.field));
   edit.setPalette(palette);
-  edit.setToolTip(locked ? locked_tip() : QString());
+  if (locked)
+    set_translated_tooltip(&edit, "FieldLook", kLockedTip);
+  else
+    clear_translated_tooltip(&edit);
   return !shown || model.bold != shown->bold;
 }
 

@@ -12,9 +12,9 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
-#include "emulator/register_handlers.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -26,8 +26,8 @@
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
-#include "gui/scene_area.h"
 #include "gui/safekeeping.h"
+#include "gui/scene_area.h"
 #include "gui/translated.h"
 
 namespace emu::gui {
@@ -57,8 +57,14 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
+  // Laid out once the figure has its size (its first resize, before the first frame), so
+  // no fonts are set up for a scale never shown.
   connect(view_, &DatapathView::scaled, this, &MainWindow::lay_out);
-  lay_out();
+  // The memory picture's caption is part of its drawing: drawn again in a new language.
+  // (Before the first lay-out there is nothing to draw again.)
+  follow_language(this, [this] {
+    if (view_->isVisible()) draw_buttons();
+  });
   explanations_ = new Explanations(*this, emu_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));

@@ -67,7 +67,7 @@ class MainWindow : public QMainWindow {
   QTimer& timer2() { return timer2_; }
   Explanations* explanations() const { return explanations_; }
 
- // Calls a core handler and shows what it changed.
+  // Calls a core handler and shows what it changed.
   template <class Handler>
   void call(Handler&& handler) {
     run_handler(emu_, std::forward<Handler>(handler));
@@ -82,8 +82,6 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls() const { return run_controls_; }
 
  private:
-  // The memory picture's caption is part of its drawing: drawn again in a new language.
-  void changeEvent(QEvent* event) override;
   // Places every widget over the figure at its current scale (window_layout.cpp).
   void lay_out();
   void draw_buttons();

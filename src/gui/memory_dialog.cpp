@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 #include <algorithm>
+#include <cmath>
 
 #include "emulator/emulator.h"
 #include "gui/look.h"
@@ -78,17 +79,13 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
                               QT_TRANSLATE_NOOP("MemoryDialog", "Μνήμη 8088"));
   setStyleSheet(QStringLiteral("QDialog { background: #F5F6F8; }"));
 
-  auto* label = new QLabel(this);
-  set_translated_label(label, "MemoryDialog",
+  label_ = new QLabel(this);
+  set_translated_label(label_, "MemoryDialog",
                        QT_TRANSLATE_NOOP("MemoryDialog", "Διεύθυνση έναρξης:"));
-  label->setFont(look::sans(15, true));
-  label->setGeometry(32, 14, 172, 28);
 
   edit1_ = new QLineEdit(this);
   edit1_->setObjectName(QStringLiteral("Edit1"));
-  edit1_->setFont(look::mono(15, true));
   edit1_->setAlignment(Qt::AlignCenter);
-  edit1_->setGeometry(208, 14, 72, 28);
   edit1_->installEventFilter(this);
   connect(edit1_, &QLineEdit::textEdited, this,
           [this](const QString& text) { emu_.form3.Edit1.text = text.toStdString(); });
@@ -97,46 +94,29 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
   grid_->setObjectName(QStringLiteral("StringGrid1"));
   grid_->horizontalHeader()->hide();
   grid_->verticalHeader()->hide();
-  grid_->setFont(look::mono(13));
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // The character view must show all sixteen characters of a row, placeholders included.
-  const QFont char_font = look::mono(12);
-  const int char_width =
-      std::max(kCharWidth, QFontMetrics(char_font).horizontalAdvance(
-                               QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
-                               14);
-  int width = 0;
-  for (int c = 0; c < kGridColumns; ++c) {
-    const int w = c == 0 ? kAddressWidth : c == kCharColumn ? char_width : kByteWidth;
-    grid_->setColumnWidth(c, w);
-    width += w;
-  }
-  for (int r = 0; r < kGridRows; ++r) grid_->setRowHeight(r, kRowHeight);
-  grid_->setGeometry(32, 56, width + 2, kRowHeight * kGridRows + 2);
-  setFixedSize(std::max(712, width + 66), 464);
 
   const QColor fixed(0xE3, 0xE8, 0xEE);
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
       auto* item = new QTableWidgetItem;
       item->setTextAlignment(c == kCharColumn ? Qt::AlignVCenter | Qt::AlignLeft : Qt::AlignCenter);
-      if (c == kCharColumn) item->setFont(char_font);
       if (r == 0 || c == 0) {
         // The header row and the address column are fixed: no cell of theirs can become
         // the current one.
         item->setFlags(Qt::NoItemFlags);
         item->setForeground(look::kText);
         item->setBackground(fixed);
-        item->setFont(look::mono(13, true));
         // The byte columns' headers live in the window only: the core's row 0 is empty.
         if (r == 0 && c >= 1 && c <= 16) item->setText(QString::number(c - 1, 16).toUpper());
       }
       grid_->setItem(r, c, item);
     }
   }
+  set_scale(1);
   grid_->setCurrentCell(1, 1);
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (loading_) return;
@@ -144,6 +124,37 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
   });
   connect(grid_, &MemoryGrid::enter_pressed, this, &MemoryDialog::grid_enter);
   connect(grid_, &MemoryGrid::page_key, this, [this](int key) { call(StringGrid1KeyDown, key); });
+}
+
+void MemoryDialog::set_scale(qreal scale) {
+  const auto px = [scale](int pixels) { return std::max(1, int(std::lround(pixels * scale))); };
+  label_->setFont(look::sans(px(15), true));
+  label_->setGeometry(px(32), px(14), px(172), px(28));
+  edit1_->setFont(look::mono(px(15), true));
+  edit1_->setGeometry(px(208), px(14), px(72), px(28));
+  grid_->setFont(look::mono(px(13)));
+  // The character view must show all sixteen characters of a row, placeholders included.
+  const QFont char_font = look::mono(px(12));
+  const int char_width = std::max(
+      px(kCharWidth), QFontMetrics(char_font).horizontalAdvance(
+                          QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
+                          px(14));
+  int width = 0;
+  for (int c = 0; c < kGridColumns; ++c) {
+    const int w = c == 0 ? px(kAddressWidth) : c == kCharColumn ? char_width : px(kByteWidth);
+    grid_->setColumnWidth(c, w);
+    width += w;
+  }
+  const QFont fixed_font = look::mono(px(13), true);
+  for (int r = 0; r < kGridRows; ++r) {
+    grid_->setRowHeight(r, px(kRowHeight));
+    grid_->item(r, kCharColumn)->setFont(r == 0 ? fixed_font : char_font);
+    grid_->item(r, 0)->setFont(fixed_font);
+    if (r == 0)
+      for (int c = 1; c < kCharColumn; ++c) grid_->item(r, c)->setFont(fixed_font);
+  }
+  grid_->setGeometry(px(32), px(56), width + 2, px(kRowHeight) * kGridRows + 2);
+  setFixedSize(std::max(px(712), width + px(66)), px(464));
 }
 
 void MemoryDialog::load() {

@@ -9,6 +9,7 @@ namespace emu {
 struct Emulator;
 }
 
+class QLabel;
 class QLineEdit;
 
 namespace emu::gui {
@@ -36,6 +37,8 @@ class MemoryDialog : public QDialog {
 
   // Shows what the core's window holds.
   void load();
+  // Sizes the window and its fonts for the main window's figure scale.
+  void set_scale(qreal scale);
 
   QLineEdit* edit1() const { return edit1_; }
   MemoryGrid* grid() const { return grid_; }
@@ -48,6 +51,7 @@ class MemoryDialog : public QDialog {
   void grid_enter();
 
   Emulator& emu_;
+  QLabel* label_;
   QLineEdit* edit1_;
   MemoryGrid* grid_;
   bool loading_ = false;

@@ -7,6 +7,7 @@
 
 #include "engine/narrate.h"
 #include "gui/look.h"
+#include "gui/translated.h"
 
 namespace emu::gui {
 
@@ -34,7 +35,11 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   steps_ = new QTreeWidget(this);
   steps_->setObjectName(QStringLiteral("narration_steps"));
   steps_->setColumnCount(4);
-  steps_->setHeaderLabels({tr("Βήμα"), tr("Φάση"), tr("Μεταφορά"), tr("Τι έγινε")});
+  set_translated_headers(
+      steps_, "NarrationPanel",
+      {QT_TRANSLATE_NOOP("NarrationPanel", "Βήμα"), QT_TRANSLATE_NOOP("NarrationPanel", "Φάση"),
+       QT_TRANSLATE_NOOP("NarrationPanel", "Μεταφορά"),
+       QT_TRANSLATE_NOOP("NarrationPanel", "Τι έγινε")});
   steps_->setRootIsDecorated(false);
   steps_->setWordWrap(true);
   steps_->setUniformRowHeights(false);
@@ -74,6 +79,7 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
     if (i >= first_of_call) {
       for (int c = 0; c < 4; ++c) {
         item->setBackground(c, current_fill());
+        item->setForeground(c, look::kText);  // dark on the light fill in every theme
         QFont bold = item->font(c);
         bold.setBold(true);
         item->setFont(c, bold);

@@ -10,6 +10,7 @@
 #include "gui/main_window.h"
 #include "gui/scene_area.h"
 #include "gui/settings.h"
+#include "gui/translated.h"
 #include "machine/widgets.h"
 #include "scene/themes.h"
 
@@ -21,7 +22,7 @@ constexpr double kZoomStep = 1.1;
 
 struct ThemeEntry {
   const char* name;
-  QString caption;
+  const char* caption;
 };
 
 }  // namespace
@@ -29,32 +30,35 @@ struct ThemeEntry {
 Presentation::Presentation(MainWindow& window, QMenu* menu)
     : QObject(&window), window_(window), theme_(QStringLiteral("light")) {
   menu->addSeparator();
-  auto add = [&](const char* name, const QString& caption, QList<QKeySequence> keys, auto handler) {
-    QAction* action = menu->addAction(caption);
+  auto add = [&](const char* name, const char* caption, QList<QKeySequence> keys, auto handler) {
+    QAction* action = menu->addAction(QString());
+    set_translated_text(action, "Presentation", caption);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add("zoom_in", QStringLiteral("Μεγέθυνση"),
+  add("zoom_in", QT_TRANSLATE_NOOP("Presentation", "Μεγέθυνση"),
       {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
       [this] { zoom_in(); });
-  add("zoom_out", QStringLiteral("Σμίκρυνση"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-      [this] { zoom_out(); });
-  add("zoom_reset", QStringLiteral("Κανονικό μέγεθος"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-      [this] { zoom_reset(); });
-  add("full_screen", QStringLiteral("Πλήρης οθόνη"), {QKeySequence(Qt::Key_F11)},
+  add("zoom_out", QT_TRANSLATE_NOOP("Presentation", "Σμίκρυνση"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom_out(); });
+  add("zoom_reset", QT_TRANSLATE_NOOP("Presentation", "Κανονικό μέγεθος"),
+      {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoom_reset(); });
+  add("full_screen", QT_TRANSLATE_NOOP("Presentation", "Πλήρης οθόνη"), {QKeySequence(Qt::Key_F11)},
       [this] { toggle_full_screen(); });
 
-  QMenu* themes = menu->addMenu(QStringLiteral("Θέμα"));
+  QMenu* themes = menu->addMenu(QString());
+  set_translated_title(themes, "Presentation", QT_TRANSLATE_NOOP("Presentation", "Θέμα"));
   themes->setObjectName(QStringLiteral("themes"));
   auto* group = new QActionGroup(themes);
-  const ThemeEntry entries[] = {{"light", QStringLiteral("Φωτεινό")},
-                                {"dark", QStringLiteral("Σκοτεινό")},
-                                {"contrast", QStringLiteral("Υψηλή αντίθεση")}};
+  const ThemeEntry entries[] = {{"light", QT_TRANSLATE_NOOP("Presentation", "Φωτεινό")},
+                                {"dark", QT_TRANSLATE_NOOP("Presentation", "Σκοτεινό")},
+                                {"contrast", QT_TRANSLATE_NOOP("Presentation", "Υψηλή αντίθεση")}};
   for (const ThemeEntry& entry : entries) {
-    QAction* action = themes->addAction(entry.caption);
+    QAction* action = themes->addAction(QString());
+    set_translated_text(action, "Presentation", entry.caption);
     action->setObjectName(QStringLiteral("theme_") + QLatin1String(entry.name));
     action->setCheckable(true);
     action->setChecked(theme_ == QLatin1String(entry.name));

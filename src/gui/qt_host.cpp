@@ -1,5 +1,7 @@
 #include "gui/qt_host.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -67,6 +69,8 @@ std::optional<std::string> QtHost::choose_trace_file() {
 
 void QtHost::show_memory_window() {
   if (!memory_window_) memory_window_ = new MemoryDialog(emu_, main_window_);
+  // Never smaller than its natural size, and never past what a projector shows.
+  memory_window_->set_scale(std::clamp(figure_scale_, qreal(1), qreal(2.5)));
   memory_window_->load();
   memory_window_->edit1()->setFocus();
   memory_window_->exec();

@@ -22,6 +22,8 @@ class QtHost : public Host {
   explicit QtHost(Emulator& emu) : emu_(emu) {}
 
   void set_main_window(QWidget* window) { main_window_ = window; }
+  // The main window's figure scale: the memory window's texts grow with it.
+  void set_figure_scale(qreal scale) { figure_scale_ = scale; }
   // Runs after the memory window closed, so the main window shows what changed.
   // The next open or save dialog answers `path` without showing itself (a recent or
   // dropped file; tests).
@@ -46,6 +48,7 @@ class QtHost : public Host {
 
   Emulator& emu_;
   QPointer<QWidget> main_window_;
+  qreal figure_scale_ = 1;
   QPointer<MemoryDialog> memory_window_;
   std::function<void()> after_memory_;
   std::optional<std::string> preset_;

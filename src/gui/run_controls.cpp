@@ -23,6 +23,7 @@
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/program_editor.h"
+#include "gui/translated.h"
 #include "scene/scene.h"
 
 namespace emu::gui {
@@ -102,41 +103,50 @@ class PauseLook : public QWidget {
 
 RunControls::RunControls(MainWindow& window, Emulator& emu)
     : QObject(&window), window_(window), emu_(emu) {
-  menu_ = window.menuBar()->addMenu(QStringLiteral("Εκτέλεση"));
+  menu_ = window.menuBar()->addMenu(QString());
+  set_translated_title(menu_, "RunControls", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση"));
   menu_->setObjectName(QStringLiteral("Execution1"));
-  QAction* step =
-      add_action("MicroStep1", QStringLiteral("Βηματική Εκτέλεση"), keys(Qt::Key_F7), micro_step);
-  QAction* instruction = add_action("InstructionStep1", QStringLiteral("Εκτέλεση εντολής"),
-                                    keys(Qt::Key_F8), instruction_step);
-  add_action("Run1", QStringLiteral("Συνεχής Εκτέλεση"), keys(Qt::Key_F5), run_click);
-  QAction* fast = add_action("FastRun1", QStringLiteral("Γρήγορη εκτέλεση"),
+  QAction* step = add_action("MicroStep1", QT_TRANSLATE_NOOP("RunControls", "Βηματική Εκτέλεση"),
+                             keys(Qt::Key_F7), micro_step);
+  QAction* instruction =
+      add_action("InstructionStep1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση εντολής"),
+                 keys(Qt::Key_F8), instruction_step);
+  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), keys(Qt::Key_F5),
+             run_click);
+  QAction* fast = add_action("FastRun1", QT_TRANSLATE_NOOP("RunControls", "Γρήγορη εκτέλεση"),
                              keys(Qt::SHIFT | Qt::Key_F5), nullptr);
   connect(fast, &QAction::triggered, this, [this] { start_fast_run(std::nullopt); });
-  QAction* to_caret = add_action("RunToCaret1", QStringLiteral("Εκτέλεση έως τον δρομέα"),
-                                 keys(Qt::Key_F4), nullptr);
+  QAction* to_caret =
+      add_action("RunToCaret1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση έως τον δρομέα"),
+                 keys(Qt::Key_F4), nullptr);
   connect(to_caret, &QAction::triggered, this,
           [this] { start_fast_run(window_.memo1()->caret_line()); });
-  stop_action_ = add_action("Stop1", QStringLiteral("Διακοπή"), keys(Qt::Key_Escape), nullptr);
+  stop_action_ = add_action("Stop1", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"),
+                            keys(Qt::Key_Escape), nullptr);
   connect(stop_action_, &QAction::triggered, this, &RunControls::escape);
   menu_->addSeparator();
   QAction* breakpoint =
-      add_action("Breakpoint1", QStringLiteral("Σημείο διακοπής"), keys(Qt::Key_F9), nullptr);
+      add_action("Breakpoint1", QT_TRANSLATE_NOOP("RunControls", "Σημείο διακοπής"),
+                 keys(Qt::Key_F9), nullptr);
   connect(breakpoint, &QAction::triggered, this, [this] {
     toggle_breakpoint(emu_, window_.memo1()->caret_line());
     update();
   });
   menu_->addSeparator();
-  back_action_ = add_action("Back1", QStringLiteral("Πίσω ένα βήμα"), keys(Qt::CTRL | Qt::Key_F7),
-                            back_micro_step);
-  back_instruction_action_ = add_action("BackInstruction1", QStringLiteral("Πίσω μία εντολή"),
-                                        keys(Qt::CTRL | Qt::Key_F8), back_instruction);
+  back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"),
+                            keys(Qt::CTRL | Qt::Key_F7), back_micro_step);
+  back_instruction_action_ =
+      add_action("BackInstruction1", QT_TRANSLATE_NOOP("RunControls", "Πίσω μία εντολή"),
+                 keys(Qt::CTRL | Qt::Key_F8), back_instruction);
   (void)step;
 
-  instruction_step_ = add_button("InstructionStepButton", QStringLiteral("Εντολή"), instruction);
-  stop_ = add_button("StopButton", QStringLiteral("Διακοπή"), stop_action_);
-  back_ = add_button("BackButton", QStringLiteral("◀ Βήμα"), back_action_);
+  instruction_step_ =
+      add_button("InstructionStepButton", QT_TRANSLATE_NOOP("RunControls", "Εντολή"), instruction);
+  stop_ = add_button("StopButton", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"), stop_action_);
+  back_ = add_button("BackButton", QT_TRANSLATE_NOOP("RunControls", "◀ Βήμα"), back_action_);
   back_instruction_ =
-      add_button("BackInstructionButton", QStringLiteral("◀ Εντολή"), back_instruction_action_);
+      add_button("BackInstructionButton", QT_TRANSLATE_NOOP("RunControls", "◀ Εντολή"),
+                 back_instruction_action_);
 
   marks_ = new BreakpointMarks(*window.memo2(), emu_, window.memo2()->parentWidget());
   window.memo2()->viewport()->installEventFilter(this);
@@ -156,9 +166,10 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   connect(&fast_timer_, &QTimer::timeout, this, &RunControls::fast_slice);
 }
 
-QAction* RunControls::add_action(const char* name, const QString& caption, const QKeySequence& keys,
+QAction* RunControls::add_action(const char* name, const char* caption, const QKeySequence& keys,
                                  void (*command)(Emulator&)) {
-  QAction* action = menu_->addAction(caption);
+  QAction* action = menu_->addAction(QString());
+  set_translated_text(action, "RunControls", caption);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcut(keys);
   if (command != nullptr)
@@ -166,13 +177,15 @@ QAction* RunControls::add_action(const char* name, const QString& caption, const
   return action;
 }
 
-QToolButton* RunControls::add_button(const char* name, const QString& text, QAction* action) {
+QToolButton* RunControls::add_button(const char* name, const char* text, QAction* action) {
   auto* button = new QToolButton(window_.datapath());
   button->setObjectName(QString::fromLatin1(name));
   button->setFocusPolicy(Qt::NoFocus);  // an edit in progress keeps the focus
-  button->setText(text);
-  button->setToolTip(action->text() + QStringLiteral(" (") +
-                     action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+  set_translated_text(button, "RunControls", text);
+  follow_language(button, [button, action] {
+    button->setToolTip(action->iconText() + QStringLiteral(" (") +
+                       action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
+  });
   connect(button, &QToolButton::clicked, action, &QAction::trigger);
   return button;
 }
@@ -180,7 +193,8 @@ QToolButton* RunControls::add_button(const char* name, const QString& text, QAct
 void RunControls::lay_out() {
   using scene::Control;
   const DatapathView& view = *window_.datapath();
-  const QFont font = look::sans(std::max(1, int(std::lround(scene::kButtonPixels * view.scale()))), true);
+  const QFont font =
+      look::sans(std::max(1, int(std::lround(scene::kButtonPixels * view.scale()))), true);
   const std::pair<QToolButton*, Control> places[] = {
       {instruction_step_, Control::instruction_step_button},
       {stop_, Control::stop_button},

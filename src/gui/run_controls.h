@@ -41,9 +41,9 @@ class RunControls : public QObject {
   QToolButton* back_instruction_button() const { return back_instruction_; }
 
  private:
-  QAction* add_action(const char* name, const QString& caption, const QKeySequence& keys,
+  QAction* add_action(const char* name, const char* caption, const QKeySequence& keys,
                       void (*command)(Emulator&));
-  QToolButton* add_button(const char* name, const QString& text, QAction* action);
+  QToolButton* add_button(const char* name, const char* text, QAction* action);
   void add_file_shortcuts();
   void start_fast_run(std::optional<int> to_line);
   void fast_slice();

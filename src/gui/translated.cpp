@@ -1,31 +1,53 @@
 #include "gui/translated.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QWidget>
+#include <QTreeWidget>
 
 namespace emu::gui {
 
 namespace {
 
-enum class Slot { text, title, tooltip, window_title, label };
+// The context and sources live on the object itself, one property for each place a text
+// goes, so a switch finds them all.
+enum class Slot { text, title, tooltip, label, window_title, headers };
 
-// The source and where it goes live on the object itself, so a switch finds them all.
-constexpr const char* kContext = "emu8088_context";
-constexpr const char* kSource = "emu8088_source";
-constexpr const char* kSlot = "emu8088_slot";
+constexpr struct {
+  Slot slot;
+  const char* property;
+} kSlots[] = {{Slot::text, "emu8088_text"},
+              {Slot::title, "emu8088_title"},
+              {Slot::tooltip, "emu8088_tooltip"},
+              {Slot::label, "emu8088_label"},
+              {Slot::window_title, "emu8088_window_title"},
+              {Slot::headers, "emu8088_headers"}};
 
-void show(QObject* object) {
-  const QVariant source = object->property(kSource);
-  if (!source.isValid()) return;
-  const QByteArray context = object->property(kContext).toByteArray();
-  const QString text =
-      QCoreApplication::translate(context.constData(), source.toByteArray().constData());
-  switch (static_cast<Slot>(object->property(kSlot).toInt())) {
+const char* property_of(Slot slot) {
+  for (const auto& s : kSlots)
+    if (s.slot == slot) return s.property;
+  return nullptr;
+}
+
+// Runs a text made of parts again after a switch.
+class LanguageFollower : public QObject {
+ public:
+  LanguageFollower(QObject* owner, std::function<void()> show_texts)
+      : QObject(owner), show_texts_(std::move(show_texts)) {}
+  void show() const { show_texts_(); }
+
+ private:
+  std::function<void()> show_texts_;
+};
+
+void apply(QObject* object, Slot slot, const QStringList& texts) {
+  const QString text = texts.value(0);
+  switch (slot) {
     case Slot::text:
       if (auto* action = qobject_cast<QAction*>(object)) action->setText(text);
+      if (auto* button = qobject_cast<QAbstractButton*>(object)) button->setText(text);
       break;
     case Slot::title:
       if (auto* menu = qobject_cast<QMenu*>(object)) menu->setTitle(text);
@@ -39,41 +61,79 @@ void show(QObject* object) {
     case Slot::window_title:
       if (auto* widget = qobject_cast<QWidget*>(object)) widget->setWindowTitle(text);
       break;
+    case Slot::headers:
+      if (auto* tree = qobject_cast<QTreeWidget*>(object)) tree->setHeaderLabels(texts);
+      break;
   }
 }
 
-void remember(QObject* object, const char* context, const char* source, Slot slot) {
-  object->setProperty(kContext, QByteArray(context));
-  object->setProperty(kSource, QByteArray(source));
-  object->setProperty(kSlot, static_cast<int>(slot));
+void show(QObject* object) {
+  for (const auto& s : kSlots) {
+    const QVariant stored = object->property(s.property);
+    if (!stored.isValid()) continue;
+    const QByteArrayList parts = stored.value<QByteArrayList>();
+    QStringList texts;
+    for (qsizetype i = 1; i < parts.size(); ++i)
+      texts << QCoreApplication::translate(parts[0].constData(), parts[i].constData());
+    apply(object, s.slot, texts);
+  }
+}
+
+void remember(QObject* object, Slot slot, const char* context,
+              std::initializer_list<const char*> sources) {
+  QByteArrayList parts{QByteArray(context)};
+  for (const char* source : sources) parts << QByteArray(source);
+  object->setProperty(property_of(slot), QVariant::fromValue(parts));
   show(object);
 }
 
 }  // namespace
 
 void set_translated_text(QAction* action, const char* context, const char* source) {
-  remember(action, context, source, Slot::text);
+  remember(action, Slot::text, context, {source});
+}
+
+void set_translated_text(QAbstractButton* button, const char* context, const char* source) {
+  remember(button, Slot::text, context, {source});
 }
 
 void set_translated_title(QMenu* menu, const char* context, const char* source) {
-  remember(menu, context, source, Slot::title);
+  remember(menu, Slot::title, context, {source});
 }
 
 void set_translated_tooltip(QWidget* widget, const char* context, const char* source) {
-  remember(widget, context, source, Slot::tooltip);
+  remember(widget, Slot::tooltip, context, {source});
 }
 
 void set_translated_label(QLabel* label, const char* context, const char* source) {
-  remember(label, context, source, Slot::label);
+  remember(label, Slot::label, context, {source});
 }
 
 void set_translated_window_title(QWidget* window, const char* context, const char* source) {
-  remember(window, context, source, Slot::window_title);
+  remember(window, Slot::window_title, context, {source});
+}
+
+void set_translated_headers(QTreeWidget* tree, const char* context,
+                            std::initializer_list<const char*> sources) {
+  remember(tree, Slot::headers, context, sources);
+}
+
+void clear_translated_tooltip(QWidget* widget) {
+  widget->setProperty(property_of(Slot::tooltip), QVariant());
+  widget->setToolTip(QString());
+}
+
+void follow_language(QObject* owner, std::function<void()> show_texts) {
+  (new LanguageFollower(owner, std::move(show_texts)))->show();
 }
 
 void retranslate(QObject* root) {
+  const QList<QObject*> all = root->findChildren<QObject*>();
   show(root);
-  for (QObject* child : root->findChildren<QObject*>()) show(child);
+  for (QObject* child : all) show(child);
+  // Texts made of parts read the others, so they come last.
+  for (QObject* child : all)
+    if (auto* follower = dynamic_cast<LanguageFollower*>(child)) follower->show();
 }
 
 }  // namespace emu::gui

@@ -1,7 +1,6 @@
 // Places the widgets of the main window over the figure at its current scale, and
 // gives them the theme's colours.
 
-#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -14,6 +13,7 @@
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/program_editor.h"
+#include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/scene_area.h"
 #include "machine/form1.h"
@@ -45,6 +45,7 @@ void MainWindow::lay_out() {
   label1_->setFont(look::sans(scaled_pixels(scene::kLabel1Pixels), true));
   draw_buttons();
   if (run_controls_ != nullptr) run_controls_->lay_out();
+  host_.set_figure_scale(view_->scale());
 }
 
 void MainWindow::draw_buttons() {
@@ -61,11 +62,6 @@ void MainWindow::draw_buttons() {
   place(memory_, Control::memory_button, draw_memory_button);
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange && step_ != nullptr) draw_buttons();
-  QMainWindow::changeEvent(event);
-}
-
 void MainWindow::set_speed(int position) {
   call([&] { TrackBar1Change(emu_.form1, position); });
 }
@@ -79,7 +75,9 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   palette.setColor(QPalette::Text, to_qcolor(theme.field_text));
   palette.setColor(QPalette::Button, to_qcolor(theme.panel));
   palette.setColor(QPalette::ButtonText, to_qcolor(theme.text));
-  area_->setPalette(palette);
+  palette.setColor(QPalette::AlternateBase, to_qcolor(theme.panel));
+  // The whole window: the menus, the panels beside the figure and the status line too.
+  setPalette(palette);
   label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
   draw_buttons();
   // Every field takes the new colours.

@@ -10,10 +10,13 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
 #include "gui/look.h"
+#include "gui/memory_dialog.h"
+#include "memory/form3.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/scene_area.h"
@@ -102,6 +105,29 @@ class LayoutTest : public QObject {
       QVERIFY(QFontMetrics(label.font()).horizontalAdvance(QStringLiteral("0.201")) <=
               label.contentsRect().width());
     }
+  }
+
+  void the_memory_window_grows_with_the_figure() {
+    Program program;
+    MainWindow& w = *program.window;
+    w.resize(1800, 1350);
+    settle();
+    const qreal scale = w.datapath()->scale();
+    QVERIFY2(scale > 1.4, qPrintable(QString::number(scale)));
+    int grid_pixels = 0;
+    bool characters_fit = false;
+    when_modal_opens([&](QDialog* dialog) {
+      MemoryGrid* grid = static_cast<MemoryDialog*>(dialog)->grid();
+      grid_pixels = grid->font().pixelSize();
+      const QString row = grid->item(1, kCharColumn)->text();
+      characters_fit = QFontMetrics(grid->item(1, kCharColumn)->font()).horizontalAdvance(row) <
+                           grid->columnWidth(kCharColumn) &&
+                       grid->geometry().right() < dialog->width();
+      dialog->reject();
+    });
+    QTest::mouseClick(w.memory_picture(), Qt::LeftButton);
+    QCOMPARE(grid_pixels, int(std::lround(13 * scale)));
+    QVERIFY(characters_fit);
   }
 
   void the_speed_captions_fit_their_places() {
