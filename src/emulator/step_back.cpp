@@ -36,8 +36,12 @@ void back_micro_step(Emulator& emu) {
   stop_run(emu);
   if (!undo_call(emu)) return;
   emu.form1.status_line.clear();
+  // Within an instruction the narration loses the undone call's steps; anything else is
+  // rebuilt from the trace.
+  NarrationLog before = std::move(emu.narration);
   blink_undone_call(emu);
-  rebuild_narration(emu);
+  emu.narration = std::move(before);
+  if (!drop_last_call(emu.narration, emu.trace)) rebuild_narration(emu);
 }
 
 void back_instruction(Emulator& emu) {

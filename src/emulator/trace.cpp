@@ -117,6 +117,22 @@ TracedCall Trace::decode(RecordStore::Record record) {
   return call;
 }
 
+bool drop_last_call(NarrationLog& log, const Trace& trace) {
+  if (log.call_steps >= log.steps.size()) return false;
+  bool fits = false;
+  std::size_t newest_steps = 0;
+  trace.for_each_newest_first([&](const TracedCall& newest) {
+    newest_steps = newest.steps.size();
+    fits = newest.line == log.instruction_line && newest.micro_step != 0 &&
+           newest_steps <= log.steps.size() - log.call_steps;
+    return false;
+  });
+  if (!fits) return false;
+  log.steps.resize(log.steps.size() - log.call_steps);
+  log.call_steps = newest_steps;
+  return true;
+}
+
 void rebuild_narration(Emulator& emu) {
   NarrationLog& log = emu.narration;
   log.clear();

@@ -87,4 +87,9 @@ class Trace {
 // the narration at. Empty with nothing traced.
 void rebuild_narration(Emulator& emu);
 
+// The quick way after one back within an instruction: `log` loses its last call's steps
+// and marks the steps of the trace's newest call as the last. False, and `log` as it was,
+// where that would not be the running instruction's narration.
+bool drop_last_call(NarrationLog& log, const Trace& trace);
+
 }  // namespace emu
