@@ -22,7 +22,10 @@ appstreamcli validate --no-net data/*.metainfo.xml
 (cd build && cpack -G DEB >/dev/null)
 deb=$(ls build/emu8088_*.deb)
 dpkg-deb --field "$deb" Depends
-dpkg-deb --contents "$deb" | grep -q ./usr/bin/emu8088-cli
+# Read whole before grep: grep -q stops early, and pipefail would count the writer's
+# broken pipe as a failure.
+contents=$(dpkg-deb --contents "$deb")
+grep -q ./usr/bin/emu8088-cli <<<"$contents"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZE=ON \

@@ -21,7 +21,6 @@ class ScriptHost : public Host {
 
   // What the next open or save dialog answers (nullopt: cancelled).
   void answer_dialog_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
-  bool main_window_closed() const { return main_window_closed_; }
 
   void show_alert(AlertKind kind) override;
   void show_error(const std::string& text) override;
@@ -29,13 +28,13 @@ class ScriptHost : public Host {
   std::optional<std::string> choose_open_file() override;
   std::optional<std::string> choose_save_file() override;
   void show_memory_window() override {}
-  void close_main_window() override { main_window_closed_ = true; }
+  // "Έξοδος" ends nothing here: the script goes on with its next line.
+  void close_main_window() override {}
 
  private:
   std::ostream& out_;
   const Emulator& emu_;
   std::optional<std::string> dialog_answer_;
-  bool main_window_closed_ = false;
 };
 
 // The save dialog's default extension: a file name without one gets ".TXT".

@@ -22,7 +22,6 @@ class PictureCache {
     const QPixmap& pixmap = files_[static_cast<std::size_t>(id)][highlighted ? 1 : 0];
     return pixmap.isNull() ? nullptr : &pixmap;
   }
-  bool from_file(PictureId id, bool highlighted) const { return file(id, highlighted); }
 
  private:
   std::array<std::array<QPixmap, 2>, kPictureCount> files_;
