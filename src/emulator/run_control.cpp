@@ -12,9 +12,11 @@ namespace emu {
 
 namespace {
 
-std::string text(const Emulator& emu, MessageKey key,
-                 std::initializer_list<std::string> args = {}) {
-  return format_message(key, emu.form1.language, args);
+// The status line, kept as its message too, so a language switch can say it again.
+void set_status(Emulator& emu, MessageKey key, std::string arg = {}) {
+  emu.run.status_key = key;
+  emu.run.status_arg = std::move(arg);
+  emu.form1.status_line = format_message(key, emu.form1.language, {emu.run.status_arg});
 }
 
 // Fast runs look at the clock once in this many calls.
@@ -65,7 +67,7 @@ CallOutcome make_call(Emulator& emu, Sender sender) {
 
 void program_ended(Emulator& emu) {
   end_runs(emu);
-  emu.form1.status_line = text(emu, MessageKey::status_program_ended);
+  set_status(emu, MessageKey::status_program_ended);
 }
 
 // The breakpoint a run stops before: the next call would start an instruction on a
@@ -82,7 +84,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
   const auto& addresses = emu.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
-  emu.form1.status_line = text(emu, MessageKey::status_breakpoint, {address});
+  set_status(emu, MessageKey::status_breakpoint, address);
 }
 
 // One call of a fast run; false once the run has ended.
@@ -97,7 +99,8 @@ bool fast_call(Emulator& emu) {
     }
     if (row && run.instructions >= kFastRunInstructionLimit) {
       end_runs(emu);
-      emu.host->show_message(text(emu, MessageKey::instruction_limit_reached));
+      emu.host->show_message(
+          std::string(message_text(MessageKey::instruction_limit_reached, emu.form1.language)));
       return false;
     }
   }
@@ -128,7 +131,7 @@ void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
   if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
-    emu.form1.status_line = text(emu, MessageKey::status_program_ended);
+    set_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
@@ -140,7 +143,7 @@ void instruction_step(Emulator& emu) {
         if (emu.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
-        emu.form1.status_line = text(emu, MessageKey::status_program_ended);
+        set_status(emu, MessageKey::status_program_ended);
         return;
       case CallOutcome::error:
         return;

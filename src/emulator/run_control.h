@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+
+#include "machine/messages.h"
 
 namespace emu {
 
@@ -23,6 +26,9 @@ struct RunState {
   long long calls = 0;         // calls made by the current run
   long long instructions = 0;  // instructions the current fast run started
   int one_time_break = -1;     // the caret line of a run to the caret
+  // What the status line says, as a message of the table and its value.
+  MessageKey status_key = MessageKey::status_program_ended;
+  std::string status_arg;
 };
 
 // The single-step picture, F7: one call. A continuous run is stopped first.
