@@ -1,5 +1,7 @@
 #include "assembler/editor_undo.h"
 
+#include <optional>
+
 #include "assembler/line_assembler.h"
 #include "emulator/emulator.h"
 
@@ -48,33 +50,40 @@ void TextChange::finish() {
   h.typing_line = typing_line_;
 }
 
-void editor_undo(Emulator& emu) {
+namespace {
+
+// Takes the newest change of `from`, keeps the text it replaces on `to` and puts it back;
+// nothing when the editor is read-only or `from` is empty.
+std::optional<EditorSnapshot> move_change(Emulator& emu, std::vector<EditorSnapshot>& from,
+                                          std::vector<EditorSnapshot>& to) {
   TForm1& f = emu.form1;
-  EditorHistory& h = f.editor_history;
-  if (f.Memo1.read_only || h.undo.empty()) return;
-  EditorSnapshot back = std::move(h.undo.back());
-  h.undo.pop_back();
-  push_bounded(h.redo, snapshot(f, back.entered_line));
-  restore(emu, back);
-  const int r = back.entered_line;
+  if (f.Memo1.read_only || from.empty()) return std::nullopt;
+  EditorSnapshot change = std::move(from.back());
+  from.pop_back();
+  push_bounded(to, snapshot(f, change.entered_line));
+  restore(emu, change);
+  f.editor_history.typing_line = -1;
+  return change;
+}
+
+}  // namespace
+
+void editor_undo(Emulator& emu) {
+  EditorHistory& h = emu.form1.editor_history;
+  const std::optional<EditorSnapshot> back = move_change(emu, h.undo, h.redo);
+  if (!back) return;
+  const int r = back->entered_line;
   if (r >= 0 && r < kTableRows) {
     // The Enter is undone, so is its classification: the text waits for the next one.
-    f.instr_table[static_cast<std::size_t>(r)] = {};
-    f.refused_lines[static_cast<std::size_t>(r)] = false;
+    emu.form1.instr_table[static_cast<std::size_t>(r)] = {};
+    emu.form1.refused_lines[static_cast<std::size_t>(r)] = false;
     realign_program(emu);
   }
-  h.typing_line = -1;
 }
 
 void editor_redo(Emulator& emu) {
-  TForm1& f = emu.form1;
-  EditorHistory& h = f.editor_history;
-  if (f.Memo1.read_only || h.redo.empty()) return;
-  EditorSnapshot again = std::move(h.redo.back());
-  h.redo.pop_back();
-  push_bounded(h.undo, snapshot(f, again.entered_line));
-  restore(emu, again);
-  h.typing_line = -1;
+  EditorHistory& h = emu.form1.editor_history;
+  move_change(emu, h.redo, h.undo);
 }
 
 }  // namespace emu
