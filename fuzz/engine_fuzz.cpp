@@ -78,15 +78,8 @@ void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  static fuzz::CountingHost host;
-  static const Emulator started = [] {
-    Emulator emu;
-    start_up(emu, host);
-    return emu;
-  }();
-  static Emulator emu;
-  host = fuzz::CountingHost{};
-  fuzz::reset_to(emu, started);
+  fuzz::CountingHost& host = fuzz::fresh_host();
+  Emulator emu = fuzz::started_emulator();
 
   const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
   type_program(emu, in);

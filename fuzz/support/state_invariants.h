@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "emulator/emulator.h"
 
@@ -18,7 +19,7 @@ struct StateRules {
 };
 
 // The texts of the main window's fields, by FieldId.
-using FieldTexts = std::array<std::string, kFieldCount>;
+using FieldTexts = std::array<std::string_view, kFieldCount>;  // views of the fields' texts
 // Column 0 of the memory grid; row 0 is the header.
 using GridAddresses = std::array<std::string, kGridRows>;
 
@@ -30,6 +31,6 @@ void check_grid_addresses(const GridAddresses& addresses);
 void check_state(const Emulator& emu, StateRules rules = {});
 
 // Upper-case hex digits only, exactly `digits` of them (a reference, not the core's).
-bool is_hex_text(const std::string& text, std::size_t digits);
+bool is_hex_text(std::string_view text, std::size_t digits);
 
 }  // namespace emu::fuzz
