@@ -23,10 +23,8 @@ bool is_hex_text(std::string_view text, std::size_t digits) {
   return true;
 }
 
-void check_fields(const FieldTexts& fields) {
-  const auto text = [&](FieldId id) -> std::string_view {
-    return fields[static_cast<std::size_t>(id)];
-  };
+void check_fields(const TForm1& form) {
+  const auto text = [&](FieldId id) -> std::string_view { return form.text(id); };
   for (std::size_t i = 0; i < kRegisterFields.size(); ++i) {
     const FieldId id = kRegisterFields[i];
     EMU_FUZZ_CHECK(is_hex_text(text(id), i < 8 ? 2 : 4), field_detail(id, text(id)));
@@ -62,9 +60,7 @@ void check_grid_addresses(const GridAddresses& addresses) {
 }
 
 void check_state(const Emulator& emu, StateRules rules) {
-  FieldTexts fields;
-  for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
-  check_fields(fields);
+  check_fields(emu.form1);
   check_memory(emu.form3.memory_cells, rules);
   GridAddresses addresses;
   for (int r = 0; r < kGridRows; ++r) addresses[r] = emu.form3.grid[r][0];

@@ -18,12 +18,11 @@ struct StateRules {
   bool one_digit_cells = false;
 };
 
-// The texts of the main window's fields, by FieldId.
-using FieldTexts = std::array<std::string_view, kFieldCount>;  // views of the fields' texts
 // Column 0 of the memory grid; row 0 is the header.
 using GridAddresses = std::array<std::string, kGridRows>;
 
-void check_fields(const FieldTexts& fields);
+// The register, flag and address fields of the main window.
+void check_fields(const TForm1& form);
 void check_memory(const MemoryCells& memory, StateRules rules);
 void check_grid_addresses(const GridAddresses& addresses);
 
