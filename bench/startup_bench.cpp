@@ -3,6 +3,8 @@
 // waits until it has painted once and quit. `max_rss_kib` is the largest resident set a
 // run reached. The programs read their settings from an empty folder, so every run is a
 // first start. Under a display server: `QT_QPA_PLATFORM=xcb DISPLAY=:N`.
+// EMU8088_PREVIOUS_DESKTOP=PATH times another build of the desktop program too (say, one
+// of the previous main), in the same run.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -91,4 +93,15 @@ BENCHMARK(BM_DesktopProgramToFirstFrame)->Unit(benchmark::kMillisecond)->Repetit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (const char* previous = std::getenv("EMU8088_PREVIOUS_DESKTOP"))
+    benchmark::RegisterBenchmark(
+        "BM_PreviousDesktopProgramToFirstFrame",
+        [previous](benchmark::State& state) { start_and_wait(state, previous); })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

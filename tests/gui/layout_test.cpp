@@ -16,10 +16,10 @@
 #include "gui/drawings.h"
 #include "gui/look.h"
 #include "gui/memory_dialog.h"
-#include "memory/form3.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/scene_area.h"
+#include "memory/form3.h"
 #include "scene/scene.h"
 #include "window_fixture.h"
 
@@ -133,9 +133,10 @@ class LayoutTest : public QObject {
   void the_speed_captions_fit_their_places() {
     for (std::string_view text : {"διάρκεια βήματος:", "sec"}) {
       const scene::Label& label = caption(text);
-      const QFont font = look::sans(label.pixels, label.bold);
-      QVERIFY(QFontMetrics(font).horizontalAdvance(QString::fromUtf8(text.data(), text.size())) <=
-              label.rect.width);
+      const QRectF room = to_qrectf(label.rect);
+      const QRectF used = caption_box(room, QString::fromUtf8(text.data(), text.size()),
+                                      label.pixels, label.bold, Qt::AlignLeft | Qt::AlignVCenter);
+      QVERIFY(room.contains(used));
     }
   }
 
