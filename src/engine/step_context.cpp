@@ -9,7 +9,7 @@ namespace emu {
 std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id)); }
 
 void animate(StepContext& ctx, AnimationId animation) {
-  ctx.scratch.animation = animation_name(animation);
+  ctx.scratch.animation = animation;
   // Every animation plays from its first tick, even after one that was cut short.
   start_animation(ctx.form, animation);
   ctx.form.Timer1.set_enabled(true);
