@@ -245,6 +245,40 @@ class LayoutTest : public QObject {
     }
   }
 
+  // The first frame after a change of look is drawn straight to the window, the later
+  // ones from the kept surface with the highlights drawn over it: both show the same.
+  void the_first_frame_and_the_later_ones_agree() {
+    Program program;
+    MainWindow& w = *program.window;
+    DatapathView& view = *w.datapath();
+    for (PictureId id : {PictureId::im_ax, PictureId::im_to_ax})
+      program.emu.form1.picture(id).highlighted = true;
+    program.emu.form1.field(FieldId::carry).font = Colour::red;
+    w.refresh();
+    QVERIFY(view.highlighted(PictureId::im_ax) && view.marked(FieldId::carry));
+    const QRect places[] = {view.map(scene::picture(PictureId::im_ax).rect),
+                            view.map(scene::picture(PictureId::im_to_ax).rect),
+                            view.map(scene::picture(PictureId::im_cx).rect),
+                            view.map(scene::field(FieldId::carry).rect).adjusted(-4, -4, 4, 4)};
+    for (const char* theme : {"dark", "light"}) {
+      w.presentation()->set_theme(QString::fromLatin1(theme));
+      const QImage first = view.grab().toImage();
+      const QImage later = view.grab().toImage();
+      const qreal dpr = first.devicePixelRatio();
+      for (const QRect& place : places) {
+        const QRect pixels =
+            QRectF(QPointF(place.topLeft()) * dpr, QSizeF(place.size()) * dpr).toAlignedRect() &
+            first.rect();
+        int differing = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+          for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qAbs(qGray(first.pixel(x, y)) - qGray(later.pixel(x, y))) >= 40) ++differing;
+        // Only the soft edges of outlines may differ.
+        QVERIFY2(differing * 10 < pixels.width() * pixels.height(), theme);
+      }
+    }
+  }
+
   void themes_recolour_the_fields_and_a_changed_flag_is_marked() {
     Program program;
     MainWindow& w = *program.window;
