@@ -111,13 +111,17 @@ class Run {
   }
 
   // Confirmed cells go to memory as two digits; a refused cell shows "00" and its
-  // memory cell keeps its byte.
+  // memory cell keeps its byte. A cell that still shows what the window last showed is
+  // not written: the memory under it may have changed since (a poke).
   void enter_grid() {
     std::array<std::array<bool, 17>, kGridRows> refused{};
+    std::array<std::array<bool, 17>, kGridRows> unchanged{};
     int refusals = 0;
     for (int r = 1; r < kGridRows; ++r) {
       for (int c = 1; c <= 16; ++c) {
         const std::string& cell = form().grid[r][c];
+        unchanged[r][c] = cell == form().refreshed_grid[r][c];
+        if (unchanged[r][c]) continue;
         if (is_hex_digits(cell, 2)) {
           model_.memory.set(address_of(r, c), hex_text(std::stoi(cell, nullptr, 16), 2));
         } else {
@@ -136,7 +140,9 @@ class Run {
       for (int c = 1; c <= 16; ++c) {
         const int a = address_of(r, c);
         const std::string& cell = form().grid[r][c];
-        EMU_FUZZ_CHECK(refused[r][c] ? cell == "00" : cell == model_.memory.text(a),
+        EMU_FUZZ_CHECK(refused[r][c]     ? cell == "00"
+                       : unchanged[r][c] ? cell == form().refreshed_grid[r][c]
+                                         : cell == model_.memory.text(a),
                        "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
                            "' after Enter");
         EMU_FUZZ_CHECK(form().memory_cells.text(a) == model_.memory.text(a),
