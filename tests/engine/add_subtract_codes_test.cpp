@@ -18,17 +18,17 @@ constexpr std::string_view kBases[] = {"", "BX", "BP", "SI", "DI"};
 InstrRow row_of(std::string_view mnemonic_text, std::string_view op1, std::string_view b1,
                 std::string_view size = "") {
   InstrRow row{};
-  row[mnemonic] = mnemonic_text;
-  row[operand1] = op1;
-  row[base1] = b1;
-  row[size_prefix] = size;
+  row[Column::mnemonic] = mnemonic_text;
+  row[Column::op1] = op1;
+  row[Column::base1] = b1;
+  row[Column::size_prefix] = size;
   return row;
 }
 
 // The 8088's opcode for each class shape: reg,mem and reg,reg take the "to register"
 // form, mem,reg the "from register" form.
 std::string expected_opcode(int class_number, const InstrRow& row) {
-  const int base = ref::opcode_base(row[mnemonic]);
+  const int base = ref::opcode_base(row[Column::mnemonic]);
   switch (class_number) {
     case 1:
     case 8:
@@ -41,11 +41,11 @@ std::string expected_opcode(int class_number, const InstrRow& row) {
     case 7:
       return ref::byte_text(base);
     case 5:
-      return row[size_prefix] == "BY" ? "80" : "81";
+      return row[Column::size_prefix] == "BY" ? "80" : "81";
     case 6:
-      return row[operand1] == "AX" ? ref::byte_text(base + 5) : "81";
+      return row[Column::op1] == "AX" ? ref::byte_text(base + 5) : "81";
     default:
-      return row[operand1] == "AL" ? ref::byte_text(base + 4) : "80";
+      return row[Column::op1] == "AL" ? ref::byte_text(base + 4) : "80";
   }
 }
 
@@ -56,10 +56,10 @@ ClassId class_of(std::string_view m, int class_number) {
 }
 
 std::string_view opcode(int class_number, const InstrRow& row) {
-  return opcode_text(class_of(row[mnemonic], class_number), row);
+  return opcode_text(class_of(row[Column::mnemonic], class_number), row);
 }
 std::string_view group_modrm(int class_number, const InstrRow& row) {
-  return modrm_text(class_of(row[mnemonic], class_number), row);
+  return modrm_text(class_of(row[Column::mnemonic], class_number), row);
 }
 std::string_view memory_operand_modrm(int class_number, const InstrRow& row) {
   return modrm_text(class_of("SUB", class_number), row);
@@ -109,9 +109,9 @@ TEST(ArithmeticCodes, RegisterAndMemoryAddressingBytes) {
     for (std::string_view r : word ? kReg16 : kReg8)
       for (std::string_view base : kBases) {
         InstrRow row{};
-        row[register_first ? operand1 : operand2] = r;
-        row[register_first ? operand2 : operand1] = "0200";
-        row[register_first ? base2 : base1] = base;
+        row[register_first ? Column::op1 : Column::op2] = r;
+        row[register_first ? Column::op2 : Column::op1] = "0200";
+        row[register_first ? Column::base2 : Column::base1] = base;
         EXPECT_EQ(memory_operand_modrm(c, row), ref::memory_modrm(ref::register_code(r), base))
             << c << " " << r << " " << base;
       }

@@ -25,12 +25,12 @@ TEST_P(ClassPaths, StepsAndCallsFollowTheClassTable) {
   EXPECT_EQ(f().current_line, 1);
   // One fetch_address run per instruction byte.
   const InstrRow& r = c.row;
-  const std::string& cls = r[instr_class];
+  const std::string& cls = r[Column::instr_class];
   int length = 4;  // opcode, addressing byte, two address bytes
   if (cls == "SUB_8" || cls == "SUB_4" || cls == "ADD_8" || cls == "ADD_4") length = 2;
-  if (cls == "SUB_9" || cls == "ADD_9") length = r[operand1] == "AL" ? 2 : 3;
-  if (cls == "SUB_6" || cls == "ADD_6") length = r[operand1] == "AX" ? 3 : 4;
-  if (cls == "SUB_5" || cls == "ADD_5") length = r[size_prefix] == "WO" ? 6 : 5;
+  if (cls == "SUB_9" || cls == "ADD_9") length = r[Column::op1] == "AL" ? 2 : 3;
+  if (cls == "SUB_6" || cls == "ADD_6") length = r[Column::op1] == "AX" ? 3 : 4;
+  if (cls == "SUB_5" || cls == "ADD_5") length = r[Column::size_prefix] == "WO" ? 6 : 5;
   EXPECT_EQ(to_int(text(FieldId::e_ip)), 0x100 + length);
 }
 
