@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/add_subtract_reference.h"
 #include "engine/arithmetic_ops.h"
+#include "engine/reference_encoding.h"
 #include "machine/instruction_forms.h"
 
 namespace emu {
@@ -125,6 +125,32 @@ TEST(ArithmeticCodes, NamesOutsideTheTablesGiveNothing) {
   EXPECT_EQ(opcode(10, row_of("SUB", "AX", "")), "");
   EXPECT_EQ(opcode(0, row_of("ADD", "AX", "")), "");
   EXPECT_EQ(memory_operand_modrm(4, row_of("SUB", "AX", "")), "");
+}
+
+// The table's codes of INC and DEC for every register: opcode and addressing byte together.
+TEST(IncDecCodes, AreThe8088s) {
+  constexpr std::string_view kWords[] = {"AX", "CX", "DX", "BX", "SP", "BP", "SI", "DI"};
+  constexpr std::string_view kBytes[] = {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"};
+  struct Class {
+    ClassId id;
+    bool increment, word;
+  };
+  const Class classes[] = {{ClassId::INC_1, true, true},
+                           {ClassId::DEC_1, false, true},
+                           {ClassId::INC_2, true, false},
+                           {ClassId::DEC_2, false, false}};
+  for (const Class& c : classes)
+    for (int r = 0; r < 8; ++r) {
+      InstrRow row{};
+      row[Column::op1] = c.word ? kWords[r] : kBytes[r];
+      row[Column::mnemonic] = c.increment ? "INC" : "DEC";
+      ref::Bytes codes = {std::string(opcode_text(c.id, row))};
+      if (const std::string_view modrm = modrm_text(c.id, row); !modrm.empty())
+        codes.emplace_back(modrm);
+      EXPECT_EQ(codes, ref::inc_dec(c.increment, c.word, r))
+          << row[Column::mnemonic] << " " << row[Column::op1];
+      EXPECT_EQ(instruction_length(c.id, row), static_cast<int>(codes.size()));
+    }
 }
 
 TEST(ArithmeticCodes, MnemonicSelectsTheOperation) {
