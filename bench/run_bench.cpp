@@ -1,7 +1,8 @@
 // The run control and the history through the entry points the window uses: a fast run
 // of a loop with memory operands (every call recorded for stepping back), a fast run that
 // meets the 1,000,000-instruction limit, one step back, and the memory of a full history.
-// StepHandlerLoop (engine_bench.cpp) runs the same loop through the bare step handler.
+// StepHandlerLoop (engine_bench.cpp) runs the same loop through the bare step handler,
+// RecordedStepLoop through the step handler and the recording alone.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "engine/sequencer.h"
 #include "loop_program.h"
 
 namespace emu {
@@ -40,6 +42,23 @@ void FastRunLoop(benchmark::State& state) {
       static_cast<double>(calls), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(FastRunLoop);
+
+// The step handler with the recording every call of a run gets (history and trace), and
+// nothing else: FastRunLoop against it is what the run control itself adds.
+void RecordedStepLoop(benchmark::State& state) {
+  NullHost host;
+  Emulator emu;
+  load_loop(emu, host);
+  for (auto _ : state) {
+    emu.history.begin_call(emu.form1);
+    const StepsPerformed performed = step_handler(emu, Sender::Timer2);
+    emu.history.end_call(emu.form1, performed.count > 0);
+    emu.trace.record(emu, emu.history.last_call(), performed.narrated);
+  }
+  state.counters["micro_steps/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(RecordedStepLoop);
 
 void FastRunToTheInstructionLimit(benchmark::State& state) {
   NullHost host;

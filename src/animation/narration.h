@@ -85,9 +85,12 @@ inline constexpr std::size_t kStepValues = 8;
 
 // One step a call performed, with the values of the moment it was performed.
 struct NarratedStep {
+  // Built in place for every step of a run: no zeroing of the whole before the strings
+  // construct themselves empty.
+  NarratedStep() {}
   int number = 0;
   StepKind kind = StepKind::opcode_address;
-  std::array<std::string, kStepValues> values{};
+  std::array<std::string, kStepValues> values;
   bool operator==(const NarratedStep&) const = default;
 };
 

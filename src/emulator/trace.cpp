@@ -51,6 +51,24 @@ std::string TracedChange::name() const {
   return "mem." + hex4(address);
 }
 
+void Trace::clear() {
+  store_.clear();
+  instructions_.clear();
+  newest_of_line_.clear();
+}
+
+std::size_t Trace::instruction_number(int line, std::string_view address, std::string_view text) {
+  const auto slot = static_cast<std::size_t>(std::max(line + 1, 0));
+  if (slot >= newest_of_line_.size()) newest_of_line_.resize(slot + 1, kNone);
+  std::size_t& newest = newest_of_line_[slot];
+  if (newest == kNone || instructions_[newest].address != address ||
+      instructions_[newest].text != text) {
+    newest = instructions_.size();
+    instructions_.push_back({line, std::string(address), std::string(text)});
+  }
+  return newest;
+}
+
 void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated) {
   const TForm1& f = emu.form1;
   const NarrationLog& log = emu.narration;
@@ -62,9 +80,8 @@ void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated
   };
 
   scratch_.bytes().clear();
-  scratch_.put_number(line);
-  scratch_.put_text(line_text(f.Memo2.lines));
-  scratch_.put_text(log.instruction_text);
+  scratch_.put_number(static_cast<std::int64_t>(
+      instruction_number(line, line_text(f.Memo2.lines), log.instruction_text)));
   scratch_.put_number(f.micro_step);
 
   const auto steps = std::span<const NarratedStep>(log.steps).last(
@@ -73,7 +90,11 @@ void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated
   for (const NarratedStep& step : steps) {
     scratch_.put_number(step.number);
     scratch_.put_byte(static_cast<std::uint8_t>(step.kind));
-    for (const std::string& value : step.values) scratch_.put_text(value);
+    // Trailing empty values are left out; most kinds fill one or two.
+    std::size_t used = step.values.size();
+    while (used > 0 && step.values[used - 1].empty()) --used;
+    scratch_.put_byte(static_cast<std::uint8_t>(used));
+    for (std::size_t i = 0; i < used; ++i) scratch_.put_text(step.values[i]);
   }
 
   first_writes(writes, writes_);
@@ -95,18 +116,20 @@ void Trace::undo_last() {
   if (!store_.empty()) store_.pop_newest();
 }
 
-TracedCall Trace::decode(RecordStore::Record record) {
+TracedCall Trace::decode(RecordStore::Record record) const {
   RecordReader in(record.data(), record.data() + record.size());
   TracedCall call;
-  call.line = static_cast<int>(in.number());
-  call.address = in.text();
-  call.instruction = in.text();
+  const Instruction& instruction = instructions_[static_cast<std::size_t>(in.number())];
+  call.line = instruction.line;
+  call.address = instruction.address;
+  call.instruction = instruction.text;
   call.micro_step = static_cast<int>(in.number());
   call.steps.resize(static_cast<std::size_t>(in.number()));
   for (NarratedStep& step : call.steps) {
     step.number = static_cast<int>(in.number());
     step.kind = static_cast<StepKind>(in.byte());
-    for (std::string& value : step.values) value = in.text();
+    const std::size_t used = in.byte();
+    for (std::size_t i = 0; i < used; ++i) step.values[i] = in.text();
   }
   call.changes.resize(static_cast<std::size_t>(in.number()));
   for (TracedChange& c : call.changes) {

@@ -56,7 +56,7 @@ class Trace {
 
   std::size_t size() const { return store_.size(); }
   std::size_t memory_bytes() const { return store_.memory_bytes(); }
-  void clear() { store_.clear(); }
+  void clear();
 
   // After a call that performed steps: `writes` are the call's writes as the history
   // recorded them, `narrated` how many of the narration's last steps are the call's.
@@ -76,8 +76,19 @@ class Trace {
   }
 
  private:
-  static TracedCall decode(RecordStore::Record record);
+  TracedCall decode(RecordStore::Record record) const;
+  // The number of a line's instruction as `instructions_` keeps it, added when new.
+  std::size_t instruction_number(int line, std::string_view address, std::string_view text);
 
+  // Each instruction the trace has met: a call names its line, address and text by number,
+  // since a run repeats the same few lines millions of times.
+  struct Instruction {
+    int line;
+    std::string address, text;
+  };
+  std::vector<Instruction> instructions_;
+  std::vector<std::size_t> newest_of_line_;  // by line + 1: the newest number, or kNone
+  static constexpr std::size_t kNone = ~std::size_t{0};
   RecordStore store_;
   RecordWriter scratch_;
   std::vector<TracedWrite> writes_;  // scratch of record()

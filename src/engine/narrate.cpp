@@ -31,9 +31,9 @@ bool is_conditional_jump(ClassId id) { return id >= ClassId::JE && id <= ClassId
 bool is_mov(ClassId id) { return id >= ClassId::MOV_1 && id <= ClassId::MOV_9; }
 bool is_inc_dec(ClassId id) { return id >= ClassId::INC_1 && id <= ClassId::DEC_2; }
 
-std::string register_name(const StepContext& ctx, Column column) {
+std::string_view register_name(const StepContext& ctx, Column column) {
   const RegisterEntry* reg = column_register(ctx, column);
-  return reg != nullptr ? std::string(reg->name) : ctx.column(column);
+  return reg != nullptr ? reg->name : std::string_view(ctx.column(column));
 }
 
 std::string register_value(const StepContext& ctx, Column column) {
@@ -41,41 +41,48 @@ std::string register_value(const StepContext& ctx, Column column) {
   return reg != nullptr ? read_register(ctx.form, *reg) : std::string();
 }
 
+// Names the kind of the step just performed and writes the values of the moment straight
+// into the narration's new entry: a step runs this on every call, fast runs included.
 struct Narrator {
   const StepContext& ctx;
   const Step& s;
-  NarratedStep out;
+  NarratedStep& out;
 
-  std::string field(FieldId id) const { return ctx.text(id); }
+  const std::string& field(FieldId id) const { return ctx.text(id); }
   // The base register of the row's memory operand.
-  std::string base_name() const {
+  std::string_view base_name() const {
     const std::string& second = ctx.column(Column::base2);
     return second.empty() ? ctx.column(Column::base1) : second;
   }
-  std::string latch() const { return field(F::e_adr_h) + field(F::e_adr_l); }
 
-  NarratedStep make(K kind, std::initializer_list<std::string> values) {
+  template <class... Values>
+  bool make(K kind, const Values&... values) {
     out.kind = kind;
     std::size_t i = 0;
-    for (const std::string& v : values) out.values[i++] = v;
-    return out;
+    ((out.values[i++].assign(std::string_view(values))), ...);
+    return true;
+  }
+  // Value `i` := the address latch ADR, both halves.
+  bool with_latch(std::size_t i) {
+    out.values[i].assign(field(F::e_adr_h)).append(field(F::e_adr_l));
+    return true;
   }
 
-  NarratedStep alu_result(K kind) {
-    return make(kind, {field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
-                       field(F::zero), field(F::sign), field(F::overflow)});
+  bool alu_result(K kind) {
+    return make(kind, field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
+                field(F::zero), field(F::sign), field(F::overflow));
   }
 
-  std::optional<NarratedStep> ip_step(ClassId id) {
-    const std::string ip = field(F::e_ip);
+  bool ip_step(ClassId id) {
+    const std::string& ip = field(F::e_ip);
     const bool incremented = to_int(ip) == (to_int(field(F::e_mar)) + 1) % 0x10000;
     if (is_conditional_jump(id) && s.test != nullptr && !s.test(ctx, s))
-      return make(K::condition_false, {ip});
-    return make(incremented ? K::ip_increment : K::jump_taken, {ip});
+      return make(K::condition_false, ip);
+    return make(incremented ? K::ip_increment : K::jump_taken, ip);
   }
 
-  std::optional<NarratedStep> alu1_step() {
-    if (ctx.form.anim_slots[1] == "adr") return make(K::alu_from_adr, {field(F::alu_in1)});
+  bool alu1_step() {
+    if (ctx.form.anim_slots[1] == "adr") return make(K::alu_from_adr, field(F::alu_in1));
     const bool from_scratch =
         s.action == scratch_to_alu || s.action == clear_then_scratch_to_alu ||
         ((s.action == immediate_to_alu || s.action == memory_operand_to_alu) &&
@@ -83,84 +90,100 @@ struct Narrator {
     const FieldId input = s.action == immediate_to_alu        ? F::alu_in2
                           : s.action == memory_operand_to_alu ? F::alu_in1
                                                               : s.to;
-    return make(from_scratch ? K::alu_from_scr : K::alu_from_mdr, {field(input)});
+    return make(from_scratch ? K::alu_from_scr : K::alu_from_mdr, field(input));
   }
 
-  std::optional<NarratedStep> classify(std::string_view a) {
+  bool register_step(K kind) {
+    return make(kind, register_name(ctx, Column::op1), register_value(ctx, Column::op1));
+  }
+
+  // False when no kind of the table fits the step, a fault the tests look for.
+  bool classify(AnimationId a) {
+    using A = AnimationId;
     const ClassId id = ctx.class_id;
     // Only the animations that serve a fetch and a memory access alike need the scan.
     const auto fetching = [&] { return fetching_at(class_table(id), s.number); };
-    if (a == "mar1")
-      return make(s.number == 1 ? K::opcode_address : K::byte_address, {field(F::e_mar)});
-    if (a == "address_bus")
-      return make(fetching() ? K::fetch_address_bus : K::memory_address_bus, {field(F::e_ab)});
-    if (a == "ip") return ip_step(id);
-    if (a == "data_bus1")
-      return make(s.action == read_memory ? K::memory_read : K::fetch_byte,
-                  {field(F::e_db), field(F::e_ab)});
-    if (a == "data_bus2") return make(K::memory_write, {field(F::e_db), field(F::e_mar)});
-    if (a == "mdr1") return make(fetching() ? K::fetch_mdr : K::memory_mdr, {field(F::e_mdr)});
-    if (a == "ir1") return make(K::opcode_to_ir1, {field(F::e_ir1)});
-    if (a == "ir2") return make(K::modrm_to_ir2, {field(F::e_ir2)});
-    if (a == "adr") return make(K::address_byte, {field(F::e_mdr), latch()});
-    if (a == "scr_l" || a == "scr_h")
-      return make(fetching() ? K::immediate_byte : K::data_to_scr, {field(F::e_mdr)});
-    if (a == "mar2") return make(K::mar_from_adr, {field(F::e_mar)});
-    if (a == "mar3") return make(K::mar_from_ear, {field(F::e_mar)});
-    if (a == "ear1") return make(K::ear_from_alu, {field(F::e_ear)});
-    if (a == "ear2") return make(K::ear_increment, {field(F::e_ear)});
-    if (a == "adr2")
-      return make(s.action == next_address_first ? K::adr_increment : K::adr_again, {latch()});
-    if (a == "alu1") return alu1_step();
-    if (a == "alu2") {
-      if (s.action == load_base)
-        return make(K::alu_from_base, {register_name(ctx, s.column), field(F::alu_in2)});
-      if (is_inc_dec(id))
-        return make(K::alu_from_register_and_one,
-                    {register_name(ctx, Column::op1), field(F::alu_in1)});
-      return make(K::alu_from_register,
-                  {register_name(ctx, s.column), register_value(ctx, s.column)});
+    switch (a) {
+      case A::mar1:
+        return make(s.number == 1 ? K::opcode_address : K::byte_address, field(F::e_mar));
+      case A::address_bus:
+        return make(fetching() ? K::fetch_address_bus : K::memory_address_bus, field(F::e_ab));
+      case A::ip:
+        return ip_step(id);
+      case A::data_bus1:
+        return make(s.action == read_memory ? K::memory_read : K::fetch_byte, field(F::e_db),
+                    field(F::e_ab));
+      case A::data_bus2:
+        return make(K::memory_write, field(F::e_db), field(F::e_mar));
+      case A::mdr1:
+        return make(fetching() ? K::fetch_mdr : K::memory_mdr, field(F::e_mdr));
+      case A::ir1:
+        return make(K::opcode_to_ir1, field(F::e_ir1));
+      case A::ir2:
+        return make(K::modrm_to_ir2, field(F::e_ir2));
+      case A::adr:
+        return make(K::address_byte, field(F::e_mdr)) && with_latch(1);
+      case A::scr_l:
+      case A::scr_h:
+        return make(fetching() ? K::immediate_byte : K::data_to_scr, field(F::e_mdr));
+      case A::mar2:
+        return make(K::mar_from_adr, field(F::e_mar));
+      case A::mar3:
+        return make(K::mar_from_ear, field(F::e_mar));
+      case A::ear1:
+        return make(K::ear_from_alu, field(F::e_ear));
+      case A::ear2:
+        return make(K::ear_increment, field(F::e_ear));
+      case A::adr2:
+        return make(s.action == next_address_first ? K::adr_increment : K::adr_again) &&
+               with_latch(0);
+      case A::alu1:
+        return alu1_step();
+      case A::alu2:
+        if (s.action == load_base)
+          return make(K::alu_from_base, register_name(ctx, s.column), field(F::alu_in2));
+        if (is_inc_dec(id))
+          return make(K::alu_from_register_and_one, register_name(ctx, Column::op1),
+                      field(F::alu_in1));
+        return make(K::alu_from_register, register_name(ctx, s.column),
+                    register_value(ctx, s.column));
+      case A::alu_plus:
+        if (s.action == add_address)
+          return make(K::address_add, field(F::alu_in1), field(F::alu_in2), field(F::alu_out),
+                      base_name());
+        return alu_result(K::alu_add);
+      case A::alu_minus:
+        return alu_result(K::alu_subtract);
+      case A::mdr2:
+        if (ctx.form.anim_slots[1] == "alu") return make(K::mdr_from_alu, field(F::e_mdr));
+        return make(K::mdr_from_register, register_name(ctx, Column::op2), field(F::e_mdr));
+      case A::mdr3:
+        return make(K::mdr_from_scr, field(F::e_mdr));
+      case A::reg1:
+        return register_step(s.action == word_writeback ? K::register_from_scr
+                                                        : K::register_from_mdr);
+      case A::reg2:
+        if (ctx.form.anim_slots[1] == "alu") return register_step(K::register_from_alu);
+        return make(K::register_from_register, register_name(ctx, Column::op1),
+                    register_name(ctx, Column::op2), register_value(ctx, Column::op1));
+      case A::flag_reg2: {
+        const std::string& m = ctx.column(Column::mnemonic);
+        return make(K::carry_flag, field(F::carry), m,
+                    std::string_view(m == "CLC"   ? "0"
+                                     : m == "STC" ? "1"
+                                                  : "NOT CF"));
+      }
+      case A::none:
+        // The only step that plays nothing: the short accumulator forms of MOV pass over
+        // the addressing byte.
+        if (s.number == 10 && is_mov(id)) {
+          const std::string& first = ctx.column(Column::op1);
+          return make(K::no_addressing_byte,
+                      first == "AL" || first == "AX" ? first : ctx.column(Column::op2));
+        }
+        return false;
     }
-    if (a == "alu_plus") {
-      if (s.action == add_address)
-        return make(K::address_add,
-                    {field(F::alu_in1), field(F::alu_in2), field(F::alu_out), base_name()});
-      return alu_result(K::alu_add);
-    }
-    if (a == "alu_minus") return alu_result(K::alu_subtract);
-    if (a == "mdr2") {
-      if (ctx.form.anim_slots[1] == "alu") return make(K::mdr_from_alu, {field(F::e_mdr)});
-      return make(K::mdr_from_register, {register_name(ctx, Column::op2), field(F::e_mdr)});
-    }
-    if (a == "mdr3") return make(K::mdr_from_scr, {field(F::e_mdr)});
-    if (a == "reg1") {
-      const K kind = s.action == word_writeback ? K::register_from_scr : K::register_from_mdr;
-      return make(kind, {register_name(ctx, Column::op1), register_value(ctx, Column::op1)});
-    }
-    if (a == "reg2") {
-      if (ctx.form.anim_slots[1] == "alu")
-        return make(K::register_from_alu,
-                    {register_name(ctx, Column::op1), register_value(ctx, Column::op1)});
-      return make(K::register_from_register,
-                  {register_name(ctx, Column::op1), register_name(ctx, Column::op2),
-                   register_value(ctx, Column::op1)});
-    }
-    if (a == "flag_reg2") {
-      const std::string& m = ctx.column(Column::mnemonic);
-      return make(K::carry_flag, {field(F::carry), m,
-                                  m == "CLC"   ? "0"
-                                  : m == "STC" ? "1"
-                                               : "NOT CF"});
-    }
-    // The only step that plays nothing: the short accumulator forms of MOV pass over
-    // the addressing byte.
-    if (a.empty() && s.number == 10 && is_mov(id)) {
-      const std::string& first = ctx.column(Column::op1);
-      const std::string& accumulator =
-          first == "AL" || first == "AX" ? first : ctx.column(Column::op2);
-      return make(K::no_addressing_byte, {accumulator});
-    }
-    return std::nullopt;
+    return false;
   }
 };
 
@@ -240,26 +263,32 @@ std::pair<MessageKey, Role> operation(Family family, std::string_view mnemonic) 
 }  // namespace
 
 std::optional<NarratedStep> narrate_step(const StepContext& ctx, const Step& s,
-                                         std::string_view animation) {
-  Narrator n{ctx, s, {}};
-  n.out.number = s.number;
-  return n.classify(animation);
+                                         AnimationId animation) {
+  NarratedStep step;
+  step.number = s.number;
+  if (!Narrator{ctx, s, step}.classify(animation)) return std::nullopt;
+  return step;
 }
 
 void narrate(StepContext& ctx, const Step& s) {
-  std::optional<NarratedStep> step = narrate_step(ctx, s, ctx.scratch.animation);
-  if (!step) return;
   NarrationLog& log = ctx.emu.narration;
-  if (ctx.scratch.narrated == 0) {
-    if (s.number == 1 || log.instruction_line != ctx.row_index) {
-      log.steps.clear();
-      log.instruction_line = ctx.row_index;
-      log.instruction_text = ctx.form.Memo1.lines[static_cast<std::size_t>(ctx.row_index)];
-      log.instruction_row = ctx.row;
-    }
-    log.call_steps = 0;
+  const bool first_of_call = ctx.scratch.narrated == 0;
+  const bool new_instruction =
+      first_of_call && (s.number == 1 || log.instruction_line != ctx.row_index);
+  // Written in place at the end of the log, and taken off again if no kind fits.
+  NarratedStep& step = log.steps.emplace_back();
+  step.number = s.number;
+  if (!Narrator{ctx, s, step}.classify(ctx.scratch.animation)) {
+    log.steps.pop_back();
+    return;
   }
-  log.steps.push_back(std::move(*step));
+  if (new_instruction) {
+    log.steps.erase(log.steps.begin(), log.steps.end() - 1);
+    log.instruction_line = ctx.row_index;
+    log.instruction_text = ctx.form.Memo1.lines[static_cast<std::size_t>(ctx.row_index)];
+    log.instruction_row = ctx.row;
+  }
+  if (first_of_call) log.call_steps = 0;
   ++log.call_steps;
   ++ctx.scratch.narrated;
 }

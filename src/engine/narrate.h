@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "animation/narration.h"
+#include "machine/animation_id.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
 
@@ -18,7 +19,7 @@ struct Step;
 // The step of row `s` just performed, which started `animation` (empty: none); nullopt
 // when no kind of the table fits it, a fault the tests look for.
 std::optional<NarratedStep> narrate_step(const StepContext& ctx, const Step& s,
-                                         std::string_view animation);
+                                         AnimationId animation);
 
 // Adds the step of row `s` just performed to the narration of the machine; the first step
 // of a call replaces the last call's, step 1 starts a new instruction.

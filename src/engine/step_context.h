@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "emulator/emulator.h"
+#include "machine/animation_id.h"
 #include "machine/instr_table.h"
 #include "machine/instruction_forms.h"
 #include "machine/registers.h"
@@ -17,9 +18,9 @@ namespace emu {
 
 // Scratch of one call of the step handler; cleared at the start of every call.
 struct CallScratch {
-  std::optional<int> taken_jump_row;  // set by a taken jump: instr_end goes there
-  std::string_view animation;         // the animation the running step started, for its narration
-  int narrated = 0;                   // steps of this call narrated so far
+  std::optional<int> taken_jump_row;          // set by a taken jump: instr_end goes there
+  AnimationId animation = AnimationId::none;  // the running step started it, for its narration
+  int narrated = 0;                           // steps of this call narrated so far
 };
 
 struct StepContext {
