@@ -11,7 +11,7 @@ namespace {
 struct AcceptedCase {
   std::string line;
   std::int32_t address;
-  InstrRow row;  // class, operand1, base1, operand2, base2, size_prefix, mnemonic
+  InstrRow row;  // instr_class, op1, base1, op2, base2, size_prefix, mnemonic
   int length;
 };
 
