@@ -26,7 +26,8 @@ class IncDec : public EngineTest, public ::testing::WithParamInterface<IncDecCas
 TEST_P(IncDec, ResultFlagsAndMarks) {
   const IncDecCase& c = GetParam();
   const std::string mnemonic = std::string(c.cls).substr(0, 3);
-  load({{"0100", mnemonic + " " + c.reg, {c.cls, c.reg, "", "", "", "", mnemonic}}}, "0102");
+  load({{"0100", mnemonic + " " + c.reg}}, "0102");
+  ASSERT_EQ(f().instr_table[0][Column::instr_class], c.cls);
   const RegisterEntry* reg = find_register(c.reg);
   ASSERT_NE(reg, nullptr);
   write_register(f(), *reg, c.before);

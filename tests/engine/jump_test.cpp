@@ -53,8 +53,7 @@ TEST_F(EngineTest, TargetsAreSearchedOverTheWholeAddressColumn) {
   // Twelve lines: the jump targets line 11, beyond the first ten.
   std::vector<ProgramLine> lines;
   lines.push_back({"0100", "JMP 0116"});
-  for (int i = 1; i < 12; ++i)
-    lines.push_back({hex4(0x100 + 2 * i), "MOV AL,1", {"MOV_9", "AL", "", "0001"}});
+  for (int i = 1; i < 12; ++i) lines.push_back({hex4(0x100 + 2 * i), "MOV AL,1"});
   f().Memo1.lines.clear();
   f().Memo2.lines.clear();
   for (std::size_t r = 0; r < lines.size(); ++r) {
@@ -114,10 +113,7 @@ class ConditionalJumps : public EngineTest, public ::testing::WithParamInterface
 
 TEST_P(ConditionalJumps, TakenExactlyWhenTheConditionHolds) {
   const ConditionCase& c = GetParam();
-  load({{"0100", "Jcc 0110", {c.cls, "0110", "", "", "", "", c.cls}},
-        {"0102", "CLC"},
-        {"0110", "STC"}},
-       "0111");
+  load({{"0100", std::string(c.cls) + " 0110"}, {"0102", "CLC"}, {"0110", "STC"}}, "0111");
   f().set(F::carry, c.carry);
   f().set(F::zero, c.zero);
   f().set(F::sign, c.sign);
