@@ -39,6 +39,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -187,7 +188,9 @@ struct RunOptions {
   std::array<int, 2> guarded{};  // rows that are preset-next targets
   int ends = 0;                  // the row that ends the instruction
   Branch branch{};
-  StepAction last_action = nullptr;  // takes the place of the last row's action
+  // Takes the place of the last row's action. (An optional: a function pointer compared
+  // with null is no constant expression under the sanitizers.)
+  std::optional<StepAction> last_action{};
 };
 
 template <std::size_t N>
@@ -201,7 +204,7 @@ constexpr std::array<Step, N> place(std::array<Step, N> run, const RunOptions& o
       s.preset = {PresetKind::next, o.branch.next};
     }
   }
-  if (o.last_action != nullptr) run[N - 1].action = o.last_action;
+  if (o.last_action) run[N - 1].action = *o.last_action;
   return run;
 }
 
