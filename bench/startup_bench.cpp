@@ -1,8 +1,10 @@
 // Start-up of the desktop program to its first painted frame, side by side with a bare
 // Qt window of the same size: each iteration starts the program as a new process and
 // waits until it has painted once and quit. `max_rss_kib` is the largest resident set a
-// run reached. The programs read their settings from an empty folder, so every run is a
-// first start. Under a display server: `QT_QPA_PLATFORM=xcb DISPLAY=:N`.
+// run reached, `cpu_ms` the processor time a run took. The programs read their settings
+// from an empty folder, so every run is a first start. Under a display server:
+// `QT_QPA_PLATFORM=xcb DISPLAY=:N`. EMU8088_PREVIOUS_DESKTOP=PATH times another build of
+// the desktop program too (say, one of the previous main), in the same run.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -53,6 +55,7 @@ void start_and_wait(benchmark::State& state, const char* program, const char* ar
   isolate_settings();
   setenv("EMU8088_EXIT_AFTER_FIRST_FRAME", "1", 1);
   long max_rss_kib = 0;
+  double cpu_seconds = 0;
   for (auto _ : state) {
     char* argv[] = {const_cast<char*>(program), const_cast<char*>(arg1), const_cast<char*>(arg2),
                     nullptr};
@@ -69,8 +72,14 @@ void start_and_wait(benchmark::State& state, const char* program, const char* ar
       return;
     }
     max_rss_kib = std::max(max_rss_kib, usage.ru_maxrss);
+    for (const timeval& t : {usage.ru_utime, usage.ru_stime})
+      cpu_seconds += static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   }
   state.counters["max_rss_kib"] = static_cast<double>(max_rss_kib);
+  // The program's own processor time, which a busy machine disturbs less than the wall
+  // time.
+  state.counters["cpu_ms"] =
+      benchmark::Counter(cpu_seconds * 1000, benchmark::Counter::kAvgIterations);
   state.SetLabel(desktop_size());
 }
 
@@ -91,4 +100,15 @@ BENCHMARK(BM_DesktopProgramToFirstFrame)->Unit(benchmark::kMillisecond)->Repetit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (const char* previous = std::getenv("EMU8088_PREVIOUS_DESKTOP"))
+    benchmark::RegisterBenchmark(
+        "BM_PreviousDesktopProgramToFirstFrame",
+        [previous](benchmark::State& state) { start_and_wait(state, previous); })
+        ->Unit(benchmark::kMillisecond)
+        ->Repetitions(5);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

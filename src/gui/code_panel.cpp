@@ -88,7 +88,6 @@ CodePanel::CodePanel(QWidget* parent) : QWidget(parent) {
   lines_->setUniformRowHeights(true);
   lines_->setSelectionMode(QAbstractItemView::NoSelection);
   lines_->setFocusPolicy(Qt::NoFocus);
-  lines_->setFont(look::mono(13));
   lines_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   lines_->header()->setStretchLastSection(true);
   layout->addWidget(lines_);
@@ -111,6 +110,7 @@ void CodePanel::show_program(const TForm1& form) {
     shown_addresses_ = form.Memo2.lines;
     shown_rows_ = form.instr_table;
     lines_->clear();
+    const QFont mono = look::mono(13);
     for (int line = 0; line < form.Memo1.line_count(); ++line) {
       const auto l = static_cast<std::size_t>(line);
       const std::vector<CodeByte> code = line_code(form, line);
@@ -118,6 +118,9 @@ void CodePanel::show_program(const TForm1& form) {
           l < form.Memo2.lines.size() ? QString::fromStdString(form.Memo2.lines[l]) : QString();
       auto* item = new QTreeWidgetItem(lines_, {address, QString::fromStdString(code_text(code)),
                                                 QString::fromStdString(form.Memo1.lines[l])});
+      // The rows in the monospaced face, the header in the window's: an empty list at
+      // start-up sets up no font of its own.
+      for (int c = 0; c < 3; ++c) item->setFont(c, mono);
       if (!code.empty()) item->setToolTip(1, explain_code(code));
     }
   }

@@ -59,6 +59,7 @@ void DatapathView::resizeEvent(QResizeEvent*) { centre(); }
 
 void DatapathView::forget_drawings() {
   base_ = QPixmap();
+  base_wanted_ = false;
   for (auto& pair : drawn_) pair = {};
 }
 
@@ -109,6 +110,18 @@ const QPixmap& DatapathView::drawn(const scene::Picture& picture, bool lit) {
   return pixmap;
 }
 
+void DatapathView::paint_figure(QPainter& painter, bool with_highlights) const {
+  paint_background(painter, *theme_);
+  for (const scene::Picture& picture : scene::pictures()) {
+    const bool lit = with_highlights && highlighted(picture.id);
+    if (cache_->file(picture.id, lit))
+      draw_file(painter, picture, lit);
+    else
+      paint_picture(painter, picture, lit, *theme_);
+  }
+  paint_captions(painter, *theme_);
+}
+
 void DatapathView::make_base() {
   const qreal dpr = devicePixelRatioF();
   base_ = QPixmap(size() * dpr);
@@ -119,14 +132,7 @@ void DatapathView::make_base() {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   to_scene(painter);
-  paint_background(painter, *theme_);
-  for (const scene::Picture& picture : scene::pictures()) {
-    if (cache_->file(picture.id, false))
-      draw_file(painter, picture, false);
-    else
-      paint_picture(painter, picture, false, *theme_);
-  }
-  paint_captions(painter, *theme_);
+  paint_figure(painter, false);
 }
 
 void DatapathView::show_picture(PictureId id, bool highlighted) {
@@ -145,12 +151,23 @@ void DatapathView::show_mark(FieldId id, bool marked) {
 }
 
 void DatapathView::paintEvent(QPaintEvent* event) {
-  if (base_.isNull() || !qFuzzyCompare(base_dpr_, devicePixelRatioF())) {
-    forget_drawings();
-    make_base();
-  }
+  if (!base_.isNull() && !qFuzzyCompare(base_dpr_, devicePixelRatioF())) forget_drawings();
   QPainter painter(this);
   const QRect dirty = event->rect();
+  if (base_.isNull() && !base_wanted_) {
+    // Straight to the window: the first frame after a resize is often the only one at
+    // that size, and the start-up needs no surface the size of the window.
+    base_wanted_ = true;
+    painter.setClipRect(dirty);
+    painter.fillRect(dirty, to_qcolor(theme_->background));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    to_scene(painter);
+    paint_figure(painter, true);
+    paint_marks(painter);
+    return;
+  }
+  if (base_.isNull()) make_base();
   painter.drawPixmap(
       dirty, base_, QRectF(QPointF(dirty.topLeft()) * base_dpr_, QSizeF(dirty.size()) * base_dpr_));
   // Highlighted pictures over the surface, and whatever lies over them drawn again.
@@ -172,6 +189,10 @@ void DatapathView::paintEvent(QPaintEvent* event) {
     paint_captions(painter, *theme_);
     painter.restore();
   }
+  paint_marks(painter);
+}
+
+void DatapathView::paint_marks(QPainter& painter) const {
   for (std::size_t i = 0; i < kFieldCount; ++i)
     if (marked_[i]) paint_mark(painter, scene::field(static_cast<FieldId>(i)).rect, *theme_);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The datapath figure, drawn as vectors to fill the widget at any size, keeping its
-// proportions. The figure without highlights is drawn once into one surface for each
-// size; a highlighted picture is drawn on first use. The edit fields and controls lie
-// over it as child widgets, placed by `map`.
+// proportions. The first frame at a size or in a look is drawn straight to the window;
+// from the next frame on, the figure without highlights lies drawn in one surface, and
+// a highlighted picture is drawn on first use. The edit fields and controls lie over it
+// as child widgets, placed by `map`.
 
 #include <QWidget>
 #include <array>
@@ -54,6 +55,9 @@ class DatapathView : public QWidget {
   const QPixmap& drawn(const scene::Picture& picture, bool lit);
   void draw_file(QPainter& painter, const scene::Picture& picture, bool lit) const;
   void make_base();
+  // The figure as it stands, or without its highlights, in scene units.
+  void paint_figure(QPainter& painter, bool with_highlights) const;
+  void paint_marks(QPainter& painter) const;
   QRect area(const scene::Picture& picture) const;
   void forget_drawings();
 
@@ -63,6 +67,8 @@ class DatapathView : public QWidget {
   QPointF origin_;
   qreal base_dpr_ = 0;
   QPixmap base_;
+  // A frame has been drawn since the surface was forgotten: the next one makes it.
+  bool base_wanted_ = false;
   std::array<std::array<QPixmap, 2>, kPictureCount> drawn_;
   std::array<bool, kPictureCount> lit_{};
   std::array<bool, kFieldCount> marked_{};

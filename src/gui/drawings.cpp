@@ -30,6 +30,24 @@ void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font,
   p.drawText(rect, align, text);
 }
 
+// Every caption is drawn from one font scaled to its size, the largest: a font of each
+// size would cost the start-up a font look-up each.
+constexpr int kCaptionPixels = 16;
+
+qreal caption_scale(int pixels) { return qreal(pixels) / kCaptionPixels; }
+
+// `text` in `rect` at `pixels` high.
+void draw_caption(QPainter& p, QRectF rect, const QString& text, int pixels, bool bold,
+                  QColor colour, Qt::Alignment align) {
+  const qreal k = caption_scale(pixels);
+  p.save();
+  p.translate(rect.topLeft());
+  p.scale(k, k);
+  draw_text(p, QRectF(QPointF(0, 0), rect.size() / k), text, sans(kCaptionPixels, bold), colour,
+            align);
+  p.restore();
+}
+
 // The figure's captions that are words, named here for Qt's translation tools; the other
 // captions are names of registers and units, the same in both languages.
 [[maybe_unused]] constexpr const char* kWordCaptions[] = {
@@ -38,20 +56,17 @@ void draw_text(QPainter& p, QRectF rect, const QString& text, const QFont& font,
 void draw_label(QPainter& p, const scene::Label& label, const Theme& theme, bool lit = false) {
   // A caption in the window's language; the units' names are the same in both.
   const QString text = QCoreApplication::translate("Drawings", std::string(label.text).c_str());
-  const QFont font = sans(label.pixels, label.bold);
   const Qt::Alignment align =
       label.align == scene::Align::left ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
   if (lit) {
     // The name stays readable over the hatch.
-    const QRectF box = QFontMetricsF(font)
-                           .boundingRect(to_qrectf(label.rect), int(align), text)
-                           .adjusted(-3, 0, 3, 0);
+    const QRectF box = caption_box(to_qrectf(label.rect), text, label.pixels, label.bold, align);
     p.setPen(Qt::NoPen);
     p.setBrush(to_qcolor(theme.lit));
-    p.drawRoundedRect(box, 3, 3);
+    p.drawRoundedRect(box.adjusted(-3, 0, 3, 0), 3, 3);
   }
-  draw_text(p, to_qrectf(label.rect), text, font, to_qcolor(lit ? theme.lit_text : theme.text),
-            align);
+  draw_caption(p, to_qrectf(label.rect), text, label.pixels, label.bold,
+               to_qcolor(lit ? theme.lit_text : theme.text), align);
 }
 
 // Diagonal lines across `shape`: a highlight shows without colour.
@@ -224,6 +239,13 @@ QSizeF base_size(scene::Control control) {
 
 }  // namespace
 
+QRectF caption_box(QRectF rect, const QString& text, int pixels, bool bold, Qt::Alignment align) {
+  const qreal k = caption_scale(pixels);
+  const QRectF used = QFontMetricsF(sans(kCaptionPixels, bold))
+                          .boundingRect(QRectF(QPointF(0, 0), rect.size() / k), int(align), text);
+  return QRectF(rect.topLeft() + used.topLeft() * k, used.size() * k);
+}
+
 void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
   switch (picture.shape) {
     case Shape::unit:
@@ -309,9 +331,9 @@ QPixmap draw_memory_button(QSize size, qreal dpr, const Theme& theme) {
                        for (int r = 0; r < 3; ++r)
                          for (int c = 0; c < 3; ++c)
                            p.drawRect(QRectF(12 + 7 * c, 9 + 7 * r, 7, 7));
-                       draw_text(p, QRectF(36, 0, rect.width() - 40, rect.height()),
-                                 QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"),
-                                 sans(14, true), to_qcolor(theme.text));
+                       draw_caption(p, QRectF(36, 0, rect.width() - 40, rect.height()),
+                                    QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"), 14,
+                                    true, to_qcolor(theme.text), Qt::AlignCenter);
                      });
 }
 

@@ -6,9 +6,9 @@
 #include <QPixmap>
 
 #include "machine/host.h"
+#include "machine/messages.h"
 #include "scene/scene.h"
 #include "scene/themes.h"
-#include "machine/messages.h"
 
 namespace emu::gui {
 
@@ -20,6 +20,9 @@ QColor to_qcolor(scene::Colour c);
 void paint_picture(QPainter& p, const scene::Picture& picture, bool lit, const scene::Theme& theme);
 void paint_background(QPainter& p, const scene::Theme& theme);  // fill, panels, frames
 void paint_captions(QPainter& p, const scene::Theme& theme, const QRectF& only = {});
+// Where a caption of `pixels` high lies when drawn centred or left in `rect`: captions
+// are drawn from one font, scaled.
+QRectF caption_box(QRectF rect, const QString& text, int pixels, bool bold, Qt::Alignment align);
 // The change mark around a field (a flag that the last instruction changed).
 void paint_mark(QPainter& p, scene::Rect field, const scene::Theme& theme);
 

@@ -278,7 +278,8 @@ void MainWindow::refresh_field(FieldId id) {
   EditField& shown = shown_[static_cast<std::size_t>(id)];
   const bool restyle = first_refresh_ || restyle_fields_;
   FieldEdit* edit = field(id);
-  if (show_field(*edit, model, restyle ? nullptr : &shown, view_->theme()))
+  // Before the first lay-out a font would be set up for a scale never shown.
+  if (show_field(*edit, model, restyle ? nullptr : &shown, view_->theme()) && laid_out_for_)
     edit->setFont(field_font(id, model.bold));
   // A flag the instruction changed gets a mark that shows from the back of a room.
   view_->show_mark(id, model.font == Colour::red && is_flag_box(id));

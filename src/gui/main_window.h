@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
@@ -87,6 +89,7 @@ class MainWindow : public QMainWindow {
   void draw_buttons();
   int scaled_pixels(int scene_pixels) const;
   QFont field_font(FieldId id, bool bold) const;
+  void showEvent(QShowEvent* event) override;
 
   void build_fields();
   void build_editor();
@@ -127,6 +130,9 @@ class MainWindow : public QMainWindow {
   Memo shown_memo2_;
   std::array<bool, kTableRows> shown_refused_{};
   bool first_refresh_ = true;
+  // The figure's scale and place the widgets were last laid out for; no scale yet
+  // before the window first shows.
+  std::optional<std::pair<qreal, QPointF>> laid_out_for_;
   bool restyle_fields_ = false;
   bool showing_editor_ = false;
 };

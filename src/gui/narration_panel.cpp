@@ -28,7 +28,6 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   instruction_ = new QLabel(this);
   instruction_->setObjectName(QStringLiteral("narration_instruction"));
   instruction_->setWordWrap(true);
-  instruction_->setFont(look::sans(14, true));
   instruction_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(instruction_);
 
@@ -45,7 +44,6 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   steps_->setUniformRowHeights(false);
   steps_->setSelectionMode(QAbstractItemView::NoSelection);
   steps_->setFocusPolicy(Qt::NoFocus);
-  steps_->setFont(look::sans(13));
   steps_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QHeaderView* header = steps_->header();
   header->setStretchLastSection(true);
@@ -63,11 +61,18 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
   shown_ = log;
   shown_language_ = language;
 
-  instruction_->setText(
+  const QString instruction =
       log.steps.empty()
           ? QString()
-          : text_of(describe_instruction(log.instruction_row, log.instruction_text, language)));
+          : text_of(describe_instruction(log.instruction_row, log.instruction_text, language));
+  // Fonts of their own once there is something to show: an empty panel at start-up sets
+  // up none (the list's header keeps the window's font).
+  if (!instruction.isEmpty()) instruction_->setFont(look::sans(14, true));
+  instruction_->setText(instruction);
   steps_->clear();
+  const QFont font = look::sans(13);
+  QFont bold = font;
+  bold.setBold(true);
   const std::size_t first_of_call = log.steps.size() - log.call_steps;
   bool any_current = false;
   for (std::size_t i = 0; i < log.steps.size(); ++i) {
@@ -76,16 +81,14 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
         new QTreeWidgetItem(steps_, {QString::number(s.number), text_of(step_phase(s, language)),
                                      text_of(step_transfer(s)), text_of(step_text(s, language))});
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignTop);
-    if (i >= first_of_call) {
-      for (int c = 0; c < 4; ++c) {
-        item->setBackground(c, current_fill());
-        item->setForeground(c, look::kText);  // dark on the light fill in every theme
-        QFont bold = item->font(c);
-        bold.setBold(true);
-        item->setFont(c, bold);
-      }
-      any_current = true;
+    const bool current = i >= first_of_call;
+    for (int c = 0; c < 4; ++c) {
+      item->setFont(c, current ? bold : font);
+      if (!current) continue;
+      item->setBackground(c, current_fill());
+      item->setForeground(c, look::kText);  // dark on the light fill in every theme
     }
+    any_current = any_current || current;
   }
   if (any_current) steps_->scrollToBottom();
 }

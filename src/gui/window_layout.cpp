@@ -29,8 +29,19 @@ QFont MainWindow::field_font(FieldId id, bool bold) const {
   return look::mono(scaled_pixels(scene::field(id).pixels), bold);
 }
 
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  lay_out();
+}
+
 void MainWindow::lay_out() {
   using scene::Control;
+  // Only at the size the window shows at, and once for each scale and place: the
+  // figure passes through other sizes while the window is built.
+  if (!isVisible()) return;
+  const std::pair<qreal, QPointF> now(view_->scale(), view_->origin());
+  if (laid_out_for_ == now) return;
+  laid_out_for_ = now;
   for (const scene::Field& place : scene::fields()) {
     FieldEdit* edit = field(place.id);
     edit->setGeometry(view_->map(place.rect));
@@ -42,7 +53,8 @@ void MainWindow::lay_out() {
   memo2_->setFont(look::mono(scaled_pixels(scene::kEditorPixels), true));
   track_bar_->setGeometry(view_->map(scene::control(Control::track_bar)));
   label1_->setGeometry(view_->map(scene::control(Control::label1)));
-  label1_->setFont(look::sans(scaled_pixels(scene::kLabel1Pixels), true));
+  // The run control buttons' font: one font fewer to set up.
+  label1_->setFont(look::sans(scaled_pixels(scene::kButtonPixels), true));
   draw_buttons();
   if (run_controls_ != nullptr) run_controls_->lay_out();
   host_.set_figure_scale(view_->scale());
@@ -50,6 +62,8 @@ void MainWindow::lay_out() {
 
 void MainWindow::draw_buttons() {
   using scene::Control;
+  // Drawn at the figure's scale by the first lay-out.
+  if (!laid_out_for_) return;
   const qreal dpr = devicePixelRatioF();
   const scene::Theme& theme = view_->theme();
   const auto place = [&](ClickablePicture* button, Control control, auto draw) {
@@ -67,6 +81,8 @@ void MainWindow::set_speed(int position) {
 }
 
 void MainWindow::set_theme(const scene::Theme& theme) {
+  // The fields already wear the theme they were first shown in.
+  restyle_fields_ = &theme != &view_->theme();
   view_->set_theme(theme);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, to_qcolor(theme.background));
@@ -80,8 +96,6 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   setPalette(palette);
   label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
   draw_buttons();
-  // Every field takes the new colours.
-  restyle_fields_ = true;
   refresh();
 }
 

@@ -16,10 +16,10 @@
 #include "gui/drawings.h"
 #include "gui/look.h"
 #include "gui/memory_dialog.h"
-#include "memory/form3.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/scene_area.h"
+#include "memory/form3.h"
 #include "scene/scene.h"
 #include "window_fixture.h"
 
@@ -133,9 +133,10 @@ class LayoutTest : public QObject {
   void the_speed_captions_fit_their_places() {
     for (std::string_view text : {"διάρκεια βήματος:", "sec"}) {
       const scene::Label& label = caption(text);
-      const QFont font = look::sans(label.pixels, label.bold);
-      QVERIFY(QFontMetrics(font).horizontalAdvance(QString::fromUtf8(text.data(), text.size())) <=
-              label.rect.width);
+      const QRectF room = to_qrectf(label.rect);
+      const QRectF used = caption_box(room, QString::fromUtf8(text.data(), text.size()),
+                                      label.pixels, label.bold, Qt::AlignLeft | Qt::AlignVCenter);
+      QVERIFY(room.contains(used));
     }
   }
 
@@ -240,6 +241,40 @@ class LayoutTest : public QObject {
             differing * 4 >= drawn,
             qPrintable(
                 QStringLiteral("%1 in %2").arg(picture_name(id).data()).arg(theme.name.data())));
+      }
+    }
+  }
+
+  // The first frame after a change of look is drawn straight to the window, the later
+  // ones from the kept surface with the highlights drawn over it: both show the same.
+  void the_first_frame_and_the_later_ones_agree() {
+    Program program;
+    MainWindow& w = *program.window;
+    DatapathView& view = *w.datapath();
+    for (PictureId id : {PictureId::im_ax, PictureId::im_to_ax})
+      program.emu.form1.picture(id).highlighted = true;
+    program.emu.form1.field(FieldId::carry).font = Colour::red;
+    w.refresh();
+    QVERIFY(view.highlighted(PictureId::im_ax) && view.marked(FieldId::carry));
+    const QRect places[] = {view.map(scene::picture(PictureId::im_ax).rect),
+                            view.map(scene::picture(PictureId::im_to_ax).rect),
+                            view.map(scene::picture(PictureId::im_cx).rect),
+                            view.map(scene::field(FieldId::carry).rect).adjusted(-4, -4, 4, 4)};
+    for (const char* theme : {"dark", "light"}) {
+      w.presentation()->set_theme(QString::fromLatin1(theme));
+      const QImage first = view.grab().toImage();
+      const QImage later = view.grab().toImage();
+      const qreal dpr = first.devicePixelRatio();
+      for (const QRect& place : places) {
+        const QRect pixels =
+            QRectF(QPointF(place.topLeft()) * dpr, QSizeF(place.size()) * dpr).toAlignedRect() &
+            first.rect();
+        int differing = 0;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+          for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (qAbs(qGray(first.pixel(x, y)) - qGray(later.pixel(x, y))) >= 40) ++differing;
+        // Only the soft edges of outlines may differ.
+        QVERIFY2(differing * 10 < pixels.width() * pixels.height(), theme);
       }
     }
   }
