@@ -28,13 +28,6 @@ using namespace emu;
 constexpr int kMaxLines = 24;
 constexpr int kMaxSteps = 3000;
 
-// The register and flag fields after a micro-step, without the 64 KiB walk.
-void check_fields(const Emulator& emu) {
-  fuzz::FieldTexts fields;
-  for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
-  fuzz::check_fields(fields);
-}
-
 void type_program(Emulator& emu, FuzzedDataProvider& in) {
   run_handler(emu, [&] { New1Click(emu); });
   const int lines = in.ConsumeIntegralInRange(1, kMaxLines);
@@ -78,15 +71,8 @@ void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  static test::RecordingHost host;
-  static const Emulator started = [] {
-    Emulator emu;
-    start_up(emu, host);
-    return emu;
-  }();
-  static Emulator emu;
-  host = test::RecordingHost{};
-  fuzz::reset_to(emu, started);
+  test::RecordingHost& host = fuzz::fresh_host();
+  Emulator emu = fuzz::started_emulator();
 
   const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
   type_program(emu, in);
@@ -99,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     run_handler(emu, [&] { im_single_stepClick(emu, sender); });
     EMU_FUZZ_CHECK(host.errors.empty(),
                    "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error());
-    check_fields(emu);
+    fuzz::check_fields(emu.form1);
   }
   fuzz::check_state(emu, {.one_digit_cells = true});
   return 0;

@@ -39,25 +39,15 @@ std::string hex_text(int value, int digits) {
 
 // What the window must hold: the memory and the first row's address.
 struct Model {
-  std::vector<std::string> memory;
+  MemoryCells memory;  // every cell "00" at the start
   int first_row = 0;
 };
 
-// One run's window. The 64 KiB live on between runs and are only overwritten, since
-// fresh megabytes for every run would cost more than the run itself.
+// One run's window, on a fresh copy of the started emulator: all a run allocates is
+// freed within it.
 class Run {
  public:
-  Run() : host_(shared_host()), emu_(shared_emulator()), model_(shared_model()) {
-    static const Emulator started = [] {
-      Emulator emu;
-      start_up(emu, shared_host());
-      return emu;
-    }();
-    host_ = RecordingHost{};
-    fuzz::reset_to(emu_, started);
-    fuzz::fill(model_.memory, kMemorySize, "00");
-    model_.first_row = 0;
-  }
+  Run() : host_(fuzz::fresh_host()), emu_(fuzz::started_emulator()) {}
 
   void open() {
     Image4Click(emu_);
@@ -69,7 +59,7 @@ class Run {
   }
   void poke(int address, int value) {
     form().memory_cells.set(address, hex_text(value, 2));
-    model_.memory[address] = hex_text(value, 2);
+    model_.memory.set(address, hex_text(value, 2));
   }
 
   void enter_start() {
@@ -130,7 +120,7 @@ class Run {
       for (int c = 1; c <= 16; ++c) {
         const std::string& cell = form().grid[r][c];
         if (is_hex_digits(cell, 2)) {
-          model_.memory[address_of(r, c)] = hex_text(std::stoi(cell, nullptr, 16), 2);
+          model_.memory.set(address_of(r, c), hex_text(std::stoi(cell, nullptr, 16), 2));
         } else {
           refused[r][c] = true;
           ++refusals;
@@ -148,13 +138,13 @@ class Run {
       for (int c = 1; c <= 16; ++c) {
         const int a = address_of(r, c);
         const std::string& cell = form().grid[r][c];
-        EMU_FUZZ_CHECK(refused[r][c] ? cell == "00" : cell == model_.memory[a],
+        EMU_FUZZ_CHECK(refused[r][c] ? cell == "00" : cell == model_.memory.text(a),
                        "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
                            "' after Enter");
-        EMU_FUZZ_CHECK(form().memory_cells.text(a) == model_.memory[a],
+        EMU_FUZZ_CHECK(form().memory_cells.text(a) == model_.memory.text(a),
                        "memory " + hex_text(a, 4) + " holds '" +
                            std::string(form().memory_cells.text(a)) + "', expected '" +
-                           model_.memory[a] + "'");
+                           std::string(model_.memory.text(a)) + "'");
       }
     }
     check_character_view();
@@ -204,31 +194,19 @@ class Run {
       for (int c = 1; c <= 16; ++c) {
         const std::string& cell = form().grid[r][c];
         const int a = address_of(r, c);
-        EMU_FUZZ_CHECK(
-            is_hex_text(cell, 2) && cell == model_.memory[a] && form().memory_cells.text(a) == cell,
-            "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
-                "', memory " + hex_text(a, 4) + " holds '" + model_.memory[a] + "'");
+        EMU_FUZZ_CHECK(is_hex_text(cell, 2) && cell == model_.memory.text(a) &&
+                           form().memory_cells.text(a) == cell,
+                       "cell " + std::to_string(r) + "," + std::to_string(c) + " shows '" + cell +
+                           "', memory " + hex_text(a, 4) + " holds '" +
+                           std::string(model_.memory.text(a)) + "'");
       }
     }
     check_character_view();
   }
 
-  static RecordingHost& shared_host() {
-    static RecordingHost host;
-    return host;
-  }
-  static Emulator& shared_emulator() {
-    static Emulator emu;
-    return emu;
-  }
-  static Model& shared_model() {
-    static Model model;
-    return model;
-  }
-
   RecordingHost& host_;
-  Emulator& emu_;
-  Model& model_;
+  Emulator emu_;
+  Model model_;
 };
 
 std::string hexish_text(FuzzedDataProvider& in, std::size_t max) {

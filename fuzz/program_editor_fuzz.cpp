@@ -27,16 +27,8 @@ using namespace emu;
 
 class Editor {
  public:
-  Editor() : emu_(shared_emulator()) {
-    static test::RecordingHost host;
-    static const Emulator started = [] {
-      Emulator emu;
-      start_up(emu, host);
-      return emu;
-    }();
-    host = test::RecordingHost{};
-    fuzz::reset_to(emu_, started);
-    host_ = &host;
+  Editor() : emu_(fuzz::started_emulator()) {
+    host_ = &fuzz::fresh_host();
     run_handler(emu_, [&] { New1Click(emu_); });
   }
 
@@ -102,11 +94,6 @@ class Editor {
   const std::vector<std::string>& addresses() const { return emu_.form1.Memo2.lines; }
 
  private:
-  static Emulator& shared_emulator() {
-    static Emulator emu;
-    return emu;
-  }
-
   // A line whose text changed no longer matches its row until it is entered again.
   void mark_changed(const std::vector<std::string>& before) {
     EMU_FUZZ_CHECK(memo().lines.size() == before.size() || before.empty(),
@@ -115,7 +102,7 @@ class Editor {
       if (r >= before.size() || memo().lines[r] != before[r]) dirty_[r] = true;
   }
 
-  Emulator& emu_;
+  Emulator emu_;
   test::RecordingHost* host_ = nullptr;
   std::vector<bool> dirty_;
 };

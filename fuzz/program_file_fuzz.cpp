@@ -62,15 +62,8 @@ Program program_of(const TForm1& form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static test::RecordingHost host;
-  static const Emulator started = [] {
-    Emulator emu;
-    start_up(emu, host);
-    return emu;
-  }();
-  static Emulator emu;
-  host = test::RecordingHost{};
-  fuzz::reset_to(emu, started);
+  test::RecordingHost& host = fuzz::fresh_host();
+  Emulator emu = fuzz::started_emulator();
 
   const std::string opened = work_folder() + "/program.txt";
   write_file(opened, data, size);
@@ -83,8 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool has_nul = std::find(data, data + size, 0) != data + size;
   EMU_FUZZ_CHECK(!has_nul || (host.messages.size() == 1 && emu.form1.Memo1.lines.empty()),
                  "a file with a NUL byte was opened as text");
-  fuzz::check_opened_program(emu.form1);
   fuzz::check_state(emu);
+  // A refused file leaves the editor as it was: nothing opened to check or save.
+  if (has_nul) return 0;
+  fuzz::check_opened_program(emu.form1);
 
   // Save and open again: the same program.
   const Program first = program_of(emu.form1);

@@ -1,23 +1,42 @@
 #include "support/reuse.h"
 
+#include <string>
+
 #include "support/fuzz_check.h"
 
 namespace emu::fuzz {
 
-void reset_to(Emulator& emu, const Emulator& started) { emu = started; }
+namespace {
 
-void fill(std::vector<std::string>& memory, std::size_t size, const std::string& value) {
-  memory.resize(size);
-  for (std::string& cell : memory) cell = value;
+test::RecordingHost& the_host() {
+  static test::RecordingHost host;
+  return host;
 }
 
-void check_same_memory(const MemoryCells& actual, std::span<const std::string> expected) {
-  EMU_FUZZ_CHECK(static_cast<std::size_t>(actual.size()) == expected.size(),
-                 "memory has " + std::to_string(actual.size()) + " cells");
-  for (std::size_t a = 0; a < expected.size(); ++a) {
-    const std::string cell(actual.text(static_cast<std::int32_t>(a)));
-    EMU_FUZZ_CHECK(cell == expected[a], "memory cell " + std::to_string(a) + " holds '" + cell +
-                                            "', expected '" + expected[a] + "'");
+}  // namespace
+
+test::RecordingHost& fresh_host() {
+  started_emulator();  // what start-up shows is not the run's
+  the_host() = test::RecordingHost{};
+  return the_host();
+}
+
+const Emulator& started_emulator() {
+  static const Emulator started = [] {
+    Emulator emu;
+    start_up(emu, the_host());
+    return emu;
+  }();
+  return started;
+}
+
+void check_same_memory(const MemoryCells& actual, const MemoryCells& expected) {
+  if (actual == expected) return;
+  for (int a = 0; a < MemoryCells::size(); ++a) {
+    const std::string cell(actual.text(a));
+    const std::string wanted(expected.text(a));
+    EMU_FUZZ_CHECK(cell == wanted, "memory cell " + std::to_string(a) + " holds '" + cell +
+                                       "', expected '" + wanted + "'");
   }
 }
 

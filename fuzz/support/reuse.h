@@ -1,22 +1,22 @@
 #pragma once
-// Bulk work between runs, kept out of the coverage-instrumented targets: resetting a
-// reused emulator and comparing whole memories.
-
-#include <span>
-#include <string>
-#include <vector>
+// What every run of a target starts from, and comparing whole memories; kept out of the
+// coverage-instrumented targets.
 
 #include "emulator/emulator.h"
 #include "memory/memory_cells.h"
+#include "support/recording_host.h"
 
 namespace emu::fuzz {
 
-// Copies `started` over `emu`; the 64 KiB of `emu` are reused, not allocated again.
-void reset_to(Emulator& emu, const Emulator& started);
+// The target's one host, its counts set back to zero.
+test::RecordingHost& fresh_host();
 
-void fill(std::vector<std::string>& memory, std::size_t size, const std::string& value);
+// The emulator as start-up leaves it, made once with that host. Each run works on a copy,
+// so all it allocates is freed within the run and the leak check stays quiet unless
+// something really leaks.
+const Emulator& started_emulator();
 
 // Aborts at the first address where `actual` differs from `expected`.
-void check_same_memory(const MemoryCells& actual, std::span<const std::string> expected);
+void check_same_memory(const MemoryCells& actual, const MemoryCells& expected);
 
 }  // namespace emu::fuzz

@@ -6,9 +6,9 @@ namespace emu::fuzz {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "'" + text + "'"; }
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
-std::string field_detail(FieldId id, const std::string& text) {
+std::string field_detail(FieldId id, std::string_view text) {
   return std::string(field_name(id)) + " = " + quoted(text);
 }
 
@@ -16,17 +16,15 @@ int hex_value(const std::string& text) { return std::stoi(text, nullptr, 16); }
 
 }  // namespace
 
-bool is_hex_text(const std::string& text, std::size_t digits) {
+bool is_hex_text(std::string_view text, std::size_t digits) {
   if (text.size() != digits) return false;
   for (char c : text)
     if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
   return true;
 }
 
-void check_fields(const FieldTexts& fields) {
-  const auto text = [&](FieldId id) -> const std::string& {
-    return fields[static_cast<std::size_t>(id)];
-  };
+void check_fields(const TForm1& form) {
+  const auto text = [&](FieldId id) -> std::string_view { return form.text(id); };
   for (std::size_t i = 0; i < kRegisterFields.size(); ++i) {
     const FieldId id = kRegisterFields[i];
     EMU_FUZZ_CHECK(is_hex_text(text(id), i < 8 ? 2 : 4), field_detail(id, text(id)));
@@ -42,10 +40,10 @@ void check_fields(const FieldTexts& fields) {
 }
 
 void check_memory(const MemoryCells& memory, StateRules rules) {
-  for (int a = 0; a < memory.size(); ++a) {
-    const std::string cell(memory.text(a));
-    EMU_FUZZ_CHECK(is_hex_text(cell, 2) || (rules.one_digit_cells && is_hex_text(cell, 1)),
-                   "memory cell " + std::to_string(a) + " = " + quoted(cell));
+  // A cell that holds a byte always shows two hex digits; only the other texts can be wrong.
+  for (const auto& [address, text] : memory.other_texts()) {
+    EMU_FUZZ_CHECK(is_hex_text(text, 2) || (rules.one_digit_cells && is_hex_text(text, 1)),
+                   "memory cell " + std::to_string(address) + " = " + quoted(text));
   }
 }
 
@@ -62,9 +60,7 @@ void check_grid_addresses(const GridAddresses& addresses) {
 }
 
 void check_state(const Emulator& emu, StateRules rules) {
-  FieldTexts fields;
-  for (std::size_t i = 0; i < kFieldCount; ++i) fields[i] = emu.form1.fields[i].text;
-  check_fields(fields);
+  check_fields(emu.form1);
   check_memory(emu.form3.memory_cells, rules);
   GridAddresses addresses;
   for (int r = 0; r < kGridRows; ++r) addresses[r] = emu.form3.grid[r][0];

@@ -7,6 +7,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "emulator/emulator.h"
 
@@ -17,12 +18,11 @@ struct StateRules {
   bool one_digit_cells = false;
 };
 
-// The texts of the main window's fields, by FieldId.
-using FieldTexts = std::array<std::string, kFieldCount>;
 // Column 0 of the memory grid; row 0 is the header.
 using GridAddresses = std::array<std::string, kGridRows>;
 
-void check_fields(const FieldTexts& fields);
+// The register, flag and address fields of the main window.
+void check_fields(const TForm1& form);
 void check_memory(const MemoryCells& memory, StateRules rules);
 void check_grid_addresses(const GridAddresses& addresses);
 
@@ -30,6 +30,6 @@ void check_grid_addresses(const GridAddresses& addresses);
 void check_state(const Emulator& emu, StateRules rules = {});
 
 // Upper-case hex digits only, exactly `digits` of them (a reference, not the core's).
-bool is_hex_text(const std::string& text, std::size_t digits);
+bool is_hex_text(std::string_view text, std::size_t digits);
 
 }  // namespace emu::fuzz

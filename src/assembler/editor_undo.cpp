@@ -1,5 +1,7 @@
 #include "assembler/editor_undo.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "assembler/line_assembler.h"
@@ -10,15 +12,24 @@ namespace emu {
 namespace {
 
 EditorSnapshot snapshot(const TForm1& f, int entered_line) {
-  return {f.Memo1.lines,   f.Memo1.caret_line, f.instr_table,
-          f.refused_lines, f.Memo2.lines,      entered_line};
+  // The rows past the program are empty; only the ones before are kept.
+  const auto empty = [](const InstrRow& row) {
+    return row.class_id == ClassId::none &&
+           std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
+  };
+  auto used = f.instr_table.end();
+  while (used != f.instr_table.begin() && empty(*std::prev(used))) --used;
+  return {f.Memo1.lines, f.Memo1.caret_line, std::vector<InstrRow>(f.instr_table.begin(), used),
+          f.refused_lines, f.Memo2.lines,    entered_line};
 }
 
 void restore(Emulator& emu, const EditorSnapshot& s) {
   TForm1& f = emu.form1;
   f.Memo1.lines = s.lines;
   f.Memo1.caret_line = s.caret_line;
-  f.instr_table = s.rows;
+  std::copy(s.rows.begin(), s.rows.end(), f.instr_table.begin());
+  std::fill(f.instr_table.begin() + static_cast<std::ptrdiff_t>(s.rows.size()), f.instr_table.end(),
+            InstrRow{});
   f.refused_lines = s.refused;
   f.Memo2.lines = s.addresses;
   index_addresses(f);
@@ -27,8 +38,8 @@ void restore(Emulator& emu, const EditorSnapshot& s) {
   emu.history.clear();
 }
 
-void push_bounded(std::vector<EditorSnapshot>& stack, EditorSnapshot s) {
-  if (stack.size() >= EditorHistory::kMaxChanges) stack.erase(stack.begin());
+void push_bounded(std::deque<EditorSnapshot>& stack, EditorSnapshot s) {
+  if (stack.size() >= EditorHistory::kMaxChanges) stack.pop_front();
   stack.push_back(std::move(s));
 }
 
@@ -36,10 +47,16 @@ void push_bounded(std::vector<EditorSnapshot>& stack, EditorSnapshot s) {
 
 TextChange::TextChange(Emulator& emu, int typing_line, int entered_line)
     : emu_(emu),
-      before_(snapshot(emu.form1, entered_line)),
       typing_line_(typing_line),
       merges_(typing_line >= 0 && typing_line == emu.form1.editor_history.typing_line &&
-              !emu.form1.editor_history.undo.empty()) {}
+              !emu.form1.editor_history.undo.empty()) {
+  // A key typed on the line being typed joins the change already kept: only the lines are
+  // needed, to tell whether it changed anything.
+  if (merges_)
+    before_.lines = emu.form1.Memo1.lines;
+  else
+    before_ = snapshot(emu.form1, entered_line);
+}
 
 void TextChange::finish() {
   EditorHistory& h = emu_.form1.editor_history;
@@ -54,8 +71,8 @@ namespace {
 
 // Takes the newest change of `from`, keeps the text it replaces on `to` and puts it back;
 // nothing when the editor is read-only or `from` is empty.
-std::optional<EditorSnapshot> move_change(Emulator& emu, std::vector<EditorSnapshot>& from,
-                                          std::vector<EditorSnapshot>& to) {
+std::optional<EditorSnapshot> move_change(Emulator& emu, std::deque<EditorSnapshot>& from,
+                                          std::deque<EditorSnapshot>& to) {
   TForm1& f = emu.form1;
   if (f.Memo1.read_only || from.empty()) return std::nullopt;
   EditorSnapshot change = std::move(from.back());

@@ -19,9 +19,9 @@ class TextChange {
 
  private:
   Emulator& emu_;
-  EditorSnapshot before_;
   int typing_line_;
   bool merges_;
+  EditorSnapshot before_;  // the whole editor, or only its lines when the change merges
 };
 
 // Undo and redo; a read-only editor ignores them.

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ namespace emu {
 struct EditorSnapshot {
   std::vector<std::string> lines;
   int caret_line = 0;
-  InstrTable rows{};
+  std::vector<InstrRow> rows;  // the program table up to its last row that is not empty
   std::array<bool, kTableRows> refused{};
   std::vector<std::string> addresses;
   int entered_line = -1;  // the line an Enter classified or erased; -1 for other changes
@@ -30,8 +31,10 @@ struct EditorSnapshot {
 struct EditorHistory {
   static constexpr std::size_t kMaxChanges = 200;
 
-  std::vector<EditorSnapshot> undo;
-  std::vector<EditorSnapshot> redo;
+  // A snapshot holds the whole program table: a deque never moves the kept ones as it
+  // grows or drops its oldest.
+  std::deque<EditorSnapshot> undo;
+  std::deque<EditorSnapshot> redo;
   int typing_line = -1;  // the line the last change typed into, while the caret stays there
 
   bool operator==(const EditorHistory&) const = default;

@@ -1,5 +1,7 @@
 #include "memory/form3.h"
 
+#include <array>
+
 #include "emulator/emulator.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
@@ -17,11 +19,30 @@ void refresh_bytes(TForm3& form) {
   form.refreshed_grid = form.grid;
 }
 
+// What the character view shows for each byte value, worked out once.
+const std::string& character_of_byte(int code) {
+  static const std::array<std::string, 256> table = [] {
+    std::array<std::string, 256> t;
+    for (int code = 0; code < 256; ++code) {
+      const auto ch = cp1253_to_unicode(static_cast<unsigned char>(code));
+      if (code < 32 || code == 0x7F || code == 0xAD || !ch)
+        t[static_cast<std::size_t>(code)] = kNoCharacter;
+      else
+        append_utf8(t[static_cast<std::size_t>(code)], *ch);
+    }
+    return t;
+  }();
+  return table[static_cast<std::size_t>(code)];
+}
+
 void rebuild_characters(TForm3& form) {
   for (int r = 1; r < kGridRows; ++r) {
-    std::string text;
-    for (int c = 1; c <= 16; ++c) text += character_of(form.grid[r][c]);
-    form.grid[r][kCharColumn] = text;
+    std::string& text = form.grid[r][kCharColumn];
+    text.clear();
+    for (int c = 1; c <= 16; ++c) {
+      const std::string& cell = form.grid[r][c];
+      text += is_hex_byte(cell) ? character_of_byte(to_int(cell)) : kNoCharacter;
+    }
   }
 }
 
@@ -35,12 +56,7 @@ void show_rows_from(TForm3& form, int start) {
 
 std::string character_of(const std::string& byte_text) {
   if (!is_hex_byte(byte_text)) return std::string(kNoCharacter);
-  const int code = to_int(byte_text);
-  const auto ch = cp1253_to_unicode(static_cast<unsigned char>(code));
-  if (code < 32 || code == 0x7F || code == 0xAD || !ch) return std::string(kNoCharacter);
-  std::string out;
-  append_utf8(out, *ch);
-  return out;
+  return character_of_byte(to_int(byte_text));
 }
 
 void FormCreate(TForm3& form) {

@@ -25,6 +25,8 @@ class MemoryCells {
   void clear();
 
   static constexpr int size() { return kMemorySize; }
+  // The cells whose text is no clean byte, by address; every other cell shows its byte.
+  const std::map<std::uint16_t, std::string>& other_texts() const { return other_texts_; }
 
   bool operator==(const MemoryCells&) const = default;
 
