@@ -32,7 +32,8 @@ inline void load_loop(Emulator& emu, Host& host) {
   f.Memo2.lines.clear();
   for (std::size_t r = 0; r < std::size(kLoop); ++r) {
     f.instr_table[r] = kLoop[r].row;
-    f.instr_table[r].class_id = class_id(kLoop[r].row[instr_class]);  // as the assembler keeps it
+    f.instr_table[r].class_id =
+        class_id(kLoop[r].row[Column::instr_class]);  // as the assembler keeps it
     f.Memo1.lines.push_back("line");
     f.Memo2.lines.push_back(kLoop[r].address);
   }

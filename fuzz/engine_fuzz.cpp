@@ -15,9 +15,9 @@
 #include "emulator/emulator.h"
 #include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
-#include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_lines.h"
+#include "support/recording_host.h"
 #include "support/reuse.h"
 #include "support/state_invariants.h"
 
@@ -71,19 +71,20 @@ void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider in(data, size);
-  fuzz::CountingHost& host = fuzz::fresh_host();
+  test::RecordingHost& host = fuzz::fresh_host();
   Emulator emu = fuzz::started_emulator();
 
   const int steps = in.ConsumeIntegralInRange(1, kMaxSteps);
   type_program(emu, in);
   fill_machine(emu, in);
-  EMU_FUZZ_CHECK(host.errors == 0, "typing the program raised the error box: " + host.last_error);
+  EMU_FUZZ_CHECK(host.errors.empty(),
+                 "typing the program raised the error box: " + host.last_error());
 
   for (int i = 0; i < steps; ++i) {
     const Sender sender = in.ConsumeBool() ? Sender::im_single_step : Sender::Timer2;
     run_handler(emu, [&] { im_single_stepClick(emu, sender); });
-    EMU_FUZZ_CHECK(host.errors == 0,
-                   "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error);
+    EMU_FUZZ_CHECK(host.errors.empty(),
+                   "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error());
     fuzz::check_fields(emu.form1);
   }
   fuzz::check_state(emu, {.one_digit_cells = true});

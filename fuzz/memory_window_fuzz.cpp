@@ -11,16 +11,16 @@
 #include <vector>
 
 #include "emulator/emulator.h"
-#include "support/counting_host.h"
 #include "support/fuzz_check.h"
+#include "support/recording_host.h"
 #include "support/reuse.h"
 #include "support/state_invariants.h"
 
 namespace {
 
 using namespace emu;
-using fuzz::CountingHost;
 using fuzz::is_hex_text;
+using test::RecordingHost;
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
@@ -65,14 +65,15 @@ class Run {
   void enter_start() {
     const std::string typed = form().Edit1.text;
     const auto before = form().grid;
-    const int alerts = host_.wrong_address_alerts;
+    const int alerts = host_.count(AlertKind::wrong_address);
     run_handler(emu_, [&] { Edit1KeyPress(emu_, kKeyEnter); });
     if (is_hex_digits(typed, 4)) {
       model_.first_row = std::min(std::stoi(typed, nullptr, 16), 0xFF10);
       EMU_FUZZ_CHECK(form().Edit1.text == typed, "Edit1 keeps the text as typed");
       check_grid_shows_memory();
     } else {
-      EMU_FUZZ_CHECK(host_.wrong_address_alerts == alerts + 1, "wrong address alert for " + typed);
+      EMU_FUZZ_CHECK(host_.count(AlertKind::wrong_address) == alerts + 1,
+                     "wrong address alert for " + typed);
       EMU_FUZZ_CHECK(form().Edit1.text == "0000", "Edit1 reset, not " + form().Edit1.text);
       for (int r = 0; r < kGridRows; ++r)
         for (int c = 0; c < kCharColumn; ++c)
@@ -130,11 +131,12 @@ class Run {
         }
       }
     }
-    const int alerts = host_.wrong_hex_alerts;
+    const int alerts = host_.count(AlertKind::wrong_hex);
     run_handler(emu_, [&] { StringGrid1KeyPress(emu_, kKeyEnter); });
-    EMU_FUZZ_CHECK(host_.wrong_hex_alerts == alerts + refusals,
+    EMU_FUZZ_CHECK(host_.count(AlertKind::wrong_hex) == alerts + refusals,
                    "one wrong-hex alert per refused cell: " + std::to_string(refusals) +
-                       " cells, " + std::to_string(host_.wrong_hex_alerts - alerts) + " alerts");
+                       " cells, " + std::to_string(host_.count(AlertKind::wrong_hex) - alerts) +
+                       " alerts");
     check_addresses();
     for (int r = 1; r < kGridRows; ++r) {
       for (int c = 1; c <= 16; ++c) {
@@ -160,8 +162,8 @@ class Run {
   }
 
   void finish() {
-    EMU_FUZZ_CHECK(host_.errors == 0,
-                   "the memory window raised the error box: " + host_.last_error);
+    EMU_FUZZ_CHECK(host_.errors.empty(),
+                   "the memory window raised the error box: " + host_.last_error());
     fuzz::check_same_memory(form().memory_cells, model_.memory);
     fuzz::check_state(emu_);
   }
@@ -208,7 +210,7 @@ class Run {
     check_character_view();
   }
 
-  CountingHost& host_;
+  RecordingHost& host_;
   Emulator emu_;
   Model model_;
 };

@@ -14,10 +14,10 @@
 #include "assembler/program_files.h"
 #include "emulator/emulator.h"
 #include "machine/cp1253.h"
-#include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"
 #include "support/program_lines.h"
+#include "support/recording_host.h"
 #include "support/reuse.h"
 #include "support/state_invariants.h"
 
@@ -51,17 +51,18 @@ class Editor {
   void enter() {
     const int caret = memo().caret_line;
     const std::size_t count = memo().lines.size();
-    const int alerts = host_->syntax_alerts;
+    const int alerts = host_->count(AlertKind::syntax);
     run_handler(emu_, [&] { editor_enter(emu_); });
     if (memo().lines.size() == count + 1) {
       // Accepted: the line is classified and an empty line opens below it.
-      EMU_FUZZ_CHECK(host_->syntax_alerts == alerts, "an accepted line showed an alert");
+      EMU_FUZZ_CHECK(host_->count(AlertKind::syntax) == alerts, "an accepted line showed an alert");
       dirty_[static_cast<std::size_t>(caret)] = false;
       dirty_.insert(dirty_.begin() + caret + 1, false);
       EMU_FUZZ_CHECK(memo().caret_line == caret + 1, "the caret did not move to the new line");
     } else {
       EMU_FUZZ_CHECK(memo().lines.size() == count, "Enter removed a line");
-      EMU_FUZZ_CHECK(host_->syntax_alerts == alerts + 1, "a refused line showed no alert");
+      EMU_FUZZ_CHECK(host_->count(AlertKind::syntax) == alerts + 1,
+                     "a refused line showed no alert");
       EMU_FUZZ_CHECK(memo().caret_line == caret, "the caret left a refused line");
       if (caret >= 0 && static_cast<std::size_t>(caret) < count) {
         EMU_FUZZ_CHECK(memo().lines[static_cast<std::size_t>(caret)].empty(),
@@ -80,7 +81,8 @@ class Editor {
   void caret(int line) { editor_set_caret(emu_, line); }
 
   void check() {
-    EMU_FUZZ_CHECK(host_->errors == 0, "the editor raised the error box: " + host_->last_error);
+    EMU_FUZZ_CHECK(host_->errors.empty(),
+                   "the editor raised the error box: " + host_->last_error());
     fuzz::check_typed_program(emu_.form1, dirty_);
   }
 
@@ -101,7 +103,7 @@ class Editor {
   }
 
   Emulator emu_;
-  fuzz::CountingHost* host_ = nullptr;
+  test::RecordingHost* host_ = nullptr;
   std::vector<bool> dirty_;
 };
 

@@ -17,9 +17,9 @@
 
 #include "assembler/program_files.h"
 #include "emulator/emulator.h"
-#include "support/counting_host.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"
+#include "support/recording_host.h"
 #include "support/reuse.h"
 #include "support/state_invariants.h"
 
@@ -62,19 +62,19 @@ Program program_of(const TForm1& form) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CountingHost& host = fuzz::fresh_host();
+  test::RecordingHost& host = fuzz::fresh_host();
   Emulator emu = fuzz::started_emulator();
 
   const std::string opened = work_folder() + "/program.txt";
   write_file(opened, data, size);
-  host.dialog_path = opened;
+  host.next_path = opened;
   run_handler(emu, [&] { Open1Click(emu); });
-  EMU_FUZZ_CHECK(host.errors == 0, "opening raised the error box: " + host.last_error);
-  EMU_FUZZ_CHECK(host.syntax_alerts + host.wrong_address_alerts + host.wrong_hex_alerts == 0,
-                 "opening showed an alert");
-  EMU_FUZZ_CHECK(host.messages <= 1, std::to_string(host.messages) + " message boxes");
+  EMU_FUZZ_CHECK(host.errors.empty(), "opening raised the error box: " + host.last_error());
+  EMU_FUZZ_CHECK(host.alerts.empty(), "opening showed an alert");
+  EMU_FUZZ_CHECK(host.messages.size() <= 1,
+                 std::to_string(host.messages.size()) + " message boxes");
   const bool has_nul = std::find(data, data + size, 0) != data + size;
-  EMU_FUZZ_CHECK(!has_nul || (host.messages == 1 && emu.form1.Memo1.lines.empty()),
+  EMU_FUZZ_CHECK(!has_nul || (host.messages.size() == 1 && emu.form1.Memo1.lines.empty()),
                  "a file with a NUL byte was opened as text");
   fuzz::check_state(emu);
   // A refused file leaves the editor as it was: nothing opened to check or save.
@@ -83,12 +83,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Save and open again: the same program.
   const Program first = program_of(emu.form1);
-  const int messages = host.messages;
-  host.dialog_path = work_folder() + "/saved.txt";
+  const std::size_t messages = host.messages.size();
+  host.next_path = work_folder() + "/saved.txt";
   run_handler(emu, [&] { Save1Click(emu); });
-  EMU_FUZZ_CHECK(host.messages == messages, "saving failed");
+  EMU_FUZZ_CHECK(host.messages.size() == messages, "saving failed");
   run_handler(emu, [&] { Open1Click(emu); });
-  EMU_FUZZ_CHECK(host.messages == messages, "the saved file could not be opened");
+  EMU_FUZZ_CHECK(host.messages.size() == messages, "the saved file could not be opened");
   const Program second = program_of(emu.form1);
   for (std::size_t r = 0; r < std::max(first.lines.size(), second.lines.size()); ++r) {
     const auto at = [r](const std::vector<std::string>& v) {

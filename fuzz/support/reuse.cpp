@@ -8,16 +8,16 @@ namespace emu::fuzz {
 
 namespace {
 
-CountingHost& the_host() {
-  static CountingHost host;
+test::RecordingHost& the_host() {
+  static test::RecordingHost host;
   return host;
 }
 
 }  // namespace
 
-CountingHost& fresh_host() {
+test::RecordingHost& fresh_host() {
   started_emulator();  // what start-up shows is not the run's
-  the_host() = CountingHost{};
+  the_host() = test::RecordingHost{};
   return the_host();
 }
 

@@ -4,12 +4,12 @@
 
 #include "emulator/emulator.h"
 #include "memory/memory_cells.h"
-#include "support/counting_host.h"
+#include "support/recording_host.h"
 
 namespace emu::fuzz {
 
 // The target's one host, its counts set back to zero.
-CountingHost& fresh_host();
+test::RecordingHost& fresh_host();
 
 // The emulator as start-up leaves it, made once with that host. Each run works on a copy,
 // so all it allocates is freed within the run and the leak check stays quiet unless

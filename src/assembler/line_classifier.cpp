@@ -56,7 +56,7 @@ std::string four_digits(string_view hex) { return hex4(to_int(hex)); }
 // Fills the columns of one operand. A memory operand gives its address (four digits) and
 // base; a BY immediate keeps the digits as typed, every other immediate takes four.
 void write_operand(InstrRow& row, Operand kind, string_view text, bool first) {
-  const Column value = first ? operand1 : operand2;
+  const Column value = first ? Column::op1 : Column::op2;
   switch (kind) {
     case Operand::none:
       break;
@@ -65,18 +65,18 @@ void write_operand(InstrRow& row, Operand kind, string_view text, bool first) {
       row[value] = text;
       break;
     case Operand::sized_mem:
-      row[size_prefix] = text.substr(0, 2);
+      row[Column::size_prefix] = text.substr(0, 2);
       [[fallthrough]];
     case Operand::mem: {
       const MemoryOperand m = split_memory_operand(text);
       row[value] = four_digits(m.address);
-      row[first ? base1 : base2] = m.base;
+      row[first ? Column::base1 : Column::base2] = m.base;
       break;
     }
     case Operand::imm16:
     case Operand::imm8:
     case Operand::target:
-      row[value] = row[size_prefix] == "BY" ? std::string(text) : four_digits(text);
+      row[value] = row[Column::size_prefix] == "BY" ? std::string(text) : four_digits(text);
       break;
   }
 }
@@ -86,11 +86,11 @@ Classified refuse(Verdict verdict) { return Classified{verdict, {}, 0}; }
 Classified accept(const InstructionForm& form, const Mnemonic& m, string_view a, string_view b) {
   Classified result{Verdict::accepted, {}, 0};
   InstrRow& row = result.row;
-  row[instr_class] = form.class_text;
+  row[Column::instr_class] = form.class_text;
   row.class_id = form.id;
   write_operand(row, form.first, a, true);
   write_operand(row, form.second, b, false);
-  if (m.writes_mnemonic) row[mnemonic] = m.text;
+  if (m.writes_mnemonic) row[Column::mnemonic] = m.text;
   result.length = instruction_length(form.id, row);
   return result;
 }
@@ -165,16 +165,18 @@ Classified classify_line(string_view line, std::int32_t address) {
   return refuse(Verdict::no_rule);
 }
 
-int row_length(const InstrRow& row) { return instruction_length(class_id(row[instr_class]), row); }
+int row_length(const InstrRow& row) {
+  return instruction_length(class_id(row[Column::instr_class]), row);
+}
 
 bool fit_jump(InstrRow& row, std::int32_t address) {
-  const ClassId id = class_id(row[instr_class]);
+  const ClassId id = class_id(row[Column::instr_class]);
   if (!is_jump(id)) return true;
-  if (!is_hex_word(row[operand1])) return true;
-  const bool short_reach = in_short_reach(to_int(row[operand1]), address);
+  if (!is_hex_word(row[Column::op1])) return true;
+  const bool short_reach = in_short_reach(to_int(row[Column::op1]), address);
   if (id == ClassId::JMP1 || id == ClassId::JMP2) {
     row.class_id = short_reach ? ClassId::JMP1 : ClassId::JMP2;
-    row[instr_class] = class_text(row.class_id);
+    row[Column::instr_class] = class_text(row.class_id);
     return true;
   }
   return short_reach;

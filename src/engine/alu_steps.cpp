@@ -33,7 +33,7 @@ void show_result(StepContext& ctx, const AluResult& result, AnimationId animatio
 
 void writeback(StepContext& ctx, std::string_view byte_value) {
   set_slot(ctx, 1, "alu");
-  if (const RegisterEntry* reg = column_register(ctx, Column::operand1)) {
+  if (const RegisterEntry* reg = column_register(ctx, Column::op1)) {
     if (reg->word)
       write_register(ctx.form, *reg, ctx.text(F::alu_out));
     else

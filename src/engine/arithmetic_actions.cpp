@@ -14,17 +14,15 @@ std::string joined_scratch(const StepContext& ctx) {
   return ctx.text(F::e_scr_h) + ctx.text(F::e_scr_l);
 }
 
-std::string latch(const StepContext& ctx) { return ctx.text(F::e_adr_h) + ctx.text(F::e_adr_l); }
-
 }  // namespace
 
 void move_to_alu(StepContext& ctx, const Step& s) {
-  ctx.form.set(s.to, ctx.text(s.from));
-  set_slot(ctx, 1, s.text);
+  ctx.set(s.to, ctx.text(s.from));
+  set_slot(ctx, 1, "mdr");
 }
 
 void scratch_to_alu(StepContext& ctx, const Step& s) {
-  ctx.form.set(s.to, joined_scratch(ctx));
+  ctx.set(s.to, joined_scratch(ctx));
   set_slot(ctx, 1, "mdr");
 }
 
@@ -59,18 +57,18 @@ void alu_high_to_mdr_then_clear(StepContext& ctx, const Step& s) {
 }
 
 void alu_whole_to_mdr(StepContext& ctx, const Step&) {
-  ctx.form.set(F::e_mdr, ctx.text(F::alu_out));
+  ctx.set(F::e_mdr, ctx.text(F::alu_out));
   set_slot(ctx, 1, "alu");
 }
 
 void address_again(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
-    ctx.form.set(F::alu_in1, latch(ctx));
+    ctx.set(F::alu_in1, latch(ctx));
     set_slot(ctx, 1, "adr");
     animate(ctx, AnimationId::alu1);
   } else {
     // The read of a word's high byte left the latch one higher.
-    const std::string& address = ctx.column(Column::operand1);
+    const std::string& address = ctx.column(Column::op1);
     ctx.set(F::e_adr_h, high_chars(address));
     ctx.set(F::e_adr_l, low_chars(address));
     animate(ctx, AnimationId::adr2);
@@ -85,9 +83,9 @@ void clear_then_address_again(StepContext& ctx, const Step& s) {
 void immediate_to_alu(StepContext& ctx, const Step& s) {
   clear_alu_fields(ctx);
   if (byte_sized(ctx, s)) {
-    ctx.form.set(F::alu_in2, ctx.text(F::e_mdr));
+    ctx.set(F::alu_in2, ctx.text(F::e_mdr));
   } else {
-    ctx.form.set(F::alu_in2, joined_scratch(ctx));
+    ctx.set(F::alu_in2, joined_scratch(ctx));
     ctx.set(F::e_scr_h, "");
     ctx.set(F::e_scr_l, "");
   }
@@ -96,7 +94,7 @@ void immediate_to_alu(StepContext& ctx, const Step& s) {
 }
 
 void memory_operand_to_alu(StepContext& ctx, const Step& s) {
-  ctx.form.set(F::alu_in1, byte_sized(ctx, s) ? ctx.text(F::e_mdr) : joined_scratch(ctx));
+  ctx.set(F::alu_in1, byte_sized(ctx, s) ? ctx.text(F::e_mdr) : joined_scratch(ctx));
   set_slot(ctx, 1, "mdr");
 }
 
@@ -106,7 +104,7 @@ void write_memory_last(StepContext& ctx, const Step& s) {
 }
 
 std::string_view first_immediate_byte(const StepContext& ctx, const Step& s) {
-  const std::string& immediate = ctx.column(Column::operand2);
+  const std::string& immediate = ctx.column(Column::op2);
   return byte_sized(ctx, s) ? std::string_view(immediate) : low_chars(immediate);
 }
 

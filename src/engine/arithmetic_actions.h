@@ -8,7 +8,7 @@
 
 namespace emu {
 
-// s.to := s.from; slot 1 := s.text (the unit the value comes from).
+// s.to := s.from (e_mdr); slot 1 "mdr".
 void move_to_alu(StepContext& ctx, const Step& s);
 // s.to := e_scr_h joined with e_scr_l; slot 1 "mdr".
 void scratch_to_alu(StepContext& ctx, const Step& s);

@@ -10,10 +10,7 @@
 
 namespace emu::arithmetic {
 
-inline constexpr int c1 = Column::operand1;
-inline constexpr int c2 = Column::base1;
-inline constexpr int c3 = Column::operand2;
-inline constexpr int c4 = Column::base2;
+using enum Column;
 
 // What a family puts into one shared table.
 struct Parts {
@@ -21,65 +18,77 @@ struct Parts {
   StepAction writeback;  // into the register of column 1, the last step
 };
 
-constexpr Step to_alu(int number, FieldId from, FieldId to, std::string_view slot1,
-                      StepAction action = move_to_alu) {
-  Step s = step(number, action, "alu1").fixed(slot1);
-  s.from = from;
+// `to` := e_mdr; slot 1 "mdr".
+constexpr Step mdr_to(int number, FieldId to, StepAction action = move_to_alu) {
+  Step s = step(number, action, "alu1");
+  s.from = F::e_mdr;
   s.to = to;
   return s;
 }
 
+// `to` := e_scr_h e_scr_l; slot 1 "mdr".
 constexpr Step scratch_to(int number, FieldId to, StepAction action = scratch_to_alu) {
   Step s = step(number, action, "alu1");
   s.to = to;
   return s;
 }
 
-constexpr Step load_register(int number, int column, FieldId input, StepAction action) {
+constexpr Step load_register(int number, Column column, FieldId input, StepAction action) {
   Step s = step(number, action, "alu2").on(column);
   s.to = input;
   return s;
 }
 
-// The last write of a memory destination clears the flag marks as it ends.
-template <std::size_t N>
-constexpr std::array<Step, N> last_write(std::array<Step, N> run, int number) {
-  return edit(run, number, [](Step s) {
-    s.action = write_memory_last;
-    return s.end();
-  });
+// clang-format off
+
+// The address of a word's high byte into e_mar: k increments e_ear ("ear2") or the latch
+// ("adr2"); with a base k+1 moves e_ear into e_mar, without one k+2 moves the latch; both
+// go on at k+3. (The MOV classes number the two moves the other way: next_byte_address.)
+constexpr std::array<Step, 3> high_byte_address(int k, Column base_column) {
+  return {
+      step(k, next_address_first).on(base_column).when(no_base).next(k + 2),
+      move(k + 1, F::e_ear, F::e_mar, "mar3").next(k + 3),
+      step(k + 2, latch_to_mar, "mar2").guard()};
 }
 
-// clang-format off
+// The memory operand's address formed again for a write after the read moved it on: `first`
+// reloads the latch (no base, then k+5 moves it into e_mar) or starts the sum in the ALU;
+// k+1 to k+4 add the base and move the sum into e_mar; both go on at k+6.
+constexpr std::array<Step, 6> write_address(int k, Column base_column, StepAction first,
+                                            const RunOptions& o = {}) {
+  return place(std::array{
+      step(k, first).on(base_column).when(no_base).next(k + 5),
+      step(k + 1, load_base, "alu2").on(base_column),
+      step(k + 2, add_address, "alu_plus"),
+      move(k + 3, F::alu_out, F::e_ear, "ear1"),
+      move(k + 4, F::e_ear,   F::e_mar, "mar3").next(k + 6),
+      step(k + 5, latch_to_mar, "mar2").guard()}, o);
+}
 
 // r16,r16 and r8,r8: 16 steps; a CMP ends at 15.
 constexpr auto register_pair(Parts p) {
   return join(
-      opcode_fetch(),                                              // 1-6
-      modrm_fetch(),                                               // 7-12
-      alu_operand_load(13, c1, F::alu_in1),
-      alu_operand_load(14, c3, F::alu_in2),
+      opcode_fetch(),                                                 // 1-6
+      modrm_fetch(),                                                  // 7-12
+      alu_operand_load(13, op1, F::alu_in1),
+      alu_operand_load(14, op2, F::alu_in2),
       step(15, p.alu),
       step(16, p.writeback).end());
 }
 
-// Steps 1-12 of an immediate to a register: the accumulator has no addressing byte, so
-// step 13 follows step 6.
-constexpr auto immediate_fetch_start() {
-  return join(
-      edit(opcode_fetch(), 6, [](Step s) { return s.when(short_form).next(13); }),
-      modrm_fetch());
-}
+// The accumulator has no addressing byte: its immediate forms go from step 6 to 13.
+constexpr RunOptions kAccumulatorSkipsModrm{.branch = {.at = 6, .when = short_form, .next = 13}};
 
 // r8,imm8: 21 steps.
 constexpr auto register_immediate_byte(Parts p) {
   return join(
-      immediate_fetch_start(),                                    // 1-12
-      guard_at(fetch_address(13), 13),                             // 13-15
-      show(16, column_low).on(c3),
+      opcode_fetch(kAccumulatorSkipsModrm),                           // 1-6
+      modrm_fetch(),                                                  // 7-12
+      fetch_address(13, {.guarded = {13}}),                           // 13-15
+      show(16, column_low).on(op2),
       move(17, F::e_db, F::e_mdr, "mdr1"),
-      alu_operand_load(18, c1, F::alu_in1),
-      to_alu(19, F::e_mdr, F::alu_in2, "mdr"),
+      alu_operand_load(18, op1, F::alu_in1),
+      mdr_to(19, F::alu_in2),
       step(20, p.alu),
       step(21, p.writeback).end());
 }
@@ -87,27 +96,28 @@ constexpr auto register_immediate_byte(Parts p) {
 // r16,imm16: 28 steps.
 constexpr auto register_immediate_word(Parts p) {
   return join(
-      immediate_fetch_start(),                                    // 1-12
-      guard_at(imm_fetch_word(13, c3), 13),                        // 13-24
-      alu_operand_load(25, c1, F::alu_in1),
+      opcode_fetch(kAccumulatorSkipsModrm),                           // 1-6
+      modrm_fetch(),                                                  // 7-12
+      imm_fetch_word(13, op2, {.guarded = {13}}),                     // 13-24
+      alu_operand_load(25, op1, F::alu_in1),
       scratch_to(26, F::alu_in2),
       step(27, p.alu),
       step(28, p.writeback).end());
 }
 
 // Steps 1-24 of a memory operand: opcode, addressing byte, the address of `column`.
-constexpr auto memory_fetch(int address_column) {
+constexpr auto memory_fetch(Column address_column) {
   return join(opcode_fetch(), modrm_fetch(), disp_fetch(13, address_column));
 }
 
 // r8,mem: 36 steps, 32 with a direct address.
 constexpr auto register_memory_byte(Parts p) {
   return join(
-      memory_fetch(c3),                                         // 1-24
-      ea_calc(25, c4),                                             // 25-29, direct: 30 next
-      guard_at(mem_read(30), 30),                                  // 30-32
-      load_register(33, c1, F::alu_in1, clear_then_load_register),
-      to_alu(34, F::e_mdr, F::alu_in2, "mdr"),
+      memory_fetch(op2),                                              // 1-24
+      ea_calc(25, base2),                                             // 25-29, direct: 30 next
+      mem_read(30, {.guarded = {30}}),                                // 30-32
+      load_register(33, op1, F::alu_in1, clear_then_load_register),
+      mdr_to(34, F::alu_in2),
       step(35, p.alu),
       step(36, p.writeback).end());
 }
@@ -115,18 +125,16 @@ constexpr auto register_memory_byte(Parts p) {
 // r16,mem: 45 steps; a direct address goes from 25 to 30 in one call.
 constexpr auto register_memory_word(Parts p) {
   return join(
-      memory_fetch(c3),                                         // 1-24
-      edit(ea_calc(25, c4, PresetKind::now), 29,                   // 25-29, direct: 30 now
-           [](Step s) { return s.next(31); }),
+      memory_fetch(op2),                                              // 1-24
+      ea_calc(25, base2, {.branch = {.at = 29, .next = 31}},          // 25-29, direct: 30 now
+              PresetKind::now),
       step(30, latch_to_mar, "mar2"),
-      guard_at(mem_read(31), 31),                                  // low byte
+      mem_read(31, {.guarded = {31}}),                                // low byte
       move(34, F::e_mdr, F::e_scr_l, "scr_l"),
-      step(35, next_address_first).on(c4).when(no_base).next(37),
-      move(36, F::e_ear, F::e_mar, "mar3").next(38),
-      step(37, latch_to_mar, "mar2").guard(),
-      guard_at(mem_read(38), 38),                                  // high byte
+      high_byte_address(35, base2),                                   // 35-37
+      mem_read(38, {.guarded = {38}}),                                // high byte
       move(41, F::e_mdr, F::e_scr_h, "scr_h"),
-      load_register(42, c1, F::alu_in1, clear_then_load_register),
+      load_register(42, op1, F::alu_in1, clear_then_load_register),
       scratch_to(43, F::alu_in2),
       step(44, p.alu),
       step(45, p.writeback).end());
@@ -135,11 +143,11 @@ constexpr auto register_memory_word(Parts p) {
 // mem,r8: 37 steps, 33 direct. The result goes back to the cell still in e_mar.
 constexpr auto memory_register_byte(Parts p, StepAction result_to_mdr) {
   return join(
-      memory_fetch(c1),                                         // 1-24
-      ea_calc(25, c2),                                             // 25-29, direct: 30 next
-      guard_at(mem_read(30), 30),                                  // 30-32
-      to_alu(33, F::e_mdr, F::alu_in1, "mdr", clear_then_move_to_alu),
-      alu_operand_load(34, c3, F::alu_in2),
+      memory_fetch(op1),                                              // 1-24
+      ea_calc(25, base1),                                             // 25-29, direct: 30 next
+      mem_read(30, {.guarded = {30}}),                                // 30-32
+      mdr_to(33, F::alu_in1, clear_then_move_to_alu),
+      alu_operand_load(34, op2, F::alu_in2),
       step(35, p.alu),
       step(36, result_to_mdr, "mdr2").guard(),
       step(37, write_memory_last, "data_bus2").end());
@@ -149,84 +157,68 @@ constexpr auto memory_register_byte(Parts p, StepAction result_to_mdr) {
 // the high byte moved it on.
 constexpr auto memory_register_word(Parts p) {
   return join(
-      memory_fetch(c1),                                         // 1-24
-      ea_calc(25, c2),                                             // 25-29, direct: 30 next
-      guard_at(mem_read(30), 30),                                  // low byte
+      memory_fetch(op1),                                              // 1-24
+      ea_calc(25, base1),                                             // 25-29, direct: 30 next
+      mem_read(30, {.guarded = {30}}),                                // low byte
       move(33, F::e_mdr, F::e_scr_l, "scr_l"),
-      step(34, next_address_first).on(c2).when(has_base).next(35).otherwise_next(36),
+      step(34, next_address_first).on(base1).when(has_base).next(35).otherwise_next(36),
       move(35, F::e_ear, F::e_mar, "mar3").guard().next(37),
       step(36, latch_to_mar, "mar2").guard(),
-      guard_at(mem_read(37), 37),                                  // high byte
+      mem_read(37, {.guarded = {37}}),                                // high byte
       move(40, F::e_mdr, F::e_scr_h, "scr_h"),
       scratch_to(41, F::alu_in1, clear_then_scratch_to_alu),
-      alu_operand_load(42, c3, F::alu_in2),
+      alu_operand_load(42, op2, F::alu_in2),
       step(43, p.alu),
       step(44, alu_low_to_mdr, "mdr2"),
       move(45, F::e_mdr, F::e_scr_l, "scr_l"),
       step(46, alu_high_to_mdr_then_clear, "mdr2"),
       move(47, F::e_mdr, F::e_scr_h, "scr_h"),
-      step(48, address_again).on(c2).when(no_base).next(53),
-      step(49, load_base, "alu2").on(c2),
-      step(50, add_address, "alu_plus"),
-      move(51, F::alu_out, F::e_ear, "ear1"),
-      move(52, F::e_ear, F::e_mar, "mar3").next(54),
-      step(53, latch_to_mar, "mar2").guard(),
-      guard_at(mem_write(54, F::e_scr_l), 54),                     // 54-56
-      step(57, next_address_first).on(c2).when(no_base).next(59),
-      move(58, F::e_ear, F::e_mar, "mar3").next(60),
-      step(59, latch_to_mar, "mar2").guard(),
-      last_write(guard_at(mem_write(60, F::e_scr_h), 60), 62));    // 60-62
+      write_address(48, base1, address_again),                        // 48-53
+      mem_write(54, F::e_scr_l, {.guarded = {54}}),                   // 54-56
+      high_byte_address(57, base1),                                   // 57-59
+      mem_write(60, F::e_scr_h, {.guarded = {60}, .ends = 62,         // 60-62
+                                 .last_action = write_memory_last}));
 }
 
 // BY/WO mem,imm: 74 steps. A byte skips the second immediate byte, the second memory
 // byte and the second address; its result goes from e_mdr straight back to the cell in
 // e_mar. `byte_result_step` is the step after which a byte result waits in e_mdr.
 constexpr auto memory_immediate(Parts p, int byte_result_step) {
-  const auto to_last_write = [byte_result_step](Step s) {
-    return s.number == byte_result_step ? s.when(byte_sized).next(74) : s;
-  };
-  return join(
-      memory_fetch(c1),                                         // 1-24
-      fetch_address(25),                                           // 25-27
-      show(28, first_immediate_byte).on(c3),
+  return place(join(
+      memory_fetch(op1),                                              // 1-24
+      fetch_address(25),                                              // 25-27
+      show(28, first_immediate_byte).on(op2),
       move(29, F::e_db, F::e_mdr, "mdr1").when(byte_sized).next(37),
       move(30, F::e_mdr, F::e_scr_l, "scr_l").guard(),
-      fetch_address(31),                                           // 31-33
-      show(34, column_high).on(c3),
+      fetch_address(31),                                              // 31-33
+      show(34, column_high).on(op2),
       move(35, F::e_db, F::e_mdr, "mdr1").guard(),
       move(36, F::e_mdr, F::e_scr_h, "scr_h"),
-      guard_at(ea_calc(37, c2), 37),                               // 37-41, direct: 42 next
+      ea_calc(37, base1, {.guarded = {37}}),                          // 37-41, direct: 42 next
       move(42, F::e_mar, F::e_ab, "address_bus").guard(),
-      step(43, read_memory, "data_bus1"),                          // low or only byte
+      step(43, read_memory, "data_bus1"),                             // low or only byte
       step(44, immediate_to_alu, "alu1"),
       move(45, F::e_db, F::e_mdr, "mdr1").when(byte_sized).next(54),
       move(46, F::e_mdr, F::e_scr_l, "scr_l"),
-      step(47, next_address_first).on(c2).when(no_base).next(49),
-      move(48, F::e_ear, F::e_mar, "mar3").next(50),
-      step(49, latch_to_mar, "mar2").guard(),
+      high_byte_address(47, base1),                                   // 47-49
       move(50, F::e_mar, F::e_ab, "address_bus").guard(),
-      step(51, read_memory, "data_bus1"),                          // high byte
+      step(51, read_memory, "data_bus1"),                             // high byte
       move(52, F::e_db, F::e_mdr, "mdr1"),
       move(53, F::e_mdr, F::e_scr_h, "scr_h"),
       step(54, memory_operand_to_alu, "alu1").guard(),
       step(55, p.alu),
-      to_last_write(step(56, alu_low_to_mdr, "mdr2").guard()),
+      step(56, alu_low_to_mdr, "mdr2").guard(),
       move(57, F::e_mdr, F::e_scr_l, "scr_l"),
-      to_last_write(step(58, alu_high_to_mdr, "mdr2")),
+      step(58, alu_high_to_mdr, "mdr2"),
       move(59, F::e_mdr, F::e_scr_h, "scr_h"),
-      step(60, clear_then_address_again).on(c2).guard().when(no_base).next(65),
-      step(61, load_base, "alu2").on(c2),
-      step(62, add_address, "alu_plus"),
-      move(63, F::alu_out, F::e_ear, "ear1"),
-      move(64, F::e_ear, F::e_mar, "mar3").next(66),
-      step(65, latch_to_mar, "mar2").guard(),
-      guard_at(mem_write(66, F::e_scr_l), 66),                     // 66-68
-      step(69, next_address_first).on(c2).when(no_base).next(71),
-      move(70, F::e_ear, F::e_mar, "mar3").next(72),
-      step(71, latch_to_mar, "mar2").guard(),
+      write_address(60, base1, clear_then_address_again, {.guarded = {60}}),  // 60-65
+      mem_write(66, F::e_scr_l, {.guarded = {66}}),                   // 66-68
+      high_byte_address(69, base1),                                   // 69-71
       move(72, F::e_mar, F::e_ab, "address_bus").guard(),
       move(73, F::e_scr_h, F::e_mdr, "mdr3"),
-      step(74, write_memory_last, "data_bus2").guard().end());
+      step(74, write_memory_last, "data_bus2").guard().end()),
+    // A byte result goes from e_mdr straight to the last write.
+    {.branch = {.at = byte_result_step, .when = byte_sized, .next = 74}});
 }
 
 // clang-format on
@@ -242,10 +234,8 @@ struct FamilySteps {
 };
 
 // clang-format off
-// `Family::kSteps` is the family's FamilySteps.
-template <class Family>
+template <const FamilySteps& P>
 struct FamilyTables {
-  static constexpr FamilySteps P = Family::kSteps;
   static constexpr auto k1 = register_memory_byte({P.alu_byte, P.writeback});
   static constexpr auto k2 = register_memory_word({P.alu_word, P.writeback});
   static constexpr auto k3 = memory_register_word({P.alu_word, nullptr});
@@ -268,9 +258,9 @@ struct FamilyTables {
 };
 // clang-format on
 
-template <class Family>
+template <const FamilySteps& P>
 std::array<ClassTable, 9> family_tables() {
-  using T = FamilyTables<Family>;
+  using T = FamilyTables<P>;
   return {T::k1, T::k2, T::k3, T::k4, T::k5, T::k6, T::k7, T::k8, T::k9};
 }
 

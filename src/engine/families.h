@@ -11,8 +11,8 @@ namespace emu {
 using NineClasses = std::array<ClassTable, 9>;  // index k-1 holds class _k
 
 NineClasses mov_family_tables();                      // MOV_1 ... MOV_9 (mov_family.cpp)
-NineClasses subtract_family_tables();                 // SUB_1 ... SUB_9 (subtract_family.cpp)
-NineClasses add_family_tables();                      // ADD_1 ... ADD_9 (add_family.cpp)
+NineClasses subtract_family_tables();                 // SUB_1 ... SUB_9 (arithmetic_families.cpp)
+NineClasses add_family_tables();                      // ADD_1 ... ADD_9 (arithmetic_families.cpp)
 ClassTable jump_table();                              // JMP1 and JMP2, one block (jumps.cpp)
 std::array<ClassTable, 8> conditional_jump_tables();  // JE JNE JB JA JS JNS JL JG
 ClassTable flag_instruction_table();                  // CLC, STC, CMC (flag_instructions.cpp)

@@ -15,7 +15,7 @@ void set_carry(StepContext& ctx, const Step&) {
   if (m == "CLC") after = "0";
   if (m == "STC") after = "1";
   if (m == "CMC" && (before == "0" || before == "1")) after = before == "0" ? "1" : "0";
-  ctx.form.set(F::carry, after);
+  ctx.set(F::carry, after);
   if (ctx.text(F::carry) != before) ctx.form.field(F::carry).font = Colour::red;
 }
 

@@ -12,15 +12,21 @@ namespace emu {
 
 namespace {
 
-constexpr int c1 = Column::operand1;
+using enum Column;
 
-// alu_in1 := the register of column 1; alu_in2 := the constant one (s.text).
+// alu_in1 := the register of column 1; alu_in2 := the constant one (s.constant).
 void load_register_and_one(StepContext& ctx, const Step& s) {
-  if (const RegisterEntry* reg = column_register(ctx, c1)) {
-    ctx.form.set(F::alu_in1, read_register(ctx.form, *reg));
+  if (const RegisterEntry* reg = column_register(ctx, op1)) {
+    ctx.set(F::alu_in1, read_register(ctx.form, *reg));
     set_slot(ctx, 1, reg->pair);
   }
-  ctx.set(F::alu_in2, s.text);
+  ctx.set(F::alu_in2, s.constant);
+}
+
+constexpr Step load_with_one(int number, std::string_view one) {
+  Step s = step(number, load_register_and_one, "alu2");
+  s.constant = one;
+  return s;
 }
 
 template <bool kIncrement, std::int64_t kRange>
@@ -47,13 +53,13 @@ void inc_dec_alu(StepContext& ctx, const Step&) {
   ctx.set(F::sign, r < 0 ? "1" : "0");
   // A negative byte result shows as FF and its two digits; the write-back takes those two.
   if (r < 0) r += 0x10000;
-  ctx.form.set(F::alu_out, hex4(r));
+  ctx.set(F::alu_out, hex4(r));
   set_slot(ctx, 1, "flag_reg");
   mark_changed_flags(ctx, before);
 }
 
 void write_back_word(StepContext& ctx, const Step&) {
-  if (const RegisterEntry* reg = column_register(ctx, c1)) {
+  if (const RegisterEntry* reg = column_register(ctx, op1)) {
     write_register(ctx.form, *reg, ctx.text(F::alu_out));
     set_slot(ctx, 2, reg->pair);
   }
@@ -62,7 +68,7 @@ void write_back_word(StepContext& ctx, const Step&) {
 }
 
 void write_back_byte(StepContext& ctx, const Step&) {
-  if (const RegisterEntry* reg = column_register(ctx, c1)) {
+  if (const RegisterEntry* reg = column_register(ctx, op1)) {
     ctx.set(reg->field, low_chars(ctx.text(F::alu_out)));
     set_slot(ctx, 2, reg->pair);
   }
@@ -76,7 +82,7 @@ template <bool kIncrement>
 constexpr auto word_form() {
   return join(
       opcode_fetch(),                                            // 1-6
-      step(7, load_register_and_one, "alu2").fixed("0001"),
+      load_with_one(7, "0001"),
       step(8, inc_dec_alu<kIncrement, 0x10000>, kIncrement ? "alu_plus" : "alu_minus"),
       step(9, write_back_word, "reg2").end());
 }
@@ -86,7 +92,7 @@ constexpr auto byte_form() {
   return join(
       opcode_fetch(),                                                  // 1-6
       modrm_fetch(),                                              // 7-12
-      step(13, load_register_and_one, "alu2").fixed("01"),
+      load_with_one(13, "01"),
       step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus"),
       step(15, write_back_byte, "reg2").end());
 }

@@ -13,12 +13,12 @@ namespace emu {
 
 namespace {
 
-constexpr int c1 = Column::operand1;
+using enum Column;
 
 // The last line of the address column that holds the target; the search covers the whole
 // column, at most the table's rows, including the address after the program.
 std::optional<int> find_target(const StepContext& ctx) {
-  const std::string& target = ctx.column(c1);
+  const std::string& target = ctx.column(op1);
   if (target.empty()) return std::nullopt;
   const auto it = ctx.form.address_rows.find(target);
   if (it == ctx.form.address_rows.end()) return std::nullopt;
@@ -27,27 +27,23 @@ std::optional<int> find_target(const StepContext& ctx) {
 
 bool is_short_jump(const StepContext& ctx) { return ctx.class_id == ClassId::JMP1; }
 
-void next_ip(StepContext& ctx) {
-  ctx.form.set(F::e_ip, hex4_wrapped(std::int64_t{ctx.value(F::e_ip)} + 1));
-}
-
 // Target minus the next instruction's address, as four digits (negative from 10000 down).
 void show_displacement(StepContext& ctx, std::int64_t next_address) {
-  const Hex4 text = hex4_wrapped(to_int(ctx.column(c1)) - next_address);
+  const Hex4 text = hex4_wrapped(to_int(ctx.column(op1)) - next_address);
   ctx.form.jump_disp_text = text;
   ctx.set(F::e_db, low_chars(text));
 }
 
 // ---- JMP1 and JMP2 ----
 
-void short_jump_ip(StepContext& ctx, const Step&) {
+void short_jump_ip(StepContext& ctx, const Step& s) {
   if (is_short_jump(ctx)) {
     if (find_target(ctx)) {
-      ctx.set(F::e_ip, ctx.column(c1));
+      ctx.set(F::e_ip, ctx.column(op1));
       return;
     }
   }
-  next_ip(ctx);
+  increment_ip(ctx, s);
 }
 
 void jump_displacement(StepContext& ctx, const Step&) {
@@ -57,17 +53,17 @@ void jump_displacement(StepContext& ctx, const Step&) {
 void take_if_found(StepContext& ctx) { ctx.scratch.taken_jump_row = find_target(ctx); }
 
 void short_jump_end(StepContext& ctx, const Step&) {
-  ctx.form.set(F::e_mdr, ctx.text(F::e_db));
+  ctx.set(F::e_mdr, ctx.text(F::e_db));
   if (!is_short_jump(ctx)) return;
   take_if_found(ctx);
   instr_end(ctx);
 }
 
-void near_jump_ip(StepContext& ctx, const Step&) {
+void near_jump_ip(StepContext& ctx, const Step& s) {
   if (find_target(ctx))
-    ctx.set(F::e_ip, ctx.column(c1));
+    ctx.set(F::e_ip, ctx.column(op1));
   else
-    next_ip(ctx);
+    increment_ip(ctx, s);
 }
 
 std::string_view displacement_high(const StepContext& c, const Step&) {
@@ -75,7 +71,7 @@ std::string_view displacement_high(const StepContext& c, const Step&) {
 }
 
 void near_jump_end(StepContext& ctx, const Step&) {
-  ctx.form.set(F::e_scr_h, ctx.text(F::e_mdr));
+  ctx.set(F::e_scr_h, ctx.text(F::e_mdr));
   take_if_found(ctx);
 }
 
@@ -84,9 +80,9 @@ void near_jump_end(StepContext& ctx, const Step&) {
 void conditional_jump_ip(StepContext& ctx, const Step& s) {
   ctx.form.jump_next_address = ctx.value(F::e_ip) + 1;
   if (s.test(ctx, s) && find_target(ctx))
-    ctx.set(F::e_ip, ctx.column(c1));
+    ctx.set(F::e_ip, ctx.column(op1));
   else
-    next_ip(ctx);
+    increment_ip(ctx, s);
 }
 
 void conditional_displacement(StepContext& ctx, const Step&) {
@@ -96,7 +92,7 @@ void conditional_displacement(StepContext& ctx, const Step&) {
 // The flags are read again here: they may have been edited since step 9.
 void conditional_jump_end(StepContext& ctx, const Step& s) {
   const auto row = find_target(ctx);
-  ctx.form.set(F::e_mdr, ctx.text(F::e_db));
+  ctx.set(F::e_mdr, ctx.text(F::e_db));
   if (s.test(ctx, s) && row) ctx.scratch.taken_jump_row = *row;
 }
 

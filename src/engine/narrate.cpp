@@ -31,12 +31,12 @@ bool is_conditional_jump(ClassId id) { return id >= ClassId::JE && id <= ClassId
 bool is_mov(ClassId id) { return id >= ClassId::MOV_1 && id <= ClassId::MOV_9; }
 bool is_inc_dec(ClassId id) { return id >= ClassId::INC_1 && id <= ClassId::DEC_2; }
 
-std::string_view register_name(const StepContext& ctx, int column) {
+std::string_view register_name(const StepContext& ctx, Column column) {
   const RegisterEntry* reg = column_register(ctx, column);
   return reg != nullptr ? reg->name : std::string_view(ctx.column(column));
 }
 
-std::string register_value(const StepContext& ctx, int column) {
+std::string register_value(const StepContext& ctx, Column column) {
   const RegisterEntry* reg = column_register(ctx, column);
   return reg != nullptr ? read_register(ctx.form, *reg) : std::string();
 }
@@ -94,7 +94,7 @@ struct Narrator {
   }
 
   bool register_step(K kind) {
-    return make(kind, register_name(ctx, Column::operand1), register_value(ctx, Column::operand1));
+    return make(kind, register_name(ctx, Column::op1), register_value(ctx, Column::op1));
   }
 
   // False when no kind of the table fits the step, a fault the tests look for.
@@ -143,7 +143,7 @@ struct Narrator {
         if (s.action == load_base)
           return make(K::alu_from_base, register_name(ctx, s.column), field(F::alu_in2));
         if (is_inc_dec(id))
-          return make(K::alu_from_register_and_one, register_name(ctx, Column::operand1),
+          return make(K::alu_from_register_and_one, register_name(ctx, Column::op1),
                       field(F::alu_in1));
         return make(K::alu_from_register, register_name(ctx, s.column),
                     register_value(ctx, s.column));
@@ -156,7 +156,7 @@ struct Narrator {
         return alu_result(K::alu_subtract);
       case A::mdr2:
         if (ctx.form.anim_slots[1] == "alu") return make(K::mdr_from_alu, field(F::e_mdr));
-        return make(K::mdr_from_register, register_name(ctx, Column::operand2), field(F::e_mdr));
+        return make(K::mdr_from_register, register_name(ctx, Column::op2), field(F::e_mdr));
       case A::mdr3:
         return make(K::mdr_from_scr, field(F::e_mdr));
       case A::reg1:
@@ -164,8 +164,8 @@ struct Narrator {
                                                         : K::register_from_mdr);
       case A::reg2:
         if (ctx.form.anim_slots[1] == "alu") return register_step(K::register_from_alu);
-        return make(K::register_from_register, register_name(ctx, Column::operand1),
-                    register_name(ctx, Column::operand2), register_value(ctx, Column::operand1));
+        return make(K::register_from_register, register_name(ctx, Column::op1),
+                    register_name(ctx, Column::op2), register_value(ctx, Column::op1));
       case A::flag_reg2: {
         const std::string& m = ctx.column(Column::mnemonic);
         return make(K::carry_flag, field(F::carry), m,
@@ -177,9 +177,9 @@ struct Narrator {
         // The only step that plays nothing: the short accumulator forms of MOV pass over
         // the addressing byte.
         if (s.number == 10 && is_mov(id)) {
-          const std::string& first = ctx.column(Column::operand1);
+          const std::string& first = ctx.column(Column::op1);
           return make(K::no_addressing_byte,
-                      first == "AL" || first == "AX" ? first : ctx.column(Column::operand2));
+                      first == "AL" || first == "AX" ? first : ctx.column(Column::op2));
         }
         return false;
     }
@@ -202,7 +202,7 @@ Phrase phrase(const InstructionForm& form, const InstrRow& row, int which) {
   using K = MessageKey;
   const Operand kind = which == 0 ? form.first : form.second;
   const Operand other = which == 0 ? form.second : form.first;
-  const std::string& value = row[which == 0 ? Column::operand1 : Column::operand2];
+  const std::string& value = row[which == 0 ? Column::op1 : Column::op2];
   const std::string& base = row[which == 0 ? Column::base1 : Column::base2];
   switch (kind) {
     case Operand::reg8:
@@ -301,11 +301,11 @@ std::string describe_instruction(const InstrRow& row, std::string_view text, Lan
   const std::string& m = row[Column::mnemonic];
   switch (form->family) {
     case Family::jump:
-      return format_message(MessageKey::says_jmp, language, {line, row[Column::operand1]});
+      return format_message(MessageKey::says_jmp, language, {line, row[Column::op1]});
     case Family::conditional_jump:
       return format_message(
           MessageKey::says_jump_if, language,
-          {line, row[Column::operand1], std::string(message_text(condition_of(id), language))});
+          {line, row[Column::op1], std::string(message_text(condition_of(id), language))});
     case Family::flags:
       return format_message(m == "STC"   ? MessageKey::says_stc
                             : m == "CMC" ? MessageKey::says_cmc

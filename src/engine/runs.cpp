@@ -5,42 +5,36 @@
 namespace emu {
 
 void copy_field(StepContext& ctx, const Step& s) {
-  if (s.from != s.to) ctx.form.set(s.to, ctx.text(s.from));
+  if (s.from != s.to) ctx.set(s.to, ctx.text(s.from));
 }
 
 void show_byte(StepContext& ctx, const Step& s) { ctx.set(F::e_db, s.source(ctx, s)); }
 
 void increment_ip(StepContext& ctx, const Step&) {
-  ctx.form.set(F::e_ip, hex4_wrapped(ctx.value(F::e_ip) + 1));
+  ctx.set(F::e_ip, hex4_wrapped(ctx.value(F::e_ip) + 1));
 }
-
-namespace {
-
-std::string latch(const StepContext& ctx) { return ctx.text(F::e_adr_h) + ctx.text(F::e_adr_l); }
-
-}  // namespace
 
 void ea_start(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
-    ctx.form.set(F::alu_in1, latch(ctx));
+    ctx.set(F::alu_in1, latch(ctx));
     set_slot(ctx, 1, "adr");
     animate(ctx, AnimationId::alu1);
   } else {
-    ctx.form.set(F::e_mar, latch(ctx));
+    ctx.set(F::e_mar, latch(ctx));
     animate(ctx, AnimationId::mar2);
   }
 }
 
 void load_base(StepContext& ctx, const Step& s) {
   if (const RegisterEntry* reg = column_register(ctx, s.column)) {
-    ctx.form.set(F::alu_in2, read_register(ctx.form, *reg));
+    ctx.set(F::alu_in2, read_register(ctx.form, *reg));
     set_slot(ctx, 1, reg->pair);
   }
 }
 
 void add_address(StepContext& ctx, const Step&) {
   const std::int64_t sum = std::int64_t{ctx.value(F::alu_in1)} + ctx.value(F::alu_in2);
-  ctx.form.set(F::alu_out, hex4_wrapped(sum));
+  ctx.set(F::alu_out, hex4_wrapped(sum));
 }
 
 void read_memory(StepContext& ctx, const Step&) {
@@ -49,13 +43,13 @@ void read_memory(StepContext& ctx, const Step&) {
 
 void write_memory(StepContext& ctx, const Step&) {
   const std::int32_t address = ctx.value(F::e_mar);
-  ctx.form.set(F::e_db, ctx.text(F::e_mdr));
+  ctx.set(F::e_db, ctx.text(F::e_mdr));
   write_memory_cell(ctx, address, ctx.text(F::e_db));
 }
 
 void next_address_first(StepContext& ctx, const Step& s) {
   if (has_base(ctx, s)) {
-    ctx.form.set(F::e_ear, hex4_wrapped(std::int64_t{ctx.value(F::e_ear)} + 1));
+    ctx.set(F::e_ear, hex4_wrapped(std::int64_t{ctx.value(F::e_ear)} + 1));
     animate(ctx, AnimationId::ear2);
   } else {
     const Hex4 next = hex4_wrapped(std::int64_t{to_int(latch(ctx))} + 1);
@@ -65,11 +59,11 @@ void next_address_first(StepContext& ctx, const Step& s) {
   }
 }
 
-void latch_to_mar(StepContext& ctx, const Step&) { ctx.form.set(F::e_mar, latch(ctx)); }
+void latch_to_mar(StepContext& ctx, const Step&) { ctx.set(F::e_mar, latch(ctx)); }
 
 void byte_writeback(StepContext& ctx, const Step& s) {
   if (const RegisterEntry* reg = column_register(ctx, s.column)) {
-    ctx.form.set(reg->field, ctx.text(s.from));
+    ctx.set(reg->field, ctx.text(s.from));
     set_slot(ctx, 1, reg->pair);
   }
 }
@@ -77,10 +71,10 @@ void byte_writeback(StepContext& ctx, const Step& s) {
 void word_writeback(StepContext& ctx, const Step& s) {
   if (const RegisterEntry* reg = column_register(ctx, s.column)) {
     if (reg->low) {
-      ctx.form.set(reg->field, ctx.text(F::e_scr_h));
-      ctx.form.set(*reg->low, ctx.text(F::e_scr_l));
+      ctx.set(reg->field, ctx.text(F::e_scr_h));
+      ctx.set(*reg->low, ctx.text(F::e_scr_l));
     } else {
-      ctx.form.set(reg->field, ctx.text(F::e_scr_h) + ctx.text(F::e_scr_l));
+      ctx.set(reg->field, ctx.text(F::e_scr_h) + ctx.text(F::e_scr_l));
     }
     set_slot(ctx, 1, reg->pair);
   }
@@ -88,7 +82,7 @@ void word_writeback(StepContext& ctx, const Step& s) {
 
 void load_alu_operand(StepContext& ctx, const Step& s) {
   if (const RegisterEntry* reg = column_register(ctx, s.column)) {
-    ctx.form.set(s.to, read_register(ctx.form, *reg));
+    ctx.set(s.to, read_register(ctx.form, *reg));
     set_slot(ctx, 1, reg->pair);
   }
 }
@@ -100,7 +94,6 @@ std::string_view column_high(const StepContext& ctx, const Step& s) {
   return high_chars(ctx.column(s.column));
 }
 std::string_view column_text(const StepContext& ctx, const Step& s) { return ctx.column(s.column); }
-std::string_view fixed_text(const StepContext&, const Step& s) { return s.text; }
 std::string_view form_opcode(const StepContext& ctx, const Step&) {
   return opcode_text(ctx.class_id, ctx.row);
 }

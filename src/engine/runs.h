@@ -29,7 +29,6 @@ void load_alu_operand(StepContext& ctx, const Step& s);    // s.to := register o
 std::string_view column_low(const StepContext& ctx, const Step& s);   // chars 3-4 of s.column
 std::string_view column_high(const StepContext& ctx, const Step& s);  // chars 1-2 of s.column
 std::string_view column_text(const StepContext& ctx, const Step& s);  // s.column as stored
-std::string_view fixed_text(const StepContext& ctx, const Step& s);   // s.text
 // The opcode and the addressing byte the row's instruction form gives.
 std::string_view form_opcode(const StepContext& ctx, const Step& s);
 std::string_view form_modrm(const StepContext& ctx, const Step& s);
@@ -44,90 +43,105 @@ bool short_form(const StepContext& ctx, const Step& s);  // the form without add
 
 using F = FieldId;
 
-constexpr std::array<Step, 3> fetch_address(int k) {
-  return {move(k, F::e_ip, F::e_mar, "mar1"), move(k + 1, F::e_mar, F::e_ab, "address_bus"),
-          step(k + 2, increment_ip, "ip")};
+// clang-format off
+
+constexpr std::array<Step, 3> fetch_address(int k, const RunOptions& o = {}) {
+  return place(std::array{
+      move(k,     F::e_ip,  F::e_mar, "mar1"),
+      move(k + 1, F::e_mar, F::e_ab,  "address_bus"),
+      step(k + 2, increment_ip, "ip")}, o);
 }
 
 // `fetch_address`, the byte of `source` on the data bus, into MDR, into `target`.
-constexpr std::array<Step, 6> byte_fetch(int k, ByteSource source, int column, FieldId target,
-                                         std::string_view target_animation,
-                                         std::string_view text = {}) {
-  return join(fetch_address(k), show(k + 3, source).on(column).fixed(text),
-              move(k + 4, F::e_db, F::e_mdr, "mdr1"),
-              move(k + 5, F::e_mdr, target, target_animation));
+constexpr std::array<Step, 6> byte_fetch(int k, ByteSource source, Column column, FieldId target,
+                                         std::string_view target_animation) {
+  return join(
+      fetch_address(k),
+      show(k + 3, source).on(column),
+      move(k + 4, F::e_db,  F::e_mdr, "mdr1"),
+      move(k + 5, F::e_mdr, target,   target_animation));
 }
 
 // Steps 1-6: the opcode of the row's form.
-constexpr std::array<Step, 6> opcode_fetch() {
-  return byte_fetch(1, form_opcode, 0, F::e_ir1, "ir1");
+constexpr std::array<Step, 6> opcode_fetch(const RunOptions& o = {}) {
+  return place(byte_fetch(1, form_opcode, Column::instr_class, F::e_ir1, "ir1"), o);
 }
 
 // Steps 7-12: the addressing byte of the row's form.
 constexpr std::array<Step, 6> modrm_fetch() {
-  return byte_fetch(7, form_modrm, 0, F::e_ir2, "ir2");
+  return byte_fetch(7, form_modrm, Column::instr_class, F::e_ir2, "ir2");
 }
 
 // The two address bytes of `column`, low byte first, into the address latch.
-constexpr std::array<Step, 12> disp_fetch(int k, int column) {
-  return join(byte_fetch(k, column_low, column, F::e_adr_l, "adr"),
-              byte_fetch(k + 6, column_high, column, F::e_adr_h, "adr"));
+constexpr std::array<Step, 12> disp_fetch(int k, Column column, const RunOptions& o = {}) {
+  return place(join(
+      byte_fetch(k,     column_low,  column, F::e_adr_l, "adr"),
+      byte_fetch(k + 6, column_high, column, F::e_adr_h, "adr")), o);
 }
 
-// An immediate of `column`: the low byte into e_scr_l (and the high byte into e_scr_h).
-constexpr std::array<Step, 6> imm_fetch_byte(int k, int column) {
-  return byte_fetch(k, column_low, column, F::e_scr_l, "scr_l");
-}
-constexpr std::array<Step, 12> imm_fetch_word(int k, int column) {
-  return join(imm_fetch_byte(k, column),
-              byte_fetch(k + 6, column_high, column, F::e_scr_h, "scr_h"));
+// An immediate of `column`: the low byte into e_scr_l and the high byte into e_scr_h.
+constexpr std::array<Step, 12> imm_fetch_word(int k, Column column, const RunOptions& o = {}) {
+  return place(join(
+      byte_fetch(k,     column_low,  column, F::e_scr_l, "scr_l"),
+      byte_fetch(k + 6, column_high, column, F::e_scr_h, "scr_h")), o);
 }
 
 // The effective address of the latch and the base of `base_column` into e_mar; without a
 // base the first step puts the latch into e_mar ("mar2") and presets k+5.
-constexpr std::array<Step, 5> ea_calc(int k, int base_column,
+constexpr std::array<Step, 5> ea_calc(int k, Column base_column, const RunOptions& o = {},
                                       PresetKind no_base_preset = PresetKind::next) {
-  return {step(k, ea_start).on(base_column).when(no_base).preset_kind(no_base_preset, k + 5),
-          step(k + 1, load_base, "alu2").on(base_column), step(k + 2, add_address, "alu_plus"),
-          move(k + 3, F::alu_out, F::e_ear, "ear1"), move(k + 4, F::e_ear, F::e_mar, "mar3")};
+  return place(std::array{
+      step(k, ea_start).on(base_column).when(no_base).preset_kind(no_base_preset, k + 5),
+      step(k + 1, load_base, "alu2").on(base_column),
+      step(k + 2, add_address, "alu_plus"),
+      move(k + 3, F::alu_out, F::e_ear, "ear1"),
+      move(k + 4, F::e_ear,   F::e_mar, "mar3")}, o);
 }
 
-constexpr std::array<Step, 3> mem_read(int k) {
-  return {move(k, F::e_mar, F::e_ab, "address_bus"), step(k + 1, read_memory, "data_bus1"),
-          move(k + 2, F::e_db, F::e_mdr, "mdr1")};
+constexpr std::array<Step, 3> mem_read(int k, const RunOptions& o = {}) {
+  return place(std::array{
+      move(k,     F::e_mar, F::e_ab, "address_bus"),
+      step(k + 1, read_memory, "data_bus1"),
+      move(k + 2, F::e_db,  F::e_mdr, "mdr1")}, o);
 }
 
 // e_mdr already holds the byte.
-constexpr std::array<Step, 2> mem_write(int k) {
-  return {move(k, F::e_mar, F::e_ab, "address_bus"), step(k + 1, write_memory, "data_bus2")};
+constexpr std::array<Step, 2> mem_write(int k, const RunOptions& o = {}) {
+  return place(std::array{
+      move(k,     F::e_mar, F::e_ab, "address_bus"),
+      step(k + 1, write_memory, "data_bus2")}, o);
 }
 // The byte comes from a scratch half first ("mdr3").
-constexpr std::array<Step, 3> mem_write(int k, FieldId scratch) {
-  return {move(k, F::e_mar, F::e_ab, "address_bus"), move(k + 1, scratch, F::e_mdr, "mdr3"),
-          step(k + 2, write_memory, "data_bus2")};
+constexpr std::array<Step, 3> mem_write(int k, FieldId scratch, const RunOptions& o = {}) {
+  return place(std::array{
+      move(k,     F::e_mar, F::e_ab,  "address_bus"),
+      move(k + 1, scratch,  F::e_mdr, "mdr3"),
+      step(k + 2, write_memory, "data_bus2")}, o);
 }
 
 // The address of a word's second byte into e_mar: k increments e_ear ("ear2") or the latch
 // ("adr2"); k+1 (no base) and k+2 (base) move it into e_mar; both go on at k+3.
-constexpr std::array<Step, 3> next_byte_address(int k, int base_column) {
+constexpr std::array<Step, 3> next_byte_address(int k, Column base_column) {
   return {
       step(k, next_address_first).on(base_column).when(has_base).next(k + 2).otherwise_next(k + 1),
       step(k + 1, latch_to_mar, "mar2").guard().next(k + 3),
       move(k + 2, F::e_ear, F::e_mar, "mar3").guard()};
 }
 
+// clang-format on
+
 // The register of `column` := `from` (a byte), or e_scr_h e_scr_l (a word); "reg1"; the end.
-constexpr Step reg_writeback_byte(int k, int column, FieldId from = F::e_mdr) {
+constexpr Step reg_writeback_byte(int k, Column column, FieldId from = F::e_mdr) {
   Step s = step(k, byte_writeback, "reg1").on(column).end();
   s.from = from;
   return s;
 }
-constexpr Step reg_writeback_word(int k, int column) {
+constexpr Step reg_writeback_word(int k, Column column) {
   return step(k, word_writeback, "reg1").on(column).end();
 }
 
 // `input` (alu_in1 or alu_in2) := the register of `column`; slot 1 its pair name; "alu2".
-constexpr Step alu_operand_load(int k, int column, FieldId input) {
+constexpr Step alu_operand_load(int k, Column column, FieldId input) {
   Step s = step(k, load_alu_operand, "alu2").on(column);
   s.to = input;
   return s;

@@ -8,6 +8,10 @@ namespace emu {
 
 std::int32_t StepContext::value(FieldId id) const { return to_int(form.text(id)); }
 
+std::string latch(const StepContext& ctx) {
+  return ctx.text(FieldId::e_adr_h) + ctx.text(FieldId::e_adr_l);
+}
+
 void animate(StepContext& ctx, AnimationId animation) {
   ctx.scratch.animation = animation;
   // Every animation plays from its first tick, even after one that was cut short.
@@ -78,7 +82,7 @@ void clear_flag_marks(StepContext& ctx) {
   for (FieldId id : kMarkedFlags) ctx.form.field(id).font = Colour::normal;
 }
 
-const RegisterEntry* column_register(const StepContext& ctx, int column) {
+const RegisterEntry* column_register(const StepContext& ctx, Column column) {
   return find_register(ctx.column(column));
 }
 

@@ -32,12 +32,16 @@ struct StepContext {
   bool& row_pending;
   CallScratch& scratch;
 
-  const std::string& column(int c) const { return row[static_cast<std::size_t>(c)]; }
+  const std::string& column(Column c) const { return row[c]; }
   const std::string& text(FieldId id) const { return form.text(id); }
   // The field read as a number ("0x" + text); throws ConversionError.
   std::int32_t value(FieldId id) const;
+  // Every write of a field goes through here (and TForm1::set).
   void set(FieldId id, std::string_view text) { form.set(id, text); }
 };
+
+// The address latch: e_adr_h joined with e_adr_l.
+std::string latch(const StepContext& ctx);
 
 // Slot 0 := name, and Timer1 plays it from its first tick.
 void animate(StepContext& ctx, AnimationId animation);
@@ -81,6 +85,6 @@ void mark_changed_flags(StepContext& ctx, const FlagSnapshot& before);
 void clear_flag_marks(StepContext& ctx);
 
 // The register named by a column of the row, or nullptr.
-const RegisterEntry* column_register(const StepContext& ctx, int column);
+const RegisterEntry* column_register(const StepContext& ctx, Column column);
 
 }  // namespace emu

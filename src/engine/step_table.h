@@ -7,11 +7,11 @@
 // test, built with `join(...)` from single rows and from the shared runs of runs.h:
 //
 //   constexpr auto kMov9 = join(
-//       opcode_fetch(mov9_opcode),                          // 1-6
-//       fetch_address(7),                                   // 7-9
-//       show(10, column_low).on(Column::operand2),          // e_db := chars 3-4 of column 3
+//       opcode_fetch(),                                // 1-6
+//       fetch_address(7),                              // 7-9
+//       show(10, column_low).on(op2),                  // e_db := chars 3-4 of column 3
 //       move(11, F::e_db, F::e_mdr, "mdr1"),
-//       reg_writeback_byte(12, Column::operand1, F::e_mdr)); // "reg1", instr_end
+//       reg_writeback_byte(12, op1));                  // "reg1", instr_end
 //   static_assert(well_formed(kMov9) && last_step(kMov9) == 12);
 //
 // A row says:
@@ -25,8 +25,11 @@
 //   presets    `.now(j)` / `.next(j)`; `.when(test).next(j).otherwise_now(k)` picks by a
 //              path test; `.end()` runs instr_end after the action.
 // Operands the shared actions read sit in the row too: `.on(column)` (a column of the
-// program row), `from`/`to` fields, `source` (a ByteSource) and `text` (a fixed byte text).
-// Runs can be adjusted in place: `guard_at(run, n)`, `edit(run, n, [](Step s) { ... })`.
+// program row), `from`/`to` fields, `source` (a ByteSource) and `constant` (a value the
+// action loads).
+// A class places a shared run with the few changes it needs, by step number:
+//   mem_write(48, F::e_scr_h, {.guarded = {48, 50}, .ends = 50})
+//   opcode_fetch({.branch = {.at = 6, .when = short_form, .next = 13}})
 //
 // The sequencer (sequencer.cpp) runs the rows of the block in order: a row runs when
 // `micro_step` equals its number (and, if guarded, `step_hold` is false); after the action
@@ -36,12 +39,14 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
 #include "machine/animation_id.h"
 #include "machine/fields.h"
+#include "machine/instr_table.h"
 
 namespace emu {
 
@@ -70,11 +75,11 @@ struct Step {
   AnimationId animation = AnimationId::none;
 
   // Operands of the shared actions.
-  int column = 0;
+  Column column = Column::instr_class;
   FieldId from = FieldId::e_a_h;
   FieldId to = FieldId::e_a_h;
   ByteSource source = nullptr;
-  std::string_view text{};
+  std::string_view constant{};  // a value the action loads (INC and DEC's one)
 
   // `preset` applies when `test` holds (always when there is none), `otherwise` when not.
   StepTest test = nullptr;
@@ -91,14 +96,9 @@ struct Step {
     s.ends = true;
     return s;
   }
-  constexpr Step on(int c) const {
+  constexpr Step on(Column c) const {
     Step s = *this;
     s.column = c;
-    return s;
-  }
-  constexpr Step fixed(std::string_view t) const {
-    Step s = *this;
-    s.text = t;
     return s;
   }
   constexpr Step when(StepTest t) const {
@@ -175,22 +175,37 @@ constexpr auto join(const Parts&... parts) {
   return out;
 }
 
-// Applies `f` to the row numbered `number` of a run.
-template <std::size_t N, class F>
-constexpr std::array<Step, N> edit(std::array<Step, N> run, int number, F f) {
-  for (Step& s : run)
-    if (s.number == number) s = f(s);
+// ---- Placing a shared run: the changes a class makes to it, by step number ----
+
+// A preset out of one row of a run, next call: always, or when `when` holds.
+struct Branch {
+  int at = 0;
+  StepTest when = nullptr;
+  int next = 0;
+};
+
+struct RunOptions {
+  std::array<int, 2> guarded{};  // rows that are preset-next targets
+  int ends = 0;                  // the row that ends the instruction
+  Branch branch{};
+  // Takes the place of the last row's action. (An optional: a function pointer compared
+  // with null is no constant expression under the sanitizers.)
+  std::optional<StepAction> last_action{};
+};
+
+template <std::size_t N>
+constexpr std::array<Step, N> place(std::array<Step, N> run, const RunOptions& o) {
+  for (Step& s : run) {
+    for (int g : o.guarded)
+      if (g != 0 && s.number == g) s.guarded = true;
+    if (o.ends != 0 && s.number == o.ends) s.ends = true;
+    if (o.branch.at != 0 && s.number == o.branch.at) {
+      s.test = o.branch.when;
+      s.preset = {PresetKind::next, o.branch.next};
+    }
+  }
+  if (o.last_action) run[N - 1].action = *o.last_action;
   return run;
-}
-
-template <std::size_t N>
-constexpr std::array<Step, N> guard_at(std::array<Step, N> run, int number) {
-  return edit(run, number, [](Step s) { return s.guard(); });
-}
-
-template <std::size_t N>
-constexpr std::array<Step, N> end_at(std::array<Step, N> run, int number) {
-  return edit(run, number, [](Step s) { return s.end(); });
 }
 
 // ---- Checks for static_assert ----

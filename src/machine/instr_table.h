@@ -10,16 +10,10 @@ namespace emu {
 
 inline constexpr int kTableRows = 100;
 
-enum Column : int {
-  instr_class = 0,
-  operand1 = 1,
-  base1 = 2,
-  operand2 = 3,
-  base2 = 4,
-  size_prefix = 5,
-  mnemonic = 6,
-};
-inline constexpr int kColumnCount = 7;
+// The columns of a row: the class text, the first operand and its base register, the
+// second operand and its base, the size prefix ("BY" or "WO") and the mnemonic.
+enum class Column : std::uint8_t { instr_class, op1, base1, op2, base2, size_prefix, mnemonic };
+inline constexpr std::size_t kColumnCount = 7;
 
 // clang-format off
 enum class ClassId : std::uint8_t {
@@ -41,6 +35,8 @@ struct InstrRow {
   // row written by hand leaves it none, and the class text is read instead.
   ClassId class_id = ClassId::none;
 
+  std::string& operator[](Column c) { return columns[static_cast<std::size_t>(c)]; }
+  const std::string& operator[](Column c) const { return columns[static_cast<std::size_t>(c)]; }
   std::string& operator[](std::size_t c) { return columns[c]; }
   const std::string& operator[](std::size_t c) const { return columns[c]; }
   auto begin() const { return columns.begin(); }

@@ -132,8 +132,8 @@ struct RegisterAndBase {
 };
 RegisterAndBase register_and_base(const InstructionForm& form, const InstrRow& row) {
   if (form.first == Operand::mem || form.first == Operand::sized_mem)
-    return {row[operand2], row[base1], is_word(form.second)};
-  return {row[operand1], row[base2], is_word(form.first)};
+    return {row[Column::op2], row[Column::base1], is_word(form.second)};
+  return {row[Column::op1], row[Column::base2], is_word(form.first)};
 }
 
 std::string_view byte(int value) { return byte_text(static_cast<std::uint8_t>(value)); }
@@ -192,7 +192,7 @@ bool is_short_form(ClassId id, const InstrRow& row) {
       return rb.reg == (rb.word ? "AX" : "AL") && rb.base.empty();
     }
     case ShortForm::accumulator:
-      return row[operand1] == (is_word(form->first) ? "AX" : "AL");
+      return row[Column::op1] == (is_word(form->first) ? "AX" : "AL");
   }
   return false;
 }
@@ -200,7 +200,7 @@ bool is_short_form(ClassId id, const InstrRow& row) {
 std::string_view opcode_text(ClassId id, const InstrRow& row) {
   const InstructionForm* form = find_form(id);
   if (form == nullptr) return {};
-  const int op = alu_operation(form->family, row[mnemonic]);
+  const int op = alu_operation(form->family, row[Column::mnemonic]);
   switch (form->opcode) {
     case OpcodeRule::fixed:
       return byte(form->code);
@@ -211,15 +211,15 @@ std::string_view opcode_text(ClassId id, const InstrRow& row) {
     case OpcodeRule::operation_short:
       return byte(is_short_form(id, row) ? form->short_code + 8 * op : form->code);
     case OpcodeRule::sized:
-      if (row[size_prefix] == "BY") return byte(form->code);
-      if (row[size_prefix] == "WO") return byte(form->code + 1);
+      if (row[Column::size_prefix] == "BY") return byte(form->code);
+      if (row[Column::size_prefix] == "WO") return byte(form->code + 1);
       return {};
     case OpcodeRule::plus_register: {
-      const auto code = register_code(row[operand1], is_word(form->first));
+      const auto code = register_code(row[Column::op1], is_word(form->first));
       return code ? byte(form->code + *code) : std::string_view{};
     }
     case OpcodeRule::flag_mnemonic: {
-      const std::string& m = row[mnemonic];
+      const std::string& m = row[Column::mnemonic];
       return m == "CLC" ? "F8" : m == "STC" ? "F9" : m == "CMC" ? "F5" : std::string_view{};
     }
   }
@@ -230,7 +230,7 @@ std::string_view modrm_text(ClassId id, const InstrRow& row) {
   const InstructionForm* form = find_form(id);
   if (form == nullptr || is_short_form(id, row)) return {};
   const int reg_field = form->reg_field == kOperationField
-                            ? alu_operation(form->family, row[mnemonic])
+                            ? alu_operation(form->family, row[Column::mnemonic])
                             : form->reg_field;
   switch (form->modrm) {
     case ModrmRule::none:
@@ -243,16 +243,16 @@ std::string_view modrm_text(ClassId id, const InstrRow& row) {
     }
     case ModrmRule::register_pair: {
       const bool word = is_word(form->first);
-      const auto reg = register_code(row[operand1], word);
-      const auto rm = register_code(row[operand2], word);
+      const auto reg = register_code(row[Column::op1], word);
+      const auto rm = register_code(row[Column::op2], word);
       return reg && rm ? byte(0xC0 | *reg << 3 | *rm) : std::string_view{};
     }
     case ModrmRule::group_memory: {
-      const auto mod_rm = memory_mod_rm(row[base1]);
+      const auto mod_rm = memory_mod_rm(row[Column::base1]);
       return mod_rm ? byte(*mod_rm | reg_field << 3) : std::string_view{};
     }
     case ModrmRule::group_register: {
-      const auto rm = register_code(row[operand1], is_word(form->first));
+      const auto rm = register_code(row[Column::op1], is_word(form->first));
       return rm ? byte(0xC0 | reg_field << 3 | *rm) : std::string_view{};
     }
   }
@@ -277,7 +277,7 @@ int instruction_length(ClassId id, const InstrRow& row) {
       length += 2;
       break;
     case Immediate::sized:
-      length += row[size_prefix] == "BY" ? 1 : 2;
+      length += row[Column::size_prefix] == "BY" ? 1 : 2;
       break;
   }
   return length;

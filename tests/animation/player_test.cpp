@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/sequences.h"
+#include "support/recording_host.h"
 
 namespace emu {
 namespace {
@@ -54,7 +55,7 @@ class AnimationTest : public ::testing::Test {
 
   TForm1& form() { return emu.form1; }
 
-  NullHost host;
+  test::RecordingHost host;
   Emulator emu;
 };
 
@@ -299,21 +300,6 @@ TEST_F(AnimationTest, TheCountStopsAtItsLargestValue) {
   form().Timer1.tag = -5;
   tick();
   EXPECT_EQ(form().Timer1.tag, 1);
-}
-
-TEST(AnimationTable, NamesInOrderWithTheirFinalTicks) {
-  const std::pair<std::string_view, int> expected[] = {
-      {"data_bus1", 5}, {"data_bus2", 9}, {"mar1", 11}, {"address_bus", 9}, {"ip", 9},
-      {"ir1", 10},      {"ir2", 10},      {"adr", 10},  {"adr2", 7},        {"mar2", 11},
-      {"mar3", 11},     {"ear1", 9},      {"ear2", 7},  {"alu_plus", 12},   {"alu_minus", 12},
-      {"flag_reg2", 8}, {"mdr1", 9},      {"mdr2", 10}, {"mdr3", 8},        {"reg2", 9},
-      {"reg1", 6},      {"alu2", 11},     {"alu1", 8},  {"scr_l", 8},       {"scr_h", 8}};
-  const auto table = animations();
-  ASSERT_EQ(table.size(), std::size(expected));
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    EXPECT_EQ(table[i].name, expected[i].first);
-    EXPECT_EQ(table[i].final_tick, expected[i].second) << expected[i].first;
-  }
 }
 
 // Every animation, with every slot text that selects something different, ends on its final

@@ -75,10 +75,10 @@ TEST_F(LineAssembler, EveryKeyReadsTheCaretLineAddress) {
 TEST_F(LineAssembler, JumpsMeasureTheirReachFromTheirOwnLine) {
   line("JE 0181");  // at 0100: 129 ahead
   line("JMP 0182");
-  EXPECT_EQ(row(0)[instr_class], "JE");
-  EXPECT_EQ(row(1)[instr_class], "JMP1");  // at 0102: 128 ahead
-  line("JE 0185");                         // at 0104: 129 ahead
-  EXPECT_EQ(row(2)[instr_class], "JE");
+  EXPECT_EQ(row(0)[Column::instr_class], "JE");
+  EXPECT_EQ(row(1)[Column::instr_class], "JMP1");  // at 0102: 128 ahead
+  line("JE 0185");                                 // at 0104: 129 ahead
+  EXPECT_EQ(row(2)[Column::instr_class], "JE");
   line("JE 0189");  // at 0106: 131 ahead
   EXPECT_EQ(host.alerts, std::vector<AlertKind>{AlertKind::syntax});
   EXPECT_EQ(memo1()[3], "");
@@ -128,7 +128,7 @@ TEST_F(LineAssembler, ALineThatNoLongerMatchesLosesItsClassAndTheAddressesClose)
   EXPECT_EQ(host.alerts.size(), 1u);
   EXPECT_EQ(memo1(), (Lines{"", "CLC", ""}));
   EXPECT_EQ(row(0), InstrRow{});
-  EXPECT_EQ(row(1)[instr_class], "CLC");
+  EXPECT_EQ(row(1)[Column::instr_class], "CLC");
   EXPECT_EQ(memo2(), (Lines{"0100", "0100", "0101"}));
   EXPECT_EQ(caret(), 0);
 }
@@ -141,10 +141,10 @@ TEST_F(LineAssembler, EditingAMiddleLineMovesTheAddressesBelowIt) {
   // Enter opens an empty line below the mended line; rows follow their lines.
   EXPECT_EQ(memo1(), (Lines{"MOV AL,7", "", "CLC", "INC AX", ""}));
   EXPECT_EQ(memo2(), (Lines{"0100", "0102", "0102", "0103", "0104"}));
-  EXPECT_EQ(row(0)[instr_class], "MOV_9");
+  EXPECT_EQ(row(0)[Column::instr_class], "MOV_9");
   EXPECT_EQ(row(1), InstrRow{});
-  EXPECT_EQ(row(2)[instr_class], "CLC");
-  EXPECT_EQ(row(3)[instr_class], "INC_1");
+  EXPECT_EQ(row(2)[Column::instr_class], "CLC");
+  EXPECT_EQ(row(3)[Column::instr_class], "INC_1");
   EXPECT_EQ(caret(), 1);
   EXPECT_TRUE(host.alerts.empty());
 }
@@ -159,15 +159,15 @@ TEST_F(LineAssembler, ABlankMiddleLineIsFilledInPlace) {
   line("INC BL");
   EXPECT_EQ(memo1(), (Lines{"MOV AX,1234", "INC BL", "", "CLC", ""}));
   EXPECT_EQ(memo2(), (Lines{"0100", "0103", "0105", "0105", "0106"}));
-  EXPECT_EQ(row(1)[instr_class], "INC_2");
-  EXPECT_EQ(row(3)[instr_class], "CLC");
+  EXPECT_EQ(row(1)[Column::instr_class], "INC_2");
+  EXPECT_EQ(row(3)[Column::instr_class], "CLC");
   EXPECT_EQ(caret(), 2);
 }
 
 TEST_F(LineAssembler, AJmpBelowAnEditBecomesNearWhenItsTargetFallsBehind) {
   line("CLC");
   line("JMP 0083");  // at 0101: 126 back, short
-  EXPECT_EQ(row(1)[instr_class], "JMP1");
+  EXPECT_EQ(row(1)[Column::instr_class], "JMP1");
   reenter(0, "MOV AX,1234");
   EXPECT_EQ(memo2(), (Lines{"0100", "0103", "0103", "0106"}));
   EXPECT_EQ(row(2), (InstrRow{"JMP2", "0083", "", "", "", "", "JMP"}));
@@ -184,7 +184,7 @@ TEST_F(LineAssembler, AConditionalJumpPushedOutOfReachIsMarkedWithoutAnAlert) {
   EXPECT_EQ(row(2), InstrRow{});
   EXPECT_TRUE(emu.form1.refused_lines[2]);
   EXPECT_EQ(memo2(), (Lines{"0100", "0103", "0103", "0103", "0104"}));
-  EXPECT_EQ(row(3)[instr_class], "CLC");
+  EXPECT_EQ(row(3)[Column::instr_class], "CLC");
 
   editor_set_caret(emu, 2);  // entered again: refused as the caret line
   editor_enter(emu);
@@ -214,7 +214,7 @@ TEST_F(LineAssembler, RowsFollowTheirLinesWhenALineOpensAboveThem) {
   EXPECT_EQ(memo1(), (Lines{"MOV AX,1234", "", "", "JE 0083", "STC", ""}));
   EXPECT_TRUE(emu.form1.refused_lines[3]);
   EXPECT_FALSE(emu.form1.refused_lines[2]);
-  EXPECT_EQ(row(4)[mnemonic], "STC");
+  EXPECT_EQ(row(4)[Column::mnemonic], "STC");
 }
 
 TEST_F(LineAssembler, EnterOnLineHundredIsRefused) {
@@ -227,7 +227,7 @@ TEST_F(LineAssembler, EnterOnLineHundredIsRefused) {
   EXPECT_EQ(memo1().size(), 101u);
   EXPECT_EQ(memo1()[100], "");
   EXPECT_EQ(caret(), 100);
-  EXPECT_EQ(row(99)[instr_class], "CLC");
+  EXPECT_EQ(row(99)[Column::instr_class], "CLC");
 }
 
 TEST_F(LineAssembler, AnEditInAFullTablePushesTheLastRowOut) {
@@ -235,7 +235,7 @@ TEST_F(LineAssembler, AnEditInAFullTablePushesTheLastRowOut) {
   reenter(50, "INC AL");
   EXPECT_EQ(memo1().size(), 102u);
   EXPECT_EQ(row(51), InstrRow{});
-  EXPECT_EQ(row(99)[instr_class], "CLC");
+  EXPECT_EQ(row(99)[Column::instr_class], "CLC");
   EXPECT_EQ(memo2().size(), 102u);
   EXPECT_EQ(memo2()[100], "0164");  // lines beyond the table add nothing
 }
@@ -247,7 +247,7 @@ TEST_F(LineAssembler, AnErasedLineLeavesNoInstructionBehind) {
   editor_erase(emu);  // no Enter: the step handler must not find MOV_6 any more
   EXPECT_EQ(row(0), InstrRow{});
   EXPECT_TRUE(host.alerts.empty());
-  EXPECT_EQ(row(1)[instr_class], "CLC");
+  EXPECT_EQ(row(1)[Column::instr_class], "CLC");
   EXPECT_EQ(memo2(), (Lines{"0100", "0100", "0101"}));
 }
 
@@ -287,7 +287,7 @@ TEST_F(LineAssembler, RowsFollowTheirLinesThroughEditsMadeInTheEditor) {
     line("STC");
     editor_replace_lines(emu, c.lines, 0);
     EXPECT_EQ(memo1(), c.lines);
-    for (int r = 0; r < 4; ++r) EXPECT_EQ(row(r)[instr_class], c.classes[r]) << "row " << r;
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(row(r)[Column::instr_class], c.classes[r]) << "row " << r;
     EXPECT_EQ(memo2(), c.addresses);
   }
   EXPECT_TRUE(host.alerts.empty());

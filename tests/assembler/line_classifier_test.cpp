@@ -11,7 +11,7 @@ namespace {
 struct AcceptedCase {
   std::string line;
   std::int32_t address;
-  InstrRow row;  // class, operand1, base1, operand2, base2, size_prefix, mnemonic
+  InstrRow row;  // instr_class, op1, base1, op2, base2, size_prefix, mnemonic
   int length;
 };
 
@@ -194,9 +194,9 @@ TEST(SplitLine, TakesTheFirstSpaceAndTheFirstComma) {
 TEST(FitJump, ChoosesShortOrNearAndDropsConditionalsOutOfReach) {
   InstrRow jmp = classify_line("JMP 0181", 0x100).row;
   EXPECT_TRUE(fit_jump(jmp, 0xFF));  // 130 bytes ahead
-  EXPECT_EQ(jmp[instr_class], "JMP2");
+  EXPECT_EQ(jmp[Column::instr_class], "JMP2");
   EXPECT_TRUE(fit_jump(jmp, 0x100));
-  EXPECT_EQ(jmp[instr_class], "JMP1");
+  EXPECT_EQ(jmp[Column::instr_class], "JMP1");
 
   InstrRow je = classify_line("JE 0181", 0x100).row;
   EXPECT_TRUE(fit_jump(je, 0x100));
@@ -206,7 +206,7 @@ TEST(FitJump, ChoosesShortOrNearAndDropsConditionalsOutOfReach) {
 
   InstrRow mov = classify_line("MOV AX,1234", 0x100).row;
   EXPECT_TRUE(fit_jump(mov, 0x9000));
-  EXPECT_EQ(mov[instr_class], "MOV_6");
+  EXPECT_EQ(mov[Column::instr_class], "MOV_6");
 }
 
 TEST(RowLength, IsZeroForARowWithoutAClass) {
@@ -228,7 +228,7 @@ TEST(ClassifyLine, AnyLineGivesAVerdictWithoutThrowing) {
     ASSERT_NO_THROW(result = classify_line(line, static_cast<std::int32_t>(random() % 0x10000)))
         << line;
     if (result.verdict == Verdict::accepted) {
-      EXPECT_FALSE(result.row[instr_class].empty()) << line;
+      EXPECT_FALSE(result.row[Column::instr_class].empty()) << line;
       EXPECT_GT(result.length, 0) << line;
     }
   }

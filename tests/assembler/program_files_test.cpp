@@ -181,7 +181,7 @@ TEST_P(OpenedFiles, LoadAndClassifyEveryLine) {
   EXPECT_EQ(memo1(), c.memo1);
   EXPECT_EQ(memo2(), c.memo2);
   for (std::size_t i = 0; i < c.classes.size(); ++i)
-    EXPECT_EQ(row(static_cast<int>(i))[instr_class], c.classes[i]) << "row " << i;
+    EXPECT_EQ(row(static_cast<int>(i))[Column::instr_class], c.classes[i]) << "row " << i;
   EXPECT_EQ(row(static_cast<int>(c.classes.size())), InstrRow{});
   EXPECT_TRUE(emu.form1.Memo1.read_only);
   EXPECT_TRUE(host.alerts.empty());
@@ -263,7 +263,7 @@ TEST_F(ProgramFiles, OpenLoadsTheFirstHundredLinesAndSaysSo) {
   open_bytes(bytes);
   EXPECT_EQ(memo1().size(), 100u);
   EXPECT_EQ(memo2().back(), "0163");
-  EXPECT_EQ(row(99)[instr_class], "CLC");
+  EXPECT_EQ(row(99)[Column::instr_class], "CLC");
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
@@ -307,8 +307,8 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
 }
 
 TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
-  emu.form1.instr_table[99][instr_class] = "CLC";
-  emu.form1.instr_table[20][operand1] = "AX";
+  emu.form1.instr_table[99][Column::instr_class] = "CLC";
+  emu.form1.instr_table[20][Column::op1] = "AX";
   emu.form1.refused_lines[5] = true;
   emu.form1.step_hold = true;
   New1Click(emu);

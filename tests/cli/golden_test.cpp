@@ -3,41 +3,31 @@
 // differing one gets a .ACTUAL file beside it to compare.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
-#include "cli/session.h"
 #include "machine/cp1253.h"
+#include "support/cli_run.h"
 
-namespace emu {
+namespace emu::test {
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path kSessions = EMU8088_SESSIONS;
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
+// Scripts name their files relative to a scratch folder of their own.
 std::string replay(const fs::path& script) {
-  std::ifstream in(script, std::ios::binary);
-  std::ostringstream out, err;
-  // Scripts name their files relative to the sessions folder's scratch directory.
-  const fs::path scratch = fs::temp_directory_path() / ("emu8088-" + script.stem().string());
+  const fs::path scratch = fs::temp_directory_path() /
+                           ("emu8088-" + script.stem().string() + "-" + std::to_string(::getpid()));
   fs::remove_all(scratch);
   fs::create_directories(scratch);
-  const fs::path before = fs::current_path();
-  fs::current_path(scratch);
-  const int status = cli::run_script(in, out, err);
-  fs::current_path(before);
+  const CliRun run = run_cli(script.string(), scratch);
   fs::remove_all(scratch);
-  return out.str() + "--- exit " + std::to_string(status) + "\n" + err.str();
+  return run.out + "--- exit " + std::to_string(run.status) + "\n" + run.err;
 }
 
 bool is_utf8(std::string_view text) {
@@ -57,7 +47,7 @@ TEST_P(Session, PrintsItsGoldenOutput) {
     FAIL() << "wrote the missing golden file " << golden;
   }
   EXPECT_TRUE(is_utf8(actual)) << "the output is not UTF-8";
-  const std::string expected = read_file(golden);
+  const std::string expected = file_text(golden);
   if (actual != expected) std::ofstream(golden.string() + ".ACTUAL", std::ios::binary) << actual;
   EXPECT_EQ(actual, expected);
 }
@@ -79,4 +69,4 @@ INSTANTIATE_TEST_SUITE_P(Golden, Session, ::testing::ValuesIn(session_names()),
                          });
 
 }  // namespace
-}  // namespace emu
+}  // namespace emu::test

@@ -1,43 +1,15 @@
 // The driver's SCRIPT argument: a script that cannot be read replays nothing and says why.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
-namespace emu {
+#include "support/cli_run.h"
+
+namespace emu::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int status = -1;
-  std::string out, err;
-};
-
-CliRun run_cli(const std::string& script) {
-  const fs::path dir = fs::temp_directory_path() / "emu8088-script-file";
-  fs::create_directories(dir);
-  const fs::path out = dir / "out", err = dir / "err";
-  const std::string command = std::string("'") + EMU8088_CLI + "' '" + script + "' >'" +
-                              out.string() + "' 2>'" + err.string() + "'";
-  CliRun run;
-  const int raw = std::system(command.c_str());
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  const auto read = [](const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  };
-  run.out = read(out);
-  run.err = read(err);
-  fs::remove_all(dir);
-  return run;
-}
 
 TEST(ScriptFile, ThatCannotBeReadExitsTwoWithTheReason) {
   const fs::path folder = fs::temp_directory_path() / "emu8088-a-folder";
@@ -49,7 +21,7 @@ TEST(ScriptFile, ThatCannotBeReadExitsTwoWithTheReason) {
       {(folder / "missing.emu").string(), "No such file or directory"},
   };
   for (const auto& c : cases) {
-    const CliRun run = run_cli(c.path);
+    const CliRun run = run_cli(c.path, folder);
     EXPECT_EQ(run.status, 2) << c.path;
     EXPECT_EQ(run.out, "") << c.path;
     EXPECT_EQ(run.err, "emu8088-cli: cannot read " + c.path + ": " + c.reason + "\n");
@@ -58,4 +30,4 @@ TEST(ScriptFile, ThatCannotBeReadExitsTwoWithTheReason) {
 }
 
 }  // namespace
-}  // namespace emu
+}  // namespace emu::test

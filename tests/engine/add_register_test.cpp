@@ -5,41 +5,10 @@ namespace {
 
 using F = FieldId;
 
-TEST_P(RegisterArithmetic, AdditionLeavesTheResultAndTheFlags) {
-  const RegisterCase& c = GetParam();
-  write(c.src, c.src_value);
-  write(c.dest, c.dest_value);
-  set_flags(c.flags_before);
-  run(row_of(c.cls, c.dest, "", c.src, "", "", c.mnemonic));
-  EXPECT_EQ(text(F::alu_out), c.alu_out);
-  EXPECT_EQ(flags(), c.flags_after) << "carry, zero, sign, overflow";
-  EXPECT_EQ(read(c.dest), c.dest_after);
-  EXPECT_FALSE(any_flag_red());
-}
-
-// clang-format off
-const RegisterCase kAdditions[] = {
-    // class    op     dest  src   dest    src     CZSO    alu_out  CZSO    dest after
-    {"ADD_8", "ADD", "AL", "BL", "7F",   "01",   "0000", "80",   "0011", "80"},
-    {"ADD_8", "ADD", "AL", "BL", "FF",   "01",   "0000", "00",   "1100", "00"},
-    {"ADD_8", "ADD", "AL", "BL", "80",   "80",   "0000", "00",   "1101", "00"},
-    {"ADD_8", "ADD", "AL", "BL", "80",   "7F",   "1000", "FF",   "0010", "FF"},
-    {"ADD_8", "ADC", "AL", "BL", "80",   "7F",   "1000", "00",   "1100", "00"},
-    {"ADD_8", "ADD", "CH", "DL", "01",   "02",   "0011", "03",   "0000", "03"},
-    {"ADD_4", "ADD", "AX", "BX", "8000", "7FFF", "0000", "FFFF", "0010", "FFFF"},
-    {"ADD_4", "ADD", "AX", "BX", "FFFF", "0001", "0000", "0000", "1100", "0000"},
-    {"ADD_4", "ADC", "AX", "BX", "FFFF", "0000", "1000", "0000", "1100", "0000"},
-    {"ADD_4", "ADD", "AX", "AX", "4000", "4000", "0000", "8000", "0011", "8000"},
-    {"ADD_4", "ADC", "SP", "BP", "0001", "0002", "0000", "0003", "0000", "0003"},
-};
-// clang-format on
-
-INSTANTIATE_TEST_SUITE_P(Add, RegisterArithmetic, ::testing::ValuesIn(kAdditions));
-
 class Addition : public ArithmeticTest {};
 
 TEST_F(Addition, OverflowAndSignStayRedUntilTheLastStep) {
-  load_line(row_of("ADD_8", "AL", "", "BL", "", "", "ADD"));
+  load_line("ADD AL,BL");
   set(F::e_a_l, "7F");
   set(F::e_b_l, "01");
   run_to(15);
@@ -61,7 +30,7 @@ TEST_F(Addition, OverflowAndSignStayRedUntilTheLastStep) {
 }
 
 TEST_F(Addition, ImmediateToRegister) {
-  load_line(row_of("ADD_9", "CH", "", "0012", "", "", "ADD"));
+  load_line("ADD CH,12");
   set(F::e_c_h, "01");
   std::vector<TraceRow> trace = run_instruction();
   EXPECT_EQ(fetched_bytes(trace), (std::vector<std::string>{"80", "C5", "12"}));
@@ -69,7 +38,7 @@ TEST_F(Addition, ImmediateToRegister) {
   EXPECT_EQ(text(F::e_c_h), "13");
 
   f().current_line = 0;
-  load_line(row_of("ADD_6", "AX", "", "0005", "", "", "ADD"));
+  load_line("ADD AX,0005");
   set(F::e_a_h, "00");
   set(F::e_a_l, "FB");
   trace = run_instruction();
@@ -79,7 +48,7 @@ TEST_F(Addition, ImmediateToRegister) {
 }
 
 TEST_F(Addition, ByteRegisterPlusMemory) {
-  load_line(row_of("ADD_1", "AL", "", "0200", "", "", "ADD"));
+  load_line("ADD AL,[0200]");
   set(F::e_a_l, "10");
   cell(0x0200) = "05";
   const std::vector<TraceRow> trace = run_instruction();
@@ -88,7 +57,7 @@ TEST_F(Addition, ByteRegisterPlusMemory) {
   EXPECT_EQ(text(F::e_a_l), "15");
 
   f().current_line = 0;
-  load_line(row_of("ADD_1", "AL", "", "0010", "BX", "", "ADD"));
+  load_line("ADD AL,[0010+BX]");
   set(F::e_b_h, "02");
   set(F::e_b_l, "00");
   cell(0x0210) = "01";
@@ -106,7 +75,7 @@ TEST_F(Addition, ByteRegisterPlusMemory) {
 }
 
 TEST_F(Addition, WordRegisterPlusMemory) {
-  load_line(row_of("ADD_2", "AX", "", "0300", "", "", "ADD"));
+  load_line("ADD AX,[0300]");
   set(F::e_a_h, "00");
   set(F::e_a_l, "01");
   cell(0x0300) = "34";
@@ -121,7 +90,7 @@ TEST_F(Addition, WordRegisterPlusMemory) {
 }
 
 TEST_F(Addition, MemoryWordPlusRegisterWritesLowThenHigh) {
-  load_line(row_of("ADD_3", "0400", "", "BX", "", "", "ADD"));
+  load_line("ADD [0400],BX");
   set(F::e_b_h, "01");
   set(F::e_b_l, "01");
   cell(0x0400) = "FF";
@@ -137,7 +106,7 @@ TEST_F(Addition, MemoryWordPlusRegisterWritesLowThenHigh) {
 }
 
 TEST_F(Addition, BasedWordWriteFormsTheAddressAgainThroughTheAlu) {
-  load_line(row_of("ADD_3", "0400", "DI", "BX", "", "", "ADD"));
+  load_line("ADD [0400+DI],BX");
   set(F::e_di, "0010");
   set(F::e_b_h, "00");
   set(F::e_b_l, "02");
@@ -163,7 +132,7 @@ TEST_F(Addition, MemoryBytePlusRegister) {
   const Case cases[] = {{"ADD", "1", "00", "1101"}, {"ADC", "1", "01", "1001"}};
   for (const Case& c : cases) {
     f().current_line = 0;
-    load_line(row_of("ADD_7", "0500", "", "AL", "", "", c.mnemonic));
+    load_line(std::string(c.mnemonic) + " [0500],AL");
     set(F::e_a_l, "80");
     set(F::carry, c.carry_in);
     cell(0x0500) = "80";
@@ -176,7 +145,7 @@ TEST_F(Addition, MemoryBytePlusRegister) {
 }
 
 TEST_F(Addition, ByteImmediateToMemoryAlongItsPath) {
-  load_line(row_of("ADD_5", "0200", "", "7", "", "BY", "ADD"));
+  load_line("ADD BY[0200],7");
   cell(0x0200) = "10";
   std::vector<TraceRow> trace = run_to(29);
   EXPECT_EQ(fetched_bytes(trace), (std::vector<std::string>{"80", "06", "00", "02", "7"}));
@@ -203,7 +172,7 @@ TEST_F(Addition, ByteImmediateToMemoryAlongItsPath) {
 }
 
 TEST_F(Addition, ByteImmediateToBasedMemory) {
-  load_line(row_of("ADD_5", "0010", "SI", "FF", "", "BY", "ADD"));
+  load_line("ADD BY[0010+SI],FF");
   set(F::e_si, "0100");
   cell(0x0110) = "01";
   run_to(41);
@@ -216,7 +185,7 @@ TEST_F(Addition, ByteImmediateToBasedMemory) {
 }
 
 TEST_F(Addition, WordImmediateWithCarryToBasedMemory) {
-  load_line(row_of("ADD_5", "0300", "BX", "1234", "", "WO", "ADC"));
+  load_line("ADC WO[0300+BX],1234");
   set(F::e_b_h, "00");
   set(F::e_b_l, "00");
   set(F::carry, "1");
@@ -232,7 +201,7 @@ TEST_F(Addition, WordImmediateWithCarryToBasedMemory) {
 }
 
 TEST_F(Addition, AddressesWrapTo16Bits) {
-  load_line(row_of("ADD_5", "FFFF", "", "0001", "", "WO", "ADD"));
+  load_line("ADD WO[FFFF],0001");
   cell(0xFFFF) = "FF";
   cell(0x0000) = "00";
   run_instruction();
@@ -241,7 +210,7 @@ TEST_F(Addition, AddressesWrapTo16Bits) {
   EXPECT_EQ(text(F::e_adr_h) + text(F::e_adr_l), "0000");
 
   f().current_line = 0;
-  load_line(row_of("ADD_3", "FFF0", "SI", "AX", "", "", "ADD"));
+  load_line("ADD [FFF0+SI],AX");
   set(F::e_si, "000F");
   set(F::e_a_h, "00");
   set(F::e_a_l, "01");

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/add_subtract_reference.h"
 #include "engine/arithmetic_ops.h"
+#include "engine/reference_encoding.h"
 #include "machine/instruction_forms.h"
 
 namespace emu {
@@ -18,17 +18,17 @@ constexpr std::string_view kBases[] = {"", "BX", "BP", "SI", "DI"};
 InstrRow row_of(std::string_view mnemonic_text, std::string_view op1, std::string_view b1,
                 std::string_view size = "") {
   InstrRow row{};
-  row[mnemonic] = mnemonic_text;
-  row[operand1] = op1;
-  row[base1] = b1;
-  row[size_prefix] = size;
+  row[Column::mnemonic] = mnemonic_text;
+  row[Column::op1] = op1;
+  row[Column::base1] = b1;
+  row[Column::size_prefix] = size;
   return row;
 }
 
 // The 8088's opcode for each class shape: reg,mem and reg,reg take the "to register"
 // form, mem,reg the "from register" form.
 std::string expected_opcode(int class_number, const InstrRow& row) {
-  const int base = ref::opcode_base(row[mnemonic]);
+  const int base = ref::opcode_base(row[Column::mnemonic]);
   switch (class_number) {
     case 1:
     case 8:
@@ -41,11 +41,11 @@ std::string expected_opcode(int class_number, const InstrRow& row) {
     case 7:
       return ref::byte_text(base);
     case 5:
-      return row[size_prefix] == "BY" ? "80" : "81";
+      return row[Column::size_prefix] == "BY" ? "80" : "81";
     case 6:
-      return row[operand1] == "AX" ? ref::byte_text(base + 5) : "81";
+      return row[Column::op1] == "AX" ? ref::byte_text(base + 5) : "81";
     default:
-      return row[operand1] == "AL" ? ref::byte_text(base + 4) : "80";
+      return row[Column::op1] == "AL" ? ref::byte_text(base + 4) : "80";
   }
 }
 
@@ -56,10 +56,10 @@ ClassId class_of(std::string_view m, int class_number) {
 }
 
 std::string_view opcode(int class_number, const InstrRow& row) {
-  return opcode_text(class_of(row[mnemonic], class_number), row);
+  return opcode_text(class_of(row[Column::mnemonic], class_number), row);
 }
 std::string_view group_modrm(int class_number, const InstrRow& row) {
-  return modrm_text(class_of(row[mnemonic], class_number), row);
+  return modrm_text(class_of(row[Column::mnemonic], class_number), row);
 }
 std::string_view memory_operand_modrm(int class_number, const InstrRow& row) {
   return modrm_text(class_of("SUB", class_number), row);
@@ -109,9 +109,9 @@ TEST(ArithmeticCodes, RegisterAndMemoryAddressingBytes) {
     for (std::string_view r : word ? kReg16 : kReg8)
       for (std::string_view base : kBases) {
         InstrRow row{};
-        row[register_first ? operand1 : operand2] = r;
-        row[register_first ? operand2 : operand1] = "0200";
-        row[register_first ? base2 : base1] = base;
+        row[register_first ? Column::op1 : Column::op2] = r;
+        row[register_first ? Column::op2 : Column::op1] = "0200";
+        row[register_first ? Column::base2 : Column::base1] = base;
         EXPECT_EQ(memory_operand_modrm(c, row), ref::memory_modrm(ref::register_code(r), base))
             << c << " " << r << " " << base;
       }
@@ -125,6 +125,32 @@ TEST(ArithmeticCodes, NamesOutsideTheTablesGiveNothing) {
   EXPECT_EQ(opcode(10, row_of("SUB", "AX", "")), "");
   EXPECT_EQ(opcode(0, row_of("ADD", "AX", "")), "");
   EXPECT_EQ(memory_operand_modrm(4, row_of("SUB", "AX", "")), "");
+}
+
+// The table's codes of INC and DEC for every register: opcode and addressing byte together.
+TEST(IncDecCodes, AreThe8088s) {
+  constexpr std::string_view kWords[] = {"AX", "CX", "DX", "BX", "SP", "BP", "SI", "DI"};
+  constexpr std::string_view kBytes[] = {"AL", "CL", "DL", "BL", "AH", "CH", "DH", "BH"};
+  struct Class {
+    ClassId id;
+    bool increment, word;
+  };
+  const Class classes[] = {{ClassId::INC_1, true, true},
+                           {ClassId::DEC_1, false, true},
+                           {ClassId::INC_2, true, false},
+                           {ClassId::DEC_2, false, false}};
+  for (const Class& c : classes)
+    for (int r = 0; r < 8; ++r) {
+      InstrRow row{};
+      row[Column::op1] = c.word ? kWords[r] : kBytes[r];
+      row[Column::mnemonic] = c.increment ? "INC" : "DEC";
+      ref::Bytes codes = {std::string(opcode_text(c.id, row))};
+      if (const std::string_view modrm = modrm_text(c.id, row); !modrm.empty())
+        codes.emplace_back(modrm);
+      EXPECT_EQ(codes, ref::inc_dec(c.increment, c.word, r))
+          << row[Column::mnemonic] << " " << row[Column::op1];
+      EXPECT_EQ(instruction_length(c.id, row), static_cast<int>(codes.size()));
+    }
 }
 
 TEST(ArithmeticCodes, MnemonicSelectsTheOperation) {

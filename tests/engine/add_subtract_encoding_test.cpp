@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/add_subtract_paths.h"
-#include "engine/add_subtract_reference.h"
+#include "engine/reference_encoding.h"
 
 namespace emu::test {
 namespace {
@@ -16,18 +16,23 @@ constexpr std::string_view kBases[] = {"", "BX", "BP", "SI", "DI"};
 constexpr std::string_view kSubtract[] = {"SUB", "SBB", "CMP"};
 constexpr std::string_view kAdd[] = {"ADD", "ADC"};
 
-std::string cls(std::string_view m, int n) {
-  return std::string(m[0] == 'A' ? "ADD_" : "SUB_") + std::to_string(n);
+// A memory operand at 0A30, with a base register or none.
+std::string memory(std::string_view base) {
+  return base.empty() ? "[0A30]" : "[0A30+" + std::string(base) + "]";
+}
+
+std::string line(std::string_view m, std::string_view a, std::string_view b) {
+  return std::string(m) + " " + std::string(a) + "," + std::string(b);
 }
 
 class Encoding : public ArithmeticTest {
  protected:
   // The bytes the line shows on the data bus while it is fetched.
-  std::vector<std::string> fetched(const InstrRow& row) {
+  std::vector<std::string> fetched(const std::string& text) {
     f().current_line = 0;
     f().micro_step = 0;
     set(FieldId::e_ip, "0100");
-    return fetched_bytes(run(row));
+    return fetched_bytes(run(text));
   }
 
   template <class Names>
@@ -48,10 +53,7 @@ TEST_F(Encoding, RegisterPairs) {
         const std::vector<std::string> expected = {
             ref::byte_text(base + 3),
             ref::register_modrm(ref::register_code(a), ref::register_code(b))};
-        EXPECT_EQ(
-            fetched(row_of(cls(m, 4), std::string(a), "", std::string(b), "", "", std::string(m))),
-            expected)
-            << m << " " << a << "," << b;
+        EXPECT_EQ(fetched(line(m, a, b)), expected) << m << " " << a << "," << b;
       }
     for (std::string_view a : kReg8)
       for (std::string_view b : kReg8) {
@@ -59,10 +61,7 @@ TEST_F(Encoding, RegisterPairs) {
         const std::vector<std::string> expected = {
             ref::byte_text(base + 2),
             ref::register_modrm(ref::register_code(a), ref::register_code(b))};
-        EXPECT_EQ(
-            fetched(row_of(cls(m, 8), std::string(a), "", std::string(b), "", "", std::string(m))),
-            expected)
-            << m << " " << a << "," << b;
+        EXPECT_EQ(fetched(line(m, a, b)), expected) << m << " " << a << "," << b;
       }
   });
 }
@@ -76,18 +75,14 @@ TEST_F(Encoding, ImmediateToRegister) {
           r == "AL" ? std::vector<std::string>{ref::byte_text(base + 4), "12"}
                     : std::vector<std::string>{
                           "80", ref::register_modrm(group, ref::register_code(r)), "12"};
-      EXPECT_EQ(fetched(row_of(cls(m, 9), std::string(r), "", "0012", "", "", std::string(m))),
-                expected)
-          << m << " " << r;
+      EXPECT_EQ(fetched(line(m, r, "12")), expected) << m << " " << r;
     }
     for (std::string_view r : kReg16) {
       const std::vector<std::string> expected =
           r == "AX" ? std::vector<std::string>{ref::byte_text(base + 5), "34", "12"}
                     : std::vector<std::string>{
                           "81", ref::register_modrm(group, ref::register_code(r)), "34", "12"};
-      EXPECT_EQ(fetched(row_of(cls(m, 6), std::string(r), "", "1234", "", "", std::string(m))),
-                expected)
-          << m << " " << r;
+      EXPECT_EQ(fetched(line(m, r, "1234")), expected) << m << " " << r;
     }
   });
 }
@@ -106,15 +101,13 @@ TEST_F(Encoding, RegisterAndMemory) {
       for (std::string_view r : form.word ? std::span<const std::string_view>(kReg16)
                                           : std::span<const std::string_view>(kReg8))
         for (std::string_view b : kBases) {
-          const std::string reg(r), base(b);
-          const InstrRow row =
-              form.register_first
-                  ? row_of(cls(m, form.number), reg, "", "0A30", base, "", std::string(m))
-                  : row_of(cls(m, form.number), "0A30", base, reg, "", "", std::string(m));
+          const std::string reg(r);
+          const std::string text =
+              form.register_first ? line(m, reg, memory(b)) : line(m, memory(b), reg);
           const std::vector<std::string> expected = {
               ref::byte_text(ref::opcode_base(m) + form.opcode_offset),
               ref::memory_modrm(ref::register_code(r), b), "30", "0A"};
-          EXPECT_EQ(fetched(row), expected) << m << "_" << form.number << " " << r << " " << b;
+          EXPECT_EQ(fetched(text), expected) << m << "_" << form.number << " " << r << " " << b;
         }
   });
 }
@@ -126,12 +119,12 @@ TEST_F(Encoding, ImmediateToMemory) {
     const int group = ref::group_field(m);
     for (std::string_view b : kBases) {
       const std::string base(b);
-      EXPECT_EQ(fetched(row_of(cls(m, 5), "0A30", base, "7F", "", "BY", std::string(m))),
+      EXPECT_EQ(fetched(line(m, "BY" + memory(b), "7F")),
                 (std::vector<std::string>{"80", ref::memory_modrm(group, b), "30", "0A", "7F"}))
           << m << " BY " << b;
       for (const char* imm : {"0005", "007F", "0080", "1234"}) {
         const std::string immediate(imm);
-        EXPECT_EQ(fetched(row_of(cls(m, 5), "0A30", base, immediate, "", "WO", std::string(m))),
+        EXPECT_EQ(fetched(line(m, "WO" + memory(b), immediate)),
                   (std::vector<std::string>{"81", ref::memory_modrm(group, b), "30", "0A",
                                             immediate.substr(2), immediate.substr(0, 2)}))
             << m << " WO " << b << " " << imm;

@@ -12,13 +12,6 @@
 
 namespace emu::test {
 
-// A row as the line assembler writes it.
-inline InstrRow row_of(std::string cls, std::string op1, std::string b1, std::string op2,
-                       std::string b2, std::string size, std::string mnemonic_text) {
-  return {std::move(cls), std::move(op1),  std::move(b1),           std::move(op2),
-          std::move(b2),  std::move(size), std::move(mnemonic_text)};
-}
-
 // Steps "a-b" and single steps, flattened.
 inline std::vector<int> path(std::initializer_list<std::pair<int, int>> ranges) {
   std::vector<int> out;
@@ -45,11 +38,11 @@ inline std::vector<int> performed(const std::vector<TraceRow>& trace) {
 class ArithmeticTest : public EngineTest {
  protected:
   // One line at 0100, followed by the end of the program.
-  void load_line(const InstrRow& row) { load({{"0100", "line", row}}, "0106"); }
+  void load_line(std::string text) { load({{"0100", std::move(text)}}, "0106"); }
 
   // Runs the line's instruction to its end and gives its trace.
-  std::vector<TraceRow> run(const InstrRow& row) {
-    load_line(row);
+  std::vector<TraceRow> run(std::string text) {
+    load_line(std::move(text));
     return run_instruction();
   }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Sets up a program without the assembler: rows of instr_table, the editor lines and the
-// address column, then steps it and records what each call showed.
+// Sets up a program line by line: its text through the classifier (or, for the few rows no
+// line gives, a row written by hand), the editor lines and the address column; then steps
+// it and records what each call showed.
 
 #include <gtest/gtest.h>
 
@@ -9,15 +10,26 @@
 #include <string>
 #include <vector>
 
+#include "assembler/line_classifier.h"
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
+#include "machine/hex.h"
+#include "support/recording_host.h"
 
 namespace emu::test {
 
 struct ProgramLine {
   std::string address;
   std::string text;
-  InstrRow row;  // class, operand1, base1, operand2, base2, size_prefix, mnemonic
+  // Empty: the row the classifier makes of `text` at `address`.
+  InstrRow row{};
+
+  InstrRow classified() const {
+    if (!row[Column::instr_class].empty() || text.empty()) return row;
+    const Classified c = classify_line(text, to_int(address));
+    EXPECT_EQ(c.verdict, Verdict::accepted) << text;
+    return c.row;
+  }
 };
 
 // One call as a trace row: the steps performed ("10+16"), the data bus, slot 0.
@@ -66,7 +78,7 @@ class EngineTest : public ::testing::Test {
     for (const ProgramLine& line : lines) {
       f().Memo1.lines.push_back(line.text);
       f().Memo2.lines.push_back(line.address);
-      f().instr_table[r++] = line.row;
+      f().instr_table[r++] = line.classified();
     }
     f().Memo1.lines.push_back("");
     f().Memo2.lines.push_back(std::move(end_address));
@@ -108,7 +120,7 @@ class EngineTest : public ::testing::Test {
     return bytes;
   }
 
-  NullHost host;
+  RecordingHost host;
   Emulator emu;
 };
 

@@ -26,7 +26,8 @@ class IncDec : public EngineTest, public ::testing::WithParamInterface<IncDecCas
 TEST_P(IncDec, ResultFlagsAndMarks) {
   const IncDecCase& c = GetParam();
   const std::string mnemonic = std::string(c.cls).substr(0, 3);
-  load({{"0100", mnemonic + " " + c.reg, {c.cls, c.reg, "", "", "", "", mnemonic}}}, "0102");
+  load({{"0100", mnemonic + " " + c.reg}}, "0102");
+  ASSERT_EQ(f().instr_table[0][Column::instr_class], c.cls);
   const RegisterEntry* reg = find_register(c.reg);
   ASSERT_NE(reg, nullptr);
   write_register(f(), *reg, c.before);
@@ -81,9 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Alu, IncDec, ::testing::ValuesIn(kIncDec),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, AnIncThatDoesNotOverflowClearsOverflow) {
-  load({{"0100", "INC AX", {"INC_1", "AX", "", "", "", "", "INC"}},
-        {"0101", "INC AX", {"INC_1", "AX", "", "", "", "", "INC"}}},
-       "0102");
+  load({{"0100", "INC AX"}, {"0101", "INC AX"}}, "0102");
   f().set(F::e_a_h, "7F");
   f().set(F::e_a_l, "FF");
   run_instruction();
@@ -127,9 +126,7 @@ const FlagCase kFlagCases[] = {
 INSTANTIATE_TEST_SUITE_P(Carry, FlagInstructions, ::testing::ValuesIn(kFlagCases));
 
 TEST_F(EngineTest, CmcTwiceReturnsCarryAndMarksEachChange) {
-  load({{"0100", "CMC", {"CLC", "", "", "", "", "", "CMC"}},
-        {"0101", "CMC", {"CLC", "", "", "", "", "", "CMC"}}},
-       "0102");
+  load({{"0100", "CMC"}, {"0101", "CMC"}}, "0102");
   run_instruction();
   EXPECT_EQ(text(F::carry), "1");
   f().field(F::carry).font = Colour::normal;  // as the flag_reg2 animation does

@@ -7,9 +7,7 @@ using T = TraceRow;
 using F = FieldId;
 
 TEST_F(EngineTest, ShortJumpLoopsBackToTheFirstRow) {
-  load({{"0100", "MOV AL,5", {"MOV_9", "AL", "", "0005"}},
-        {"0102", "JMP 0100", {"JMP1", "0100", "", "", "", "", "JMP"}}},
-       "0104");
+  load({{"0100", "MOV AL,5"}, {"0102", "JMP 0100"}}, "0104");
   run_instruction();
   const std::vector<T> expected = {
       {"1", "05", "mar1"},       {"2", "05", "address_bus"}, {"3", "05", "ip"},
@@ -36,8 +34,8 @@ TEST_F(EngineTest, ShortJumpLoopsBackToTheFirstRow) {
 
 TEST_F(EngineTest, NearJumpShowsBothDisplacementBytes) {
   load({{"0100", "JMP 0180", {"JMP2", "0180", "", "", "", "", "JMP"}},
-        {"0103", "CLC", {"CLC", "", "", "", "", "", "CLC"}},
-        {"0180", "STC", {"CLC", "", "", "", "", "", "STC"}}},
+        {"0103", "CLC"},
+        {"0180", "STC"}},
        "0181");
   const std::vector<T> trace = run_instruction();
   EXPECT_EQ(steps_of(trace), expand_steps("1-18"));
@@ -54,15 +52,14 @@ TEST_F(EngineTest, NearJumpShowsBothDisplacementBytes) {
 TEST_F(EngineTest, TargetsAreSearchedOverTheWholeAddressColumn) {
   // Twelve lines: the jump targets line 11, beyond the first ten.
   std::vector<ProgramLine> lines;
-  lines.push_back({"0100", "JMP 0116", {"JMP1", "0116", "", "", "", "", "JMP"}});
-  for (int i = 1; i < 12; ++i)
-    lines.push_back({hex4(0x100 + 2 * i), "MOV AL,1", {"MOV_9", "AL", "", "0001"}});
+  lines.push_back({"0100", "JMP 0116"});
+  for (int i = 1; i < 12; ++i) lines.push_back({hex4(0x100 + 2 * i), "MOV AL,1"});
   f().Memo1.lines.clear();
   f().Memo2.lines.clear();
   for (std::size_t r = 0; r < lines.size(); ++r) {
     f().Memo1.lines.push_back(lines[r].text);
     f().Memo2.lines.push_back(lines[r].address);
-    f().instr_table[r] = lines[r].row;
+    f().instr_table[r] = lines[r].classified();
   }
   index_addresses(f());
   run_instruction();
@@ -71,9 +68,7 @@ TEST_F(EngineTest, TargetsAreSearchedOverTheWholeAddressColumn) {
 }
 
 TEST_F(EngineTest, JumpToTheAddressAfterTheProgramEndsIt) {
-  load({{"0100", "JE 0104", {"JE", "0104", "", "", "", "", "JE"}},
-        {"0102", "STC", {"CLC", "", "", "", "", "", "STC"}}},
-       "0104");
+  load({{"0100", "JE 0104"}, {"0102", "STC"}}, "0104");
   f().set(F::zero, "1");
   run_instruction();
   EXPECT_EQ(f().current_line, 2);
@@ -86,17 +81,13 @@ TEST_F(EngineTest, JumpToTheAddressAfterTheProgramEndsIt) {
 }
 
 TEST_F(EngineTest, TheLastOfTwoEqualAddressesIsTheTarget) {
-  load({{"0100", "JMP 0104", {"JMP1", "0104", "", "", "", "", "JMP"}},
-        {"0102", "", {}},
-        {"0104", "STC", {"CLC", "", "", "", "", "", "STC"}},
-        {"0104", "CMC", {"CLC", "", "", "", "", "", "CMC"}}},
-       "0105");
+  load({{"0100", "JMP 0104"}, {"0102", "", {}}, {"0104", "STC"}, {"0104", "CMC"}}, "0105");
   run_instruction();
   EXPECT_EQ(f().current_line, 3);
 }
 
 TEST_F(EngineTest, AJumpWhoseTargetIsNoLineIsNotTaken) {
-  load({{"0100", "JMP 0150", {"JMP1", "0150", "", "", "", "", "JMP"}}}, "0102");
+  load({{"0100", "JMP 0150"}}, "0102");
   const std::vector<T> trace = run_instruction();
   EXPECT_EQ(fetched_bytes(trace), (std::vector<std::string>{"EB", "4E"}));
   EXPECT_EQ(text(F::e_ip), "0102");
@@ -122,10 +113,7 @@ class ConditionalJumps : public EngineTest, public ::testing::WithParamInterface
 
 TEST_P(ConditionalJumps, TakenExactlyWhenTheConditionHolds) {
   const ConditionCase& c = GetParam();
-  load({{"0100", "Jcc 0110", {c.cls, "0110", "", "", "", "", c.cls}},
-        {"0102", "CLC", {"CLC", "", "", "", "", "", "CLC"}},
-        {"0110", "STC", {"CLC", "", "", "", "", "", "STC"}}},
-       "0111");
+  load({{"0100", std::string(c.cls) + " 0110"}, {"0102", "CLC"}, {"0110", "STC"}}, "0111");
   f().set(F::carry, c.carry);
   f().set(F::zero, c.zero);
   f().set(F::sign, c.sign);
@@ -157,10 +145,7 @@ TEST_F(EngineTest, JumpToTheNextLineShowsZeroDisplacement) {
 }
 
 TEST_F(EngineTest, StepNineAndElevenEachReadTheFlagsTheySee) {
-  load({{"0100", "JE 0110", {"JE", "0110", "", "", "", "", "JE"}},
-        {"0102", "CLC", {"CLC", "", "", "", "", "", "CLC"}},
-        {"0110", "STC", {"CLC", "", "", "", "", "", "STC"}}},
-       "0111");
+  load({{"0100", "JE 0110"}, {"0102", "CLC"}, {"0110", "STC"}}, "0111");
   f().set(F::zero, "0");
   clicks(9);
   EXPECT_EQ(text(F::e_ip), "0102");  // not taken at step 9

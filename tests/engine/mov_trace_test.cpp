@@ -9,7 +9,7 @@ using T = TraceRow;
 using F = FieldId;
 
 TEST_F(EngineTest, MovAlDirectRunsTheShortFormStepByStep) {
-  load({{"0100", "MOV AL,[0010]", {"MOV_1", "AL", "", "0010"}}}, "0103");
+  load({{"0100", "MOV AL,[0010]"}}, "0103");
   cell(0x0010) = "5A";
   const std::vector<T> expected = {
       {"1", "", "mar1"},
@@ -47,7 +47,7 @@ TEST_F(EngineTest, MovAlDirectRunsTheShortFormStepByStep) {
 }
 
 TEST_F(EngineTest, MovClBasedShowsTheAddressingByteAndAddsTheBase) {
-  load({{"0100", "MOV CL,[0200+BX]", {"MOV_1", "CL", "", "0200", "BX"}}}, "0104");
+  load({{"0100", "MOV CL,[0200+BX]"}}, "0104");
   f().set(F::e_b_h, "00");
   f().set(F::e_b_l, "10");
   cell(0x0210) = "C3";
@@ -72,7 +72,7 @@ TEST_F(EngineTest, MovClBasedShowsTheAddressingByteAndAddsTheBase) {
 }
 
 TEST_F(EngineTest, MovWordStoreOfBpWritesLowThenHighByte) {
-  load({{"0100", "MOV [0300],BP", {"MOV_3", "0300", "", "BP"}}}, "0104");
+  load({{"0100", "MOV [0300],BP"}}, "0104");
   f().set(F::e_bp, "1234");
   const std::vector<T> trace = run_instruction();
   const std::vector<T> from_25 = {
@@ -91,7 +91,7 @@ TEST_F(EngineTest, MovWordStoreOfBpWritesLowThenHighByte) {
 }
 
 TEST_F(EngineTest, MovAxImmediateFetchesOpcodeAndBothBytes) {
-  load({{"0100", "MOV AX,1234", {"MOV_6", "AX", "", "1234"}}}, "0103");
+  load({{"0100", "MOV AX,1234"}}, "0103");
   const std::vector<T> trace = run_instruction();
   EXPECT_EQ(steps_of(trace), expand_steps("1-19"));
   EXPECT_EQ(fetched_bytes(trace), (std::vector<std::string>{"B8", "34", "12"}));
@@ -143,14 +143,14 @@ MovPaths& P(EngineTest& t) { return static_cast<MovPaths&>(t); }
 
 const MovCase kMovCases[] = {
     {"Mov1DirectNotAl",
-     {"0100", "MOV BL,[0200]", {"MOV_1", "BL", "", "0200"}},
+     {"0100", "MOV BL,[0200]"},
      [](EngineTest& t) { P(t).cell(0x200) = "77"; },
      "1-25,30-33",
      {"8A", "1E", "00", "02"},
      [](EngineTest& t) { EXPECT_EQ(P(t).text(F::e_b_l), "77"); },
      4},
     {"Mov1AlBasedSi",
-     {"0100", "MOV AL,[0200+SI]", {"MOV_1", "AL", "", "0200", "SI"}},
+     {"0100", "MOV AL,[0200+SI]"},
      [](EngineTest& t) {
        P(t).f().set(F::e_si, "0003");
        P(t).cell(0x203) = "9C";
@@ -160,7 +160,7 @@ const MovCase kMovCases[] = {
      [](EngineTest& t) { EXPECT_EQ(P(t).text(F::e_a_l), "9C"); },
      4},
     {"Mov2DirectDx",
-     {"0100", "MOV DX,[0300]", {"MOV_2", "DX", "", "0300"}},
+     {"0100", "MOV DX,[0300]"},
      [](EngineTest& t) {
        P(t).cell(0x300) = "CD";
        P(t).cell(0x301) = "AB";
@@ -175,7 +175,7 @@ const MovCase kMovCases[] = {
      },
      4},
     {"Mov2ShortAx",
-     {"0100", "MOV AX,[0300]", {"MOV_2", "AX", "", "0300"}},
+     {"0100", "MOV AX,[0300]"},
      [](EngineTest& t) {
        P(t).cell(0x300) = "02";
        P(t).cell(0x301) = "01";
@@ -188,7 +188,7 @@ const MovCase kMovCases[] = {
      },
      3},
     {"Mov2BasedSiIntoBp",
-     {"0100", "MOV BP,[0200+SI]", {"MOV_2", "BP", "", "0200", "SI"}},
+     {"0100", "MOV BP,[0200+SI]"},
      [](EngineTest& t) {
        P(t).f().set(F::e_si, "0010");
        P(t).cell(0x210) = "78";
@@ -202,7 +202,7 @@ const MovCase kMovCases[] = {
      },
      4},
     {"Mov3ShortAx",
-     {"0100", "MOV [0300],AX", {"MOV_3", "0300", "", "AX"}},
+     {"0100", "MOV [0300],AX"},
      [](EngineTest& t) {
        P(t).f().set(F::e_a_h, "BE");
        P(t).f().set(F::e_a_l, "EF");
@@ -215,7 +215,7 @@ const MovCase kMovCases[] = {
      },
      3},
     {"Mov3BasedBx",
-     {"0100", "MOV [0300+BX],CX", {"MOV_3", "0300", "BX", "CX"}},
+     {"0100", "MOV [0300+BX],CX"},
      [](EngineTest& t) {
        set_bx(t, "00", "02");
        P(t).f().set(F::e_c_h, "11");
@@ -229,7 +229,7 @@ const MovCase kMovCases[] = {
      },
      4},
     {"Mov4SiFromAx",
-     {"0100", "MOV SI,AX", {"MOV_4", "SI", "", "AX"}},
+     {"0100", "MOV SI,AX"},
      [](EngineTest& t) {
        P(t).f().set(F::e_a_h, "12");
        P(t).f().set(F::e_a_l, "34");
@@ -244,7 +244,7 @@ const MovCase kMovCases[] = {
      },
      2},
     {"Mov4BxFromBp",
-     {"0100", "MOV BX,BP", {"MOV_4", "BX", "", "BP"}},
+     {"0100", "MOV BX,BP"},
      [](EngineTest& t) { P(t).f().set(F::e_bp, "ABCD"); },
      "1-13",
      {"8B", "DD"},
@@ -254,7 +254,7 @@ const MovCase kMovCases[] = {
      },
      2},
     {"Mov5ByteDirect",
-     {"0100", "MOV BY[0200],7", {"MOV_5", "0200", "", "7", "", "BY"}},
+     {"0100", "MOV BY[0200],7"},
      nullptr,
      "1-29,37,42,50",
      {"C6", "06", "00", "02", "7"},
@@ -264,14 +264,14 @@ const MovCase kMovCases[] = {
      },
      5},
     {"Mov5ByteBased",
-     {"0100", "MOV BY[0200+BX],7F", {"MOV_5", "0200", "BX", "7F", "", "BY"}},
+     {"0100", "MOV BY[0200+BX],7F"},
      [](EngineTest& t) { set_bx(t, "01", "00"); },
      "1-29,37-42,50",
      {"C6", "87", "00", "02", "7F"},
      [](EngineTest& t) { EXPECT_EQ(P(t).cell(0x300), "7F"); },
      5},
     {"Mov5WordDirect",
-     {"0100", "MOV WO[0200],1234", {"MOV_5", "0200", "", "1234", "", "WO"}},
+     {"0100", "MOV WO[0200],1234"},
      nullptr,
      "1-37,42-46,48-50",
      {"C7", "06", "00", "02", "34", "12"},
@@ -281,7 +281,7 @@ const MovCase kMovCases[] = {
      },
      6},
     {"Mov5WordBased",
-     {"0100", "MOV WO[0200+DI],ABCD", {"MOV_5", "0200", "DI", "ABCD", "", "WO"}},
+     {"0100", "MOV WO[0200+DI],ABCD"},
      [](EngineTest& t) { P(t).f().set(F::e_di, "0020"); },
      "1-45,47-50",
      {"C7", "85", "00", "02", "CD", "AB"},
@@ -291,14 +291,14 @@ const MovCase kMovCases[] = {
      },
      6},
     {"Mov7ShortAl",
-     {"0100", "MOV [0200],AL", {"MOV_7", "0200", "", "AL"}},
+     {"0100", "MOV [0200],AL"},
      [](EngineTest& t) { P(t).f().set(F::e_a_l, "5E"); },
      "1-9,10+16,17-26,31-32",
      {"A2", "00", "02"},
      [](EngineTest& t) { EXPECT_EQ(P(t).cell(0x200), "5E"); },
      3},
     {"Mov7BasedBp",
-     {"0100", "MOV [0200+BP],DH", {"MOV_7", "0200", "BP", "DH"}},
+     {"0100", "MOV [0200+BP],DH"},
      [](EngineTest& t) {
        P(t).f().set(F::e_bp, "0001");
        P(t).f().set(F::e_d_h, "4D");
@@ -311,7 +311,7 @@ const MovCase kMovCases[] = {
      },
      4},
     {"Mov8ChFromBh",
-     {"0100", "MOV CH,BH", {"MOV_8", "CH", "", "BH"}},
+     {"0100", "MOV CH,BH"},
      [](EngineTest& t) { set_bx(t, "9A", "00"); },
      "1-13",
      {"8A", "EF"},
@@ -321,7 +321,7 @@ const MovCase kMovCases[] = {
      },
      2},
     {"Mov9DhImmediate",
-     {"0100", "MOV DH,5", {"MOV_9", "DH", "", "0005"}},
+     {"0100", "MOV DH,5"},
      nullptr,
      "1-12",
      {"B6", "05"},
@@ -333,9 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Mov, MovPaths, ::testing::ValuesIn(kMovCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EngineTest, EffectiveAndSecondByteAddressesWrapTo16Bits) {
-  load({{"0100", "MOV BX,[FFF0+SI]", {"MOV_2", "BX", "", "FFF0", "SI"}},
-        {"0104", "MOV [FFFF],CX", {"MOV_3", "FFFF", "", "CX"}}},
-       "0108");
+  load({{"0100", "MOV BX,[FFF0+SI]"}, {"0104", "MOV [FFFF],CX"}}, "0108");
   f().set(F::e_si, "0010");
   cell(0x0000) = "11";
   cell(0x0001) = "22";

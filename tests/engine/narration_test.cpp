@@ -102,8 +102,7 @@ class NarrationTest : public EngineTest {
     const Classified c = classify_line(text, 0x100);
     EXPECT_EQ(c.verdict, Verdict::accepted) << text;
     const bool jump = text[0] == 'J';
-    load({{"0100", text, c.row}},
-         jump && to_target ? c.row[Column::operand1] : hex4(0x100 + c.length));
+    load({{"0100", text, c.row}}, jump && to_target ? c.row[Column::op1] : hex4(0x100 + c.length));
     return c.row;
   }
 

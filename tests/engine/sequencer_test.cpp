@@ -8,7 +8,7 @@ namespace {
 using T = TraceRow;
 using F = FieldId;
 
-const ProgramLine kStc{"0100", "STC", {"CLC", "", "", "", "", "", "STC"}};
+const ProgramLine kStc{"0100", "STC"};
 
 TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
   load({kStc}, "0101");
@@ -44,11 +44,11 @@ TEST_F(EngineTest, ClicksAfterTheLastInstructionChangeNothing) {
 }
 
 TEST_F(EngineTest, ARowWithoutAClassIsPassedOverAndRunsOnlyOnce) {
-  load({{"0100", "CMC", {"CLC", "", "", "", "", "", "CMC"}},
+  load({{"0100", "CMC"},
         {"0101", "", {}},
-        {"0101", "CMC", {"CLC", "", "", "", "", "", "CMC"}},
+        {"0101", "CMC"},
         {"0102", "XYZ", {"SUB_9X", "AL"}},
-        {"0102", "CMC", {"CLC", "", "", "", "", "", "CMC"}}},
+        {"0102", "CMC"}},
        "0103");
   int instructions = 0;
   for (int i = 0; i < 60 && click().steps != ""; ++i)
@@ -74,7 +74,7 @@ TEST_F(EngineTest, RunHandlerShowsTheConversionErrorBox) {
     void show_error(const std::string& text) override { errors.push_back(text); }
   } recorder;
   emu.host = &recorder;
-  load({{"0100", "MOV AL,[0010+BX]", {"MOV_1", "AL", "", "0010", "BX"}}}, "0104");
+  load({{"0100", "MOV AL,[0010+BX]"}}, "0104");
   f().set(F::e_b_l, "ZZ");
   for (int i = 0; i < 28; ++i)
     run_handler(emu, [&] { im_single_stepClick(emu, Sender::im_single_step); });
@@ -90,7 +90,7 @@ TEST_F(EngineTest, TheSearchNeverReadsPastTheTable) {
   f().current_line = 120;
   EXPECT_EQ(click().steps, "");
   f().current_line = 99;
-  f().instr_table[99] = kStc.row;
+  f().instr_table[99] = kStc.classified();
   f().step_hold = false;
   f().micro_step = 0;
   EXPECT_EQ(click().steps, "1");

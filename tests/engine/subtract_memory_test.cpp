@@ -9,7 +9,7 @@ using F = FieldId;
 class SubtractMemory : public ArithmeticTest {};
 
 TEST_F(SubtractMemory, ByteRegisterMinusDirectMemory) {
-  load_line(row_of("SUB_1", "AL", "", "0200", "", "", "SUB"));
+  load_line("SUB AL,[0200]");
   set(F::e_a_l, "03");
   cell(0x0200) = "01";
   const std::vector<TraceRow> trace = run_instruction();
@@ -21,7 +21,7 @@ TEST_F(SubtractMemory, ByteRegisterMinusDirectMemory) {
 }
 
 TEST_F(SubtractMemory, BasedAddressGoesThroughTheAlu) {
-  load_line(row_of("SUB_1", "AH", "", "0010", "BX", "", "SUB"));
+  load_line("SUB AH,[0010+BX]");
   set(F::e_b_h, "01");
   set(F::e_b_l, "00");
   set(F::e_a_h, "09");
@@ -41,7 +41,7 @@ TEST_F(SubtractMemory, BasedAddressGoesThroughTheAlu) {
 }
 
 TEST_F(SubtractMemory, WordRegisterMinusMemoryReadsLowByteFirst) {
-  load_line(row_of("SUB_2", "AX", "", "0200", "", "", "SUB"));
+  load_line("SUB AX,[0200]");
   set(F::e_a_h, "12");
   set(F::e_a_l, "35");
   cell(0x0200) = "34";
@@ -55,7 +55,7 @@ TEST_F(SubtractMemory, WordRegisterMinusMemoryReadsLowByteFirst) {
 }
 
 TEST_F(SubtractMemory, MemoryByteMinusRegisterWritesTheCell) {
-  load_line(row_of("SUB_7", "0200", "", "AL", "", "", "SUB"));
+  load_line("SUB [0200],AL");
   set(F::e_a_l, "07");
   cell(0x0200) = "05";
   const std::vector<TraceRow> trace = run_instruction();
@@ -68,7 +68,7 @@ TEST_F(SubtractMemory, MemoryByteMinusRegisterWritesTheCell) {
 }
 
 TEST_F(SubtractMemory, MemoryWordMinusRegisterWritesBothCells) {
-  load_line(row_of("SUB_3", "0200", "", "AX", "", "", "SUB"));
+  load_line("SUB [0200],AX");
   set(F::e_a_h, "00");
   set(F::e_a_l, "01");
   cell(0x0200) = "00";
@@ -86,7 +86,7 @@ TEST_F(SubtractMemory, MemoryWordMinusRegisterWritesBothCells) {
 }
 
 TEST_F(SubtractMemory, BasedWordWriteFormsTheAddressAgain) {
-  load_line(row_of("SUB_3", "0400", "DI", "BX", "", "", "SBB"));
+  load_line("SBB [0400+DI],BX");
   set(F::e_di, "0010");
   set(F::e_b_h, "00");
   set(F::e_b_l, "01");
@@ -104,7 +104,7 @@ TEST_F(SubtractMemory, BasedWordWriteFormsTheAddressAgain) {
 }
 
 TEST_F(SubtractMemory, CompareWithMemoryWritesNothing) {
-  load_line(row_of("SUB_3", "0200", "", "AX", "", "", "CMP"));
+  load_line("CMP [0200],AX");
   set(F::e_a_l, "01");
   cell(0x0200) = "01";
   cell(0x0201) = "00";
@@ -117,7 +117,7 @@ TEST_F(SubtractMemory, CompareWithMemoryWritesNothing) {
 }
 
 TEST_F(SubtractMemory, ByteImmediateFromMemory) {
-  load_line(row_of("SUB_5", "0200", "", "5", "", "BY", "SUB"));
+  load_line("SUB BY[0200],5");
   cell(0x0200) = "07";
   const std::vector<TraceRow> trace = run_instruction();
   EXPECT_EQ(fetched_bytes(trace), (std::vector<std::string>{"80", "2E", "00", "02", "5"}));
@@ -139,7 +139,7 @@ TEST_F(SubtractMemory, WordImmediateFromMemory) {
                         {"00", "01", "00FF", "FF", "00", "0000"}};
   for (const Case& c : cases) {
     f().current_line = 0;
-    load_line(row_of("SUB_5", "0200", "", "0001", "", "WO", "SUB"));
+    load_line("SUB WO[0200],0001");
     cell(0x0200) = c.low;
     cell(0x0201) = c.high;
     run_instruction();
@@ -151,7 +151,7 @@ TEST_F(SubtractMemory, WordImmediateFromMemory) {
 }
 
 TEST_F(SubtractMemory, ImmediateStepsEmptyTheLatchesThatHeldIt) {
-  load_line(row_of("SUB_5", "0200", "", "1234", "", "WO", "SUB"));
+  load_line("SUB WO[0200],1234");
   cell(0x0200) = "00";
   cell(0x0201) = "20";
   run_to(44);
@@ -168,7 +168,7 @@ TEST_F(SubtractMemory, ImmediateStepsEmptyTheLatchesThatHeldIt) {
 }
 
 TEST_F(SubtractMemory, CompareByteImmediateEndsAtTheAluStep) {
-  load_line(row_of("SUB_5", "0200", "", "7", "", "BY", "CMP"));
+  load_line("CMP BY[0200],7");
   cell(0x0200) = "07";
   const std::vector<TraceRow> trace = run_instruction();
   EXPECT_EQ(trace.back().steps, "55");
@@ -177,7 +177,7 @@ TEST_F(SubtractMemory, CompareByteImmediateEndsAtTheAluStep) {
 }
 
 TEST_F(SubtractMemory, BasedWordImmediateReadsAndWritesTheSameCells) {
-  load_line(row_of("SUB_5", "0010", "BX", "0001", "", "WO", "SUB"));
+  load_line("SUB WO[0010+BX],0001");
   set(F::e_b_h, "01");
   set(F::e_b_l, "00");
   cell(0x0110) = "00";
@@ -191,7 +191,7 @@ TEST_F(SubtractMemory, BasedWordImmediateReadsAndWritesTheSameCells) {
 
 // Offsets wrap within 64 KiB: a word at FFFF has its high byte at 0000.
 TEST_F(SubtractMemory, AddressesWrapTo16Bits) {
-  load_line(row_of("SUB_5", "FFFF", "", "0001", "", "WO", "SUB"));
+  load_line("SUB WO[FFFF],0001");
   cell(0xFFFF) = "00";
   cell(0x0000) = "01";
   run_instruction();
@@ -200,7 +200,7 @@ TEST_F(SubtractMemory, AddressesWrapTo16Bits) {
   EXPECT_EQ(text(F::e_mar), "0000");
 
   f().current_line = 0;
-  load_line(row_of("SUB_2", "AX", "", "FFF0", "SI", "", "SUB"));
+  load_line("SUB AX,[FFF0+SI]");
   set(F::e_si, "0020");
   cell(0x0010) = "01";
   cell(0x0011) = "00";
@@ -212,7 +212,7 @@ TEST_F(SubtractMemory, AddressesWrapTo16Bits) {
 }
 
 TEST_F(SubtractMemory, AnOperandThatIsNotHexStopsTheAluStepAndTheNextCallGoesOn) {
-  load_line(row_of("SUB_1", "AL", "", "0200", "", "", "SUB"));
+  load_line("SUB AL,[0200]");
   cell(0x0200) = "";
   set(F::carry, "1");
   run_to(34);

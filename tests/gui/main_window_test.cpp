@@ -103,8 +103,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\nADD AX,BX\n"));
     QCOMPARE(memo1->caret_line(), 2);
     QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103\n0105"));
-    QCOMPARE(program.emu.form1.instr_table[0][instr_class], "MOV_6");
-    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "ADD_4");
+    QCOMPARE(program.emu.form1.instr_table[0][Column::instr_class], "MOV_6");
+    QCOMPARE(program.emu.form1.instr_table[1][Column::instr_class], "ADD_4");
     QVERIFY(closer.seen().isEmpty());
   }
 
@@ -121,7 +121,7 @@ class MainWindowTest : public QObject {
     // Typed again in place, the line is taken.
     QTest::keyClicks(memo1, QStringLiteral("MOV AX,BX"));
     QTest::keyClick(memo1, Qt::Key_Return);
-    QCOMPARE(program.emu.form1.instr_table[1][instr_class], "MOV_4");
+    QCOMPARE(program.emu.form1.instr_table[1][Column::instr_class], "MOV_4");
     QCOMPARE(closer.seen(), QStringList{"TForm2"});
   }
 

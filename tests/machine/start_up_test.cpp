@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "emulator/emulator.h"
+#include "support/recording_host.h"
 
 namespace emu {
 namespace {
 
 TEST(StartUp, FieldsTimersAndEditorsHoldTheirStartTexts) {
-  NullHost host;
+  test::RecordingHost host;
   Emulator emu;
   start_up(emu, host);
   const TForm1& f = emu.form1;

@@ -1,6 +1,8 @@
 #pragma once
-// A host for tests: records what the emulator showed and answers dialogs as told.
+// The host of the tests and the fuzz targets: records what the emulator showed and
+// answers the file dialogs with one path.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +23,11 @@ class RecordingHost : public NullHost {
   void show_message(const std::string& text) override { messages.push_back(text); }
   std::optional<std::string> choose_open_file() override { return next_path; }
   std::optional<std::string> choose_save_file() override { return next_path; }
+
+  int count(AlertKind kind) const {
+    return static_cast<int>(std::count(alerts.begin(), alerts.end(), kind));
+  }
+  std::string last_error() const { return errors.empty() ? std::string() : errors.back(); }
 };
 
 // An emulator after start-up, bound to a recording host.

@@ -1,10 +1,11 @@
 #pragma once
-// The 8088's own encoding of the ADD, ADC, SUB, SBB and CMP forms, from its opcode
-// map, to check the bytes the engine shows against.
+// The 8088's own encoding of the forms, from its opcode map and instruction formats and
+// independent of the engine's tables: every encoding test checks the bytes against it.
 
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace emu::reference {
 
@@ -53,5 +54,19 @@ inline std::string memory_modrm(int field, std::string_view base) {
 }
 
 inline std::string register_modrm(int field, int rm) { return byte_text(0xC0 | field << 3 | rm); }
+
+using Bytes = std::vector<std::string>;
+
+// The addressing byte and the displacement, low byte first, of a memory operand.
+inline Bytes memory_operand(int field, std::string_view base, int displacement) {
+  return {memory_modrm(field, base), byte_text(displacement), byte_text(displacement >> 8)};
+}
+
+// INC and DEC of a register: a word register in one byte (40+r, 48+r), a byte register
+// as FE with the operation in the middle field (0 INC, 1 DEC).
+inline Bytes inc_dec(bool increment, bool word, int reg) {
+  if (word) return {byte_text((increment ? 0x40 : 0x48) + reg)};
+  return {"FE", register_modrm(increment ? 0 : 1, reg)};
+}
 
 }  // namespace emu::reference

@@ -1,0 +1,43 @@
+#pragma once
+// Runs the headless driver as its own process, so a test's working directory never
+// changes: the driver starts in `folder`, where a script's relative file names land.
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace emu::test {
+
+struct CliRun {
+  int status = -1;
+  std::string out, err;
+};
+
+inline std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// `script` and `folder` are the tests' own paths, quoted for the shell.
+inline CliRun run_cli(const std::string& script, const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  const fs::path out = folder / ".out", err = folder / ".err";
+  const std::string command = "cd '" + folder.string() + "' && '" EMU8088_CLI "' '" + script +
+                              "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  CliRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = file_text(out);
+  run.err = file_text(err);
+  fs::remove(out);
+  fs::remove(err);
+  return run;
+}
+
+}  // namespace emu::test
