@@ -262,14 +262,6 @@ std::pair<MessageKey, Role> operation(Family family, std::string_view mnemonic) 
 
 }  // namespace
 
-std::optional<NarratedStep> narrate_step(const StepContext& ctx, const Step& s,
-                                         AnimationId animation) {
-  NarratedStep step;
-  step.number = s.number;
-  if (!Narrator{ctx, s, step}.classify(animation)) return std::nullopt;
-  return step;
-}
-
 void narrate(StepContext& ctx, const Step& s) {
   NarrationLog& log = ctx.emu.narration;
   const bool first_of_call = ctx.scratch.narrated == 0;

@@ -2,12 +2,10 @@
 // The engine names the kind of each step it performs and keeps the values of the moment,
 // for the narration table (animation/narration.h).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "animation/narration.h"
-#include "machine/animation_id.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
 
@@ -15,11 +13,6 @@ namespace emu {
 
 struct StepContext;
 struct Step;
-
-// The step of row `s` just performed, which started `animation` (empty: none); nullopt
-// when no kind of the table fits it, a fault the tests look for.
-std::optional<NarratedStep> narrate_step(const StepContext& ctx, const Step& s,
-                                         AnimationId animation);
 
 // Adds the step of row `s` just performed to the narration of the machine; the first step
 // of a call replaces the last call's, step 1 starts a new instruction.
