@@ -52,8 +52,9 @@ void RecordedStepLoop(benchmark::State& state) {
   for (auto _ : state) {
     emu.history.begin_call(emu.form1);
     const StepsPerformed performed = step_handler(emu, Sender::Timer2);
-    emu.history.end_call(emu.form1, performed.count > 0);
-    emu.trace.record(emu, emu.history.last_call(), performed.narrated);
+    const bool stepped = performed.count > 0;
+    emu.history.end_call(emu.form1, stepped);
+    if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);
   }
   state.counters["micro_steps/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
