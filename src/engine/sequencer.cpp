@@ -30,7 +30,6 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
     if (s.guarded && f.step_hold) continue;
     if (performed.count < static_cast<int>(performed.numbers.size()))
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
-    ctx.scratch.animation = AnimationId::none;
     if (s.action != nullptr) s.action(ctx, s);
     if (s.animation != AnimationId::none) animate(ctx, s.animation);
     narrate(ctx, s);
