@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "assembler/canonical_line.h"
 #include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
 #include "assembler/program_files.h"
@@ -119,8 +120,10 @@ void editor_paste(Emulator& emu, std::string_view text) {
     memo.lines[static_cast<std::size_t>(r)] = pasted[entered];
     const Verdict verdict = enter_caret_line(emu);
     if (verdict != Verdict::accepted) {
-      f.refused_lines[static_cast<std::size_t>(r)] = !pasted[entered].empty();
-      if (!first_refused) first_refused = {r, verdict};
+      // A blank line of the text stays blank, unmarked and without an alert.
+      const bool blank = canonical_line(pasted[entered]).text().empty();
+      f.refused_lines[static_cast<std::size_t>(r)] = !blank;
+      if (!first_refused && !blank) first_refused = {r, verdict};
       open_program_row(emu, r + 1);
     }
     memo.lines.insert(memo.lines.begin() + r + 1, std::string());

@@ -91,7 +91,9 @@ Verdict assemble_parts(const CanonicalLine& line, const LineContext& context, In
     if (context.label_taken && context.label_taken(line.label)) return Verdict::label_defined;
     row.label = line.label;
   }
-  if (line.instruction.empty()) return Verdict::accepted;
+  // A line with nothing at all is no instruction, as it always was.
+  if (line.instruction.empty())
+    return line.has_label || line.has_comment ? Verdict::accepted : Verdict::unknown_instruction;
   if (const auto directive = read_directive(line.instruction, context.address, row))
     return *directive;
   // A jump to the line's own label reaches its own address.

@@ -15,6 +15,12 @@ namespace {
 // Fast runs look at the clock once in this many calls.
 constexpr int kCallsBetweenClockReads = 256;
 
+// Whether line r holds bytes: an instruction or data.
+bool holds_bytes(const TForm1& f, int r) {
+  const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
+  return !row[Column::instr_class].empty() || !row.data.empty();
+}
+
 enum class CallOutcome { step, no_step, error };
 
 // The row whose instruction the next call starts (at micro_step 0), as the step handler
@@ -65,10 +71,18 @@ void program_ended(Emulator& emu) {
 
 // The breakpoint a run stops before: the next call would start an instruction on a
 // marked line, and this run has made a call already (a run started on one moves on).
+// A line without bytes just above it at the same address (a label, a comment, an ORG)
+// stops the run too.
 std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row) {
   if (emu.run.calls == 0 || !row) return std::nullopt;
-  if (emu.form1.breakpoints[static_cast<std::size_t>(*row)] || *row == emu.run.one_time_break)
-    return row;
+  const TForm1& f = emu.form1;
+  const auto at = [&](int r) { return f.Memo2.lines[static_cast<std::size_t>(r)]; };
+  for (int r = *row; r >= 0; --r) {
+    if (r != *row && (holds_bytes(f, r) || r >= f.Memo2.line_count() ||
+                      *row >= f.Memo2.line_count() || at(r) != at(*row)))
+      break;
+    if (f.breakpoints[static_cast<std::size_t>(r)] || r == emu.run.one_time_break) return r;
+  }
   return std::nullopt;
 }
 

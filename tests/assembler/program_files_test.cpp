@@ -222,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {"0100", "0105"},
                              {"", "CLC"}},
                     FileCase{"NoInstructionKeepsItsText",
-                             "0100 mov ax,bx\r\n0100 CLC\r\n",
-                             {"mov ax,bx", "CLC"},
+                             "0100 mov ax,bl\r\n0100 CLC\r\n",
+                             {"mov ax,bl", "CLC"},
                              {"0100", "0100"},
                              {"", "CLC"}},
                     FileCase{"AddressWithoutSpace",
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 TEST_F(ProgramFiles, OpenMarksLinesThatAreNoInstruction) {
-  open_bytes("0100 mov ax,bx\r\n0100 \r\n");
+  open_bytes("0100 mov ax,bl\r\n0100 \r\n");
   EXPECT_TRUE(emu.form1.refused_lines[0]);
   EXPECT_FALSE(emu.form1.refused_lines[1]);
 }

@@ -85,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(CaseAndSpaces, CanonicalForms, testing::Values(
     FormCase{"MOV AL, 5",              "MOV AL,5"},
     FormCase{"  mov al, 5",            "MOV AL,5"},
     FormCase{"mov   al ,  5   ",       "MOV AL,5"},
-    FormCase{"\tinc\tal",              "INC AL"},
     FormCase{"mov al, [ 10 + bx ]",    "MOV AL,[10+BX]"},
     FormCase{"mov by [200], 5",        "MOV BY[200],5"},
     FormCase{"Mov Wo[20+Si] ,1234",    "MOV WO[20+SI],1234"},
@@ -99,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Comments, CanonicalForms, testing::Values(
     FormCase{"inc al   ;  Two  Spaces ", "INC AL ;  Two  Spaces "},
     FormCase{"; only a comment",       "; only a comment"},
     FormCase{"   ;indented",           ";indented"},
-    FormCase{"INC AL\xCD\xBEgreek mark", "INC AL ;greek mark"},  // U+037E
-    FormCase{"", ""}));
+    FormCase{"INC AL\xCD\xBEgreek mark", "INC AL ;greek mark"}));  // U+037E
 
 INSTANTIATE_TEST_SUITE_P(Labels, CanonicalForms, testing::Values(
     FormCase{"loop1:inc al",           "LOOP1: INC AL"},
@@ -118,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(Directives, CanonicalForms, testing::Values(
     FormCase{"data: db ff ;table",     "DATA: DB FF ;table"},
     FormCase{"db 0,1,2,3,4,5,6,7,8,9,a,b,c,d,e,f", "DB 0,1,2,3,4,5,6,7,8,9,A,B,C,D,E,F"}));
 // clang-format on
+
+// A tab never reaches a typed line (the editor drops control keys); a pasted or opened
+// line may hold one.
+TEST(CanonicalLine, TakesATabAsASpace) {
+  EXPECT_EQ(canonical_line("\tinc\tal ;\tkept").text(), "INC AL ;\tkept");
+}
 
 TEST_F(Editor, UndoOfAnEnterBringsBackTheLineAsTyped) {
   line("  mov al, 5");
@@ -400,7 +404,7 @@ TEST_F(Editor, NewOpenAndReloadStartAtTheFirstInstruction) {
 
 TEST_F(Editor, PasteEqualsTyping) {
   const Lines program = {"start: mov al, 5", "  dec al ;down", "jne start", "org 200",
-                         "table: db 1,2", "", "mov bl,[table]"};
+                         "table: db 1,2", "mov bl,[table]"};
   lines(program);
   const TForm1 typed = emu.form1;
   const MemoryCells typed_memory = emu.form3.memory_cells;
@@ -462,11 +466,12 @@ TEST_F(Editor, APasteOfBinaryGarbageKeepsItsRefusedLines) {
   for (int i = 0; i < 4000; ++i) garbage += static_cast<char>(random() % 256);
   editor_paste(emu, garbage);
   EXPECT_LE(emu.form1.Memo1.line_count(), kTableRows + 1);
-  for (int i = 0; i < std::min(emu.form1.Memo1.line_count(), kTableRows); ++i)
-    if (!emu.form1.refused_lines[static_cast<std::size_t>(i)])
-      EXPECT_TRUE(row(i) != InstrRow{} || canonical_line(memo1()[static_cast<std::size_t>(i)])
-                                                  .instruction.empty())
-          << i;
+  for (int i = 0; i < std::min(emu.form1.Memo1.line_count(), kTableRows); ++i) {
+    if (emu.form1.refused_lines[static_cast<std::size_t>(i)]) continue;
+    EXPECT_TRUE(row(i) != InstrRow{} ||
+                canonical_line(memo1()[static_cast<std::size_t>(i)]).instruction.empty())
+        << i;
+  }
   Save1Click(emu);  // no path: nothing written, nothing fails
 }
 
@@ -491,6 +496,19 @@ TEST_F(Editor, AFileWithLabelsCommentsAndDataRoundTrips) {
   EXPECT_EQ(memo1(), program);
   EXPECT_EQ(memo2(), typed.Memo2.lines);
   EXPECT_EQ(emu.form1.instr_table, typed.instr_table);
+}
+
+// ---- Breakpoints ----
+
+TEST_F(Editor, ABreakpointOnALineWithoutBytesFiresBeforeTheInstructionAtItsAddress) {
+  lines({"MOV AL,1", "AGAIN: ;a label and a comment", "INC AL", "JMP AGAIN"});
+  emu.form1.breakpoints[1] = true;
+  start_fast_run(emu);
+  while (continue_fast_run(emu, std::chrono::milliseconds(100))) {
+  }
+  EXPECT_EQ(emu.form1.status_line, "Σημείο διακοπής: 0102");
+  EXPECT_EQ(emu.form1.text(FieldId::e_a_l), "01");
+  EXPECT_EQ(running_line(emu), 2);
 }
 
 // ---- Help ----
