@@ -119,12 +119,22 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 
 }  // namespace
 
+std::vector<std::string> program_instructions(std::string_view bytes) {
+  const std::vector<std::string> lines = decode_program_text(bytes);
+  std::vector<std::string> instructions;
+  instructions.reserve(lines.size());
+  for (ProgramLine& line : split_program(lines, carries_addresses(lines)))
+    instructions.push_back(std::move(line.instruction));
+  return instructions;
+}
+
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -154,6 +164,7 @@ void Open1Click(Emulator& emu) {
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -213,6 +224,7 @@ void Reload1Click(Emulator& emu) {
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

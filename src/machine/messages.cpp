@@ -209,6 +209,23 @@ constexpr Message kMessages[] = {
     {K::program_too_large_to_save,
      "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
      "The program is too large to save."},
+
+    // ---- Exercises ----
+    {K::exercise_bad_line,
+     "Η άσκηση {0} έχει λάθος στη γραμμή {1}: {2}",
+     "The exercise {0} has an error on line {1}: {2}"},
+    {K::no_exercise_open, "Δεν έχει ανοιχτεί άσκηση.", "No exercise is open."},
+    {K::check_passed, "{0}: σωστό", "{0}: passed"},
+    {K::check_failed, "{0}: λάθος: {1}", "{0}: failed: {1}"},
+
+    // ---- Predict mode ----
+    {K::prediction_question, "Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"},
+    {K::prediction_value_question,
+     "Ποια τιμή θα έχει το {0} μετά την εντολή;",
+     "What value will {0} hold after the instruction?"},
+    {K::prediction_right, "Σωστά!", "Right!"},
+    {K::prediction_wrong, "Λάθος: σωστό ήταν το {0}", "Wrong: the answer was {0}"},
+    {K::score, "σωστές {0} από {1}", "{0} right of {1}"},
 };
 // clang-format on
 

@@ -56,6 +56,11 @@ enum class MessageKey : std::uint16_t {
   // Program files ({0} the path, or the most lines a program has).
   file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
   program_too_large_to_save,
+
+  // Exercises ({0} the path, {1} the line, {2} what is wrong; {0} a case, {1} its failure).
+  exercise_bad_line, no_exercise_open, check_passed, check_failed,
+  // Predict mode ({0} right answers, {1} questions; {0} the right transfer or value).
+  prediction_question, prediction_value_question, prediction_right, prediction_wrong, score,
 };
 // clang-format on
 
