@@ -42,6 +42,21 @@ int editor_line(const SessionState& s, Words& args) {
   return line;
 }
 
+// `\n` separates the lines of a pasted TEXT and `\\` is a backslash; a backslash before
+// any other character stands for itself.
+std::string pasted_text(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      out += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 void tick(SessionState& s, Words& args) {
   const std::string_view timer = args.word("timer");
   if (timer != "timer1" && timer != "timer2")
@@ -230,6 +245,8 @@ constexpr Command kCommands[] = {
        editor_click_line(s.emu, static_cast<int>(line));
      }},
     {"type", T::text, [](SessionState& s, Words& a) { editor_type_text(s.emu, a.text()); }},
+    {"paste", T::text,
+     [](SessionState& s, Words& a) { editor_paste_text(s.emu, pasted_text(a.text())); }},
     {"erase", T::nothing, [](SessionState& s, Words&) { editor_erase_line(s.emu); }},
     {"enter", T::nothing, [](SessionState& s, Words&) { editor_press_enter(s.emu); }},
     {"undo", T::nothing, [](SessionState& s, Words&) { editor_undo_change(s.emu); }},
@@ -256,6 +273,7 @@ constexpr Command kCommands[] = {
     {"predict", T::words, predict},
     {"answer", T::words, answer},
     {"answer-value", T::text, answer_value_command},
+    {"reset-data", T::nothing, [](SessionState& s, Words&) { data_reset(s.emu); }},
     {"back", T::words, repeat<back_micro_step>},
     {"back-instruction", T::words, repeat<back_instruction>},
     {"break", T::words,

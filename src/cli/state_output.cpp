@@ -7,6 +7,7 @@
 #include "engine/machine_code.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
+#include "machine/labels.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -102,6 +103,11 @@ std::string line_array(const std::array<bool, kTableRows>& marks) {
   return out + "]";
 }
 
+// The reason of the last refused line in the current language; "" before any.
+std::string refusal_text(const TForm1& f) {
+  return f.refusal ? std::string(message_text(*f.refusal, f.language)) : std::string();
+}
+
 int last_used_row(const InstrTable& table) {
   int last = -1;
   for (int r = 0; r < kTableRows; ++r)
@@ -174,6 +180,12 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Edit1") return emu.form3.Edit1.text;
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
+  if (name == "refusal") return refusal_text(f);
+  if (name == "labels") {
+    std::vector<std::string> pairs;
+    for (const ProgramLabel& label : program_labels(f)) pairs.push_back(label.name + "=" + label.address);
+    return join(pairs, "|");
+  }
   if (name == "history") return std::to_string(emu.history.size());
   if (name == "prediction") return join(prediction_choices(emu), "|");
   if (name == "score") return score_text(emu);
@@ -232,6 +244,14 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"breakpoints\":" + line_array(f.breakpoints);
   out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
   out += ",\"status\":" + quoted(f.status_line);
+  out += ",\"refusal\":" + quoted(refusal_text(f));
+  out += ",\"labels\":{";
+  bool first_label = true;
+  for (const ProgramLabel& label : program_labels(f)) {
+    out += (first_label ? "" : ",") + quoted(label.name) + ":" + quoted(label.address);
+    first_label = false;
+  }
+  out += "}";
   out += ",\"history\":" + std::to_string(emu.history.size());
 
   out += ",\"table\":[";
