@@ -1,5 +1,6 @@
 #include "cli/exercise_run.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "cli/command_words.h"
@@ -7,7 +8,8 @@
 #include "cli/core_calls.h"
 #include "cli/read_file.h"
 #include "cli/session.h"
-#include "machine/registers.h"
+#include "assembler/line_assembler.h"
+#include "assembler/program_line.h"
 
 namespace emu::cli {
 
@@ -44,7 +46,7 @@ CaseOutcome run_case(const Exercise& exercise, std::size_t index,
       run_exercise_line(session, line);
       continue;
     }
-    std::vector<RefusedLine> lines = enter_program(session.emu, program, log);
+    std::vector<RefusedLine> lines = enter_program(session.emu, program);
     if (refused) *refused = std::move(lines);
     session.clock.sync(session.emu);
   }
@@ -69,17 +71,18 @@ ParsedExercise read_exercise_file(const std::string& path) {
   return read_exercise_text(bytes);
 }
 
-std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::string> program,
-                                       CheckLog& log) {
-  // Line by line through Enter's path, as a paste enters them.
+std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::string> program) {
+  std::string text;
+  for (const std::string& line : program) text.append(line) += '\n';
+  editor_paste_text(emu, text);
+  // The paste names only its first refused line; each one's reason, as it stands there.
+  const TForm1& f = emu.form1;
   std::vector<RefusedLine> refused;
-  for (std::size_t i = 0; i < program.size(); ++i) {
-    const int alerts = log.alerts;
-    editor_type_text(emu, program[i]);
-    editor_press_enter(emu);
-    // An empty line holds nothing to refuse.
-    const bool blank = program[i].find_first_not_of(' ') == std::string::npos;
-    if (log.alerts > alerts && !blank) refused.push_back({static_cast<int>(i) + 1, log.last_alert});
+  const int lines = std::min(f.Memo1.line_count(), kTableRows);
+  for (int r = 0; r < lines; ++r) {
+    if (!f.refused_lines[static_cast<std::size_t>(r)]) continue;
+    const Verdict verdict = take_line(f, r, f.Memo1.lines[static_cast<std::size_t>(r)]).verdict;
+    refused.push_back({r + 1, std::string(message_text(refusal_message(verdict), f.language))});
   }
   return refused;
 }

@@ -48,10 +48,9 @@ ParsedExercise read_exercise_file(const std::string& path);
 // ExerciseLineError for a line of the exercise that is not a valid command.
 ProgramOutcome run_exercise(const Exercise& exercise, std::span<const std::string> program);
 
-// Enters the program's lines into the editor of `emu`, as a paste does: each line goes
-// through the path Enter takes. Returns the lines refused (numbered from 1).
-std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::string> program,
-                                       CheckLog& log);
+// Pastes the program's lines into the editor of `emu`. Returns the lines refused
+// (numbered from 1) with their reasons.
+std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::string> program);
 
 // Opening an exercise in a session: its `set`, `poke` and `clear-*` lines before the
 // program line of its first case, applied to `emu` even where fields are locked.

@@ -12,10 +12,6 @@ namespace emu::cli {
 void ScriptHost::show_alert(AlertKind kind) {
   const std::string_view text = alert_message(kind, emu_.form1.language);
   out_ << "alert " << alert_class_name(kind) << ' ' << text << '\n';
-  if (log_) {
-    ++log_->alerts;
-    log_->last_alert = text;
-  }
 }
 
 void ScriptHost::show_error(const std::string& text) {

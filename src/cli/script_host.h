@@ -16,11 +16,9 @@ struct Emulator;
 namespace emu::cli {
 
 // What a case of an exercise noted while it ran: the checks it failed (an `expect`, an
-// error box, the instruction limit) and the alerts shown.
+// error box, the instruction limit).
 struct CheckLog {
   std::vector<std::string> failures;
-  int alerts = 0;
-  std::string last_alert;
 };
 
 class ScriptHost : public Host {
@@ -31,7 +29,7 @@ class ScriptHost : public Host {
   // What the next open or save dialog answers (nullopt: cancelled).
   void answer_dialog_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
 
-  // Notes failures and alerts in `log` too (nullptr: only prints).
+  // Notes failures in `log` too (nullptr: only prints).
   void keep_log(CheckLog* log) { log_ = log; }
   CheckLog* log() const { return log_; }
 

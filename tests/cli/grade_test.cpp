@@ -88,7 +88,7 @@ TEST_F(Grade, RefusedLinesAreListedOncePerProgram) {
   write("typo.txt", "MOV AL,01\n\nMOVE BL,02\nADD AL,BL\n");
   EXPECT_EQ(grade("two.emx typo.txt").out,
             "typo.txt: 2/2\n"
-            "  refused line 3: Η σύνταξη της εντολής είναι λάθος.\n");
+            "  refused line 3: Άγνωστη εντολή.\n");
 }
 
 TEST_F(Grade, WritesTheCsvSafelyWithAHeaderAndQuoting) {
