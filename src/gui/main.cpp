@@ -30,7 +30,8 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("Menus and messages in el (Greek) or en."),
                                     QStringLiteral("el|en"));
   options.addOption(language);
-  options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program to open."));
+  options.addPositionalArgument(QStringLiteral("FILE"),
+                                QStringLiteral("A program or an exercise (.emx) to open."));
   options.process(app);
 
   // The language given on the command line, else the one chosen last time.

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -18,10 +19,13 @@
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/exercise_panel.h"
 #include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/field_look.h"
 #include "gui/look.h"
+#include "gui/narration_panel.h"
+#include "gui/predict_panel.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/qt_host.h"
@@ -66,6 +70,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
     if (view_->isVisible()) draw_buttons();
   });
   explanations_ = new Explanations(*this, emu_);
+  // The question stands between the running instruction and its steps.
+  NarrationPanel* narration = explanations_->narration();
+  predict_ = new PredictPanel(*this, emu_, narration);
+  if (auto* box = qobject_cast<QBoxLayout*>(narration->layout())) box->insertWidget(1, predict_);
+  exercise_ = new ExercisePanel(*this, emu_, host_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -336,6 +345,7 @@ void MainWindow::refresh() {
   sync_timers();
   if (run_controls_ != nullptr) run_controls_->update();
   if (explanations_ != nullptr) explanations_->refresh();
+  if (predict_ != nullptr) predict_->refresh();
   first_refresh_ = false;
   restyle_fields_ = false;
   if (safekeeping_) safekeeping_->refreshed();

@@ -22,8 +22,10 @@ namespace emu::gui {
 
 class ClickablePicture;
 class DatapathView;
+class ExercisePanel;
 class Explanations;
 class FieldEdit;
+class PredictPanel;
 class Presentation;
 class ProgramEditor;
 class QtHost;
@@ -68,6 +70,8 @@ class MainWindow : public QMainWindow {
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
   Explanations* explanations() const { return explanations_; }
+  ExercisePanel* exercise_panel() const { return exercise_; }
+  PredictPanel* predict_panel() const { return predict_; }
 
   // Calls a core handler and shows what it changed.
   template <class Handler>
@@ -120,6 +124,8 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls_ = nullptr;
   Safekeeping* safekeeping_ = nullptr;
   Explanations* explanations_ = nullptr;
+  ExercisePanel* exercise_ = nullptr;
+  PredictPanel* predict_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;

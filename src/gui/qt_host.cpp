@@ -74,6 +74,15 @@ std::optional<std::string> QtHost::choose_trace_file() {
   return dialog.selectedFiles().first().toStdString();
 }
 
+std::optional<std::string> QtHost::choose_exercise_file() {
+  if (preset_) return std::exchange(preset_, {});
+  QFileDialog dialog(parent(), QString(), QString(),
+                     QCoreApplication::translate("QtHost", "Ασκήσεις (*.emx *.EMX)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
 void QtHost::show_memory_window() {
   if (!memory_window_) memory_window_ = new MemoryDialog(emu_, main_window_);
   // Never smaller than its natural size, and never past what a projector shows.

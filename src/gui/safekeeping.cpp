@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "emulator/emulator.h"
+#include "gui/exercise_panel.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/recovery.h"
@@ -90,6 +91,11 @@ void Safekeeping::refreshed() {
 }
 
 void Safekeeping::open_file(const QString& path) {
+  // An exercise keeps the student's program: it opens beside it, not in its place.
+  if (is_exercise_file(path) && window_.exercise_panel() != nullptr) {
+    window_.exercise_panel()->open_exercise(path);
+    return;
+  }
   host_.answer_next_dialog_with(path.toStdString());
   window_.file_command(FileCommand::open);
   host_.answer_next_dialog_with(std::nullopt);

@@ -262,6 +262,28 @@
     </message>
 </context>
 <context>
+    <name>ExercisePanel</name>
+    <message>
+        <source>Άσκηση</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα άσκησης</source>
+        <translation>Open exercise</translation>
+    </message>
+    <message>
+        <source>Έλεγχος</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>PredictPanel</name>
+    <message>
+        <source>Πρόβλεψη</source>
+        <translation>Predict</translation>
+    </message>
+</context>
+<context>
     <name>QtHost</name>
     <message>
         <source>Αρχεία κειμένου (*.txt *.TXT)</source>
@@ -270,6 +292,10 @@
     <message>
         <source>Αρχεία CSV (*.csv *.CSV)</source>
         <translation>CSV files (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>Ασκήσεις (*.emx *.EMX)</source>
+        <translation>Exercises (*.emx *.EMX)</translation>
     </message>
 </context>
 <context>
