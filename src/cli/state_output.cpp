@@ -151,7 +151,8 @@ std::string exercise_json(const Emulator& emu) {
   if (!emu.exercise) return "null";
   std::vector<std::string> cases;
   for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
-  return "{\"title\":" + quoted(emu.exercise->title) + ",\"cases\":" + string_array(cases) + "}";
+  return "{\"title\":" + quoted(emu.exercise->title) + ",\"text\":" +
+         string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
 }
 
 }  // namespace
