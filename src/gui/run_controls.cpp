@@ -45,6 +45,7 @@ class BreakpointMarks : public QWidget {
   BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
       : QWidget(parent), column_(column), emu_(emu) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    column_.installEventFilter(this);
     follow_column();
   }
 
@@ -67,6 +68,11 @@ class BreakpointMarks : public QWidget {
       const int y = column_.viewport()->mapTo(parentWidget(), r.center()).y() - geometry().top();
       painter.drawEllipse(QPoint(width() / 2, y), kDotSize / 2, kDotSize / 2);
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow_column();
+    return QWidget::eventFilter(watched, event);
   }
 
  private:
