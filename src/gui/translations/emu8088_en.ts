@@ -373,4 +373,15 @@
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Πρόγραμμα</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Τι έγινε</source>
+        <translation>What Happened</translation>
+    </message>
+</context>
 </TS>
