@@ -1,6 +1,6 @@
 #include "emulator/trace_export.h"
 
-#include "assembler/safe_save.h"
+#include "assembler/program_files.h"
 #include "emulator/emulator.h"
 
 namespace emu {
@@ -45,8 +45,8 @@ std::string changes_text(const TracedCall& call) {
 std::string trace_csv(const Emulator& emu) {
   const Language language = emu.form1.language;
   std::string out = "\xEF\xBB\xBF";
-  put_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
-                "text", "changes"});
+  put_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer", "text",
+                "changes"});
   std::size_t number = 0;
   emu.trace.for_each([&](const TracedCall& call) {
     const std::string call_number = std::to_string(++number);
@@ -66,8 +66,7 @@ std::string trace_csv(const Emulator& emu) {
 }
 
 void export_trace(Emulator& emu, const std::string& path) {
-  if (!save_file_safely(path_from_utf8(path), trace_csv(emu)))
-    emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  write_file_or_tell(emu, path, trace_csv(emu));
 }
 
 }  // namespace emu

@@ -24,12 +24,16 @@ inline std::string file_text(const std::filesystem::path& path) {
   return text.str();
 }
 
-// `script` and `folder` are the tests' own paths, quoted for the shell.
-inline CliRun run_cli(const std::string& script, const std::filesystem::path& folder) {
+// `script` and `folder` are the tests' own paths, quoted for the shell. `launcher` goes
+// before the driver (another user's rights); standard output goes to `out_file` when given.
+inline CliRun run_cli(const std::string& script, const std::filesystem::path& folder,
+                      const std::string& launcher = "", std::filesystem::path out_file = {}) {
   namespace fs = std::filesystem;
   const fs::path out = folder / ".out", err = folder / ".err";
-  const std::string command = "cd '" + folder.string() + "' && '" EMU8088_CLI "' '" + script +
-                              "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const fs::path stdout_file = out_file.empty() ? out : out_file;
+  const std::string command = "cd '" + folder.string() + "' && " + launcher +
+                              " '" EMU8088_CLI "' '" + script + "' >'" + stdout_file.string() +
+                              "' 2>'" + err.string() + "'";
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
