@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "cli/output_file.h"
 #include "cli/session.h"
 
 namespace {
@@ -36,13 +37,15 @@ int main(int argc, char** argv) {
     std::cerr << "usage: emu8088-cli [SCRIPT]\n";
     return 2;
   }
+  emu::cli::OutputFile output(STDOUT_FILENO);
+  std::ostream out(&output);
   const std::string path = argc == 2 ? argv[1] : "-";
-  if (path == "-") return emu::cli::run_script(std::cin, std::cout, std::cerr);
+  if (path == "-") return emu::cli::run_script(std::cin, out, std::cerr);
   std::string text, reason;
   if (!read_script(path, text, reason)) {
     std::cerr << "emu8088-cli: cannot read " << path << ": " << reason << "\n";
     return 2;
   }
   std::istringstream in(text);
-  return emu::cli::run_script(in, std::cout, std::cerr);
+  return emu::cli::run_script(in, out, std::cerr);
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/output_file.h"
 #include "machine/cp1253.h"
 
 namespace emu::cli {
@@ -36,6 +37,14 @@ bool is_blank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Output that did not reach its file ends the replay: a grading run must not lose its
+// `expect failed` lines without a sign.
+bool output_lost(SessionState& session, std::ostream& err) {
+  if (session.out) return false;
+  err << "emu8088-cli: cannot write output: " << output_error(session.out) << '\n';
+  return true;
+}
+
 }  // namespace
 
 void run_line(SessionState& session, std::string_view raw) {
@@ -62,9 +71,13 @@ int replay(SessionState& session, std::istream& in, std::ostream& err) {
     } catch (const ScriptError& error) {
       session.out.flush();
       err << "emu8088-cli: line " << number << ": " << error.what << '\n';
+      output_lost(session, err);
       return 2;
     }
+    if (output_lost(session, err)) return 2;
   }
+  session.out.flush();
+  if (output_lost(session, err)) return 2;
   return session.expect_failed ? 1 : 0;
 }
 

@@ -1,0 +1,42 @@
+#include "cli/output_file.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace emu::cli {
+
+bool OutputFile::write_buffer() {
+  const char* next = pbase();
+  while (next < pptr() && error_.empty()) {
+    const ssize_t n = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0)
+      error_ = n < 0 ? std::strerror(errno) : "nothing was written";
+    else
+      next += n;
+  }
+  // What failed is dropped: the replay ends on the error anyway.
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return error_.empty();
+}
+
+OutputFile::int_type OutputFile::overflow(int_type c) {
+  if (!write_buffer()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int OutputFile::sync() { return write_buffer() ? 0 : -1; }
+
+std::string output_error(const std::ostream& out) {
+  if (const auto* file = dynamic_cast<const OutputFile*>(out.rdbuf());
+      file && !file->error().empty())
+    return file->error();
+  return "write failed";
+}
+
+}  // namespace emu::cli
