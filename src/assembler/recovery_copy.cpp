@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <iterator>
 #include <utility>
 
@@ -71,6 +72,29 @@ std::optional<int> row_number(std::string_view text) {
   return row;
 }
 
+// The bytes of a DB or DW line, two hex digits each.
+std::string data_text(const std::vector<std::uint8_t>& data) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string text;
+  for (std::uint8_t byte : data) {
+    text += kDigits[byte >> 4];
+    text += kDigits[byte & 0xF];
+  }
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> data_bytes(std::string_view text) {
+  if (text.size() % 2 != 0) return std::nullopt;
+  std::vector<std::uint8_t> data;
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    std::uint8_t byte = 0;
+    const auto [end, ec] = std::from_chars(text.data() + i, text.data() + i + 2, byte, 16);
+    if (ec != std::errc() || end != text.data() + i + 2) return std::nullopt;
+    data.push_back(byte);
+  }
+  return data;
+}
+
 // One record into the copy; false when it is not one of ours.
 bool read_record(ProgramCopy& copy, const std::vector<std::string>& f) {
   const std::string& kind = f[0];
@@ -87,10 +111,18 @@ bool read_record(ProgramCopy& copy, const std::vector<std::string>& f) {
   } else if (kind == "address" && f.size() == 2) {
     if (copy.addresses.size() > static_cast<std::size_t>(kTableRows)) return false;
     copy.addresses.push_back(f[1]);
-  } else if (kind == "row" && f.size() == 2 + kColumnCount) {
-    const auto row = row_number(f[1]);
-    if (!row) return false;
-    std::copy(f.begin() + 2, f.end(), copy.rows[static_cast<std::size_t>(*row)].begin());
+  } else if (kind == "row" && f.size() == 2 + kColumnCount + 3) {
+    const auto r = row_number(f[1]);
+    if (!r) return false;
+    InstrRow& row = copy.rows[static_cast<std::size_t>(*r)];
+    std::copy(f.begin() + 2, f.begin() + 2 + kColumnCount, row.columns.begin());
+    row.label = f[2 + kColumnCount];
+    const std::string& org = f[3 + kColumnCount];
+    const auto [end, ec] = std::from_chars(org.data(), org.data() + org.size(), row.org);
+    if (ec != std::errc() || end != org.data() + org.size()) return false;
+    const auto data = data_bytes(f[4 + kColumnCount]);
+    if (!data) return false;
+    row.data = *data;
   } else if (kind == "refused" && f.size() == 2) {
     const auto row = row_number(f[1]);
     if (!row) return false;
@@ -124,11 +156,13 @@ std::string recovery_text(const TForm1& form, std::string_view file) {
   }
   for (int r = 0; r < kTableRows; ++r) {
     const InstrRow& row = form.instr_table[static_cast<std::size_t>(r)];
-    if (std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); }))
-      continue;
+    if (row == InstrRow{}) continue;
     record("row");
     put_field(out, std::to_string(r));
     for (const std::string& column : row) put_field(out, column);
+    put_field(out, row.label);
+    put_field(out, std::to_string(row.org));
+    put_field(out, data_text(row.data));
   }
   for (int r = 0; r < kTableRows; ++r) {
     if (!form.refused_lines[static_cast<std::size_t>(r)]) continue;
@@ -162,15 +196,12 @@ void restore_program(Emulator& emu, const ProgramCopy& copy) {
   f.Memo1.caret_line = copy.caret_line;
   f.Memo1.read_only = copy.read_only;
   f.Memo2.lines = copy.addresses;
-  for (std::size_t r = 0; r < copy.rows.size(); ++r) {
-    InstrRow& row = f.instr_table[r];
-    row.columns = copy.rows[r];
-    row.class_id = class_id(row[Column::instr_class]);
-  }
+  f.instr_table = copy.rows;
+  for (InstrRow& row : f.instr_table) row.class_id = class_id(row[Column::instr_class]);
   f.refused_lines = copy.refused;
   index_addresses(f);
-  // As after New and Open: the program starts at its first line.
-  f.set(FieldId::e_ip, "0100");
+  // The machine ready to run the program from its start, its data in memory, as after Open.
+  Reload1Click(emu);
   f.modified = true;
 }
 

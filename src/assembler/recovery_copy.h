@@ -21,7 +21,7 @@ struct ProgramCopy {
   std::string file;  // the program's file (UTF-8), empty when it has none
   std::vector<std::string> lines;
   std::vector<std::string> addresses;
-  std::array<std::array<std::string, kColumnCount>, kTableRows> rows{};
+  InstrTable rows{};
   std::array<bool, kTableRows> refused{};
   int caret_line = 0;
   bool read_only = false;
@@ -34,8 +34,8 @@ std::string recovery_text(const TForm1& form, std::string_view file);
 // older version holds only the program's lines).
 std::optional<ProgramCopy> read_recovery_text(std::string_view text);
 
-// The program as the copy has it, with unsaved edits, in a machine started anew as New
-// starts it.
+// The program as the copy has it, with unsaved edits, in a machine started anew as Open
+// leaves it (its data bytes written, `e_ip` at its first instruction).
 void restore_program(Emulator& emu, const ProgramCopy& copy);
 
 }  // namespace emu

@@ -32,11 +32,12 @@ OutputFile::int_type OutputFile::overflow(int_type c) {
 
 int OutputFile::sync() { return write_buffer() ? 0 : -1; }
 
-std::string output_error(const std::ostream& out) {
-  if (const auto* file = dynamic_cast<const OutputFile*>(out.rdbuf());
-      file && !file->error().empty())
-    return file->error();
-  return "write failed";
+bool output_lost(const std::ostream& out, std::ostream& err) {
+  if (out) return false;
+  const auto* file = dynamic_cast<const OutputFile*>(out.rdbuf());
+  err << "emu8088-cli: cannot write output: "
+      << (file && !file->error().empty() ? file->error() : std::string("write failed")) << '\n';
+  return true;
 }
 
 }  // namespace emu::cli

@@ -32,8 +32,8 @@ class OutputFile : public std::streambuf {
   std::string error_;
 };
 
-// Why `out` could not be written: its OutputFile's reason, or a plain one for any other
-// stream.
-std::string output_error(const std::ostream& out);
+// True when `out` could not be written; then `emu8088-cli: cannot write output: REASON`
+// goes to `err` (the OutputFile's reason, or a plain one for any other stream).
+bool output_lost(const std::ostream& out, std::ostream& err);
 
 }  // namespace emu::cli

@@ -29,12 +29,13 @@ Program program_of(const TForm1& f) { return {f.Memo1, f.Memo2, f.instr_table, f
 TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
   test::Started before;
   New1Click(before.emu);
-  type(before.emu, "MOV AL,5");
-  editor_enter(before.emu);
-  type(before.emu, "JMP 0100");
-  editor_enter(before.emu);
+  for (const char* line : {"start: MOV AL,5", "JMP start", "table: DB 1,2"}) {
+    type(before.emu, line);
+    editor_enter(before.emu);
+  }
   // Typed in place without Enter: the row keeps the class of the text entered before.
-  editor_replace_lines(before.emu, {"MOV AL,7", "JMP 0100", "ADD AL,\tBL \\ ;"}, 2);
+  editor_replace_lines(before.emu,
+                       {"start: MOV AL,7", "JMP start", "table: DB 1,2", "ADD AL,\tBL \\ ;"}, 3);
   before.emu.form1.refused_lines[1] = true;  // as a jump pushed out of reach shows
   const std::string file = "/home/μαθητής/πρόγραμμα\t1.txt";
   const std::string text = recovery_text(before.emu.form1, file);
@@ -46,23 +47,26 @@ TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
   restore_program(after.emu, *copy);
   const TForm1& f = after.emu.form1;
   EXPECT_EQ(program_of(f), program_of(before.emu.form1));
-  EXPECT_EQ(f.Memo1.lines[0], "MOV AL,7");
+  EXPECT_EQ(f.Memo1.lines[0], "start: MOV AL,7");
+  EXPECT_EQ(f.instr_table[0].label, "START");
+  EXPECT_EQ(f.instr_table[2].data, (std::vector<std::uint8_t>{1, 2}));
   // The engine runs a row by its class id, which the texts give back.
   for (std::size_t r : {0u, 1u}) {
     EXPECT_NE(f.instr_table[r].class_id, ClassId::none);
     EXPECT_EQ(f.instr_table[r].class_id, before.emu.form1.instr_table[r].class_id);
   }
-  EXPECT_EQ(f.instr_table[2][Column::instr_class], "");  // the unfinished line stays unentered
+  EXPECT_EQ(f.instr_table[3], InstrRow{});  // the unfinished line stays unentered
   EXPECT_FALSE(f.Memo1.read_only);
   EXPECT_TRUE(f.modified);
   EXPECT_EQ(f.text(FieldId::e_ip), "0100");
 
   // Enter on the unfinished line classifies it then.
-  editor_set_caret(after.emu, 2);
-  editor_replace_lines(after.emu, {"MOV AL,7", "JMP 0100", "ADD AL,BL"}, 2);
+  editor_set_caret(after.emu, 3);
+  editor_replace_lines(after.emu, {"start: MOV AL,7", "JMP start", "table: DB 1,2", "ADD AL,BL"},
+                       3);
   editor_enter(after.emu);
-  EXPECT_NE(f.instr_table[2][Column::instr_class], "");
-  EXPECT_EQ(f.Memo1.line_count(), 4);
+  EXPECT_NE(f.instr_table[3][Column::instr_class], "");
+  EXPECT_EQ(f.Memo1.line_count(), 5);
 }
 
 TEST(RecoveryCopy, AnOpenedProgramComesBackReadOnly) {
@@ -81,9 +85,10 @@ TEST(RecoveryCopy, WhatIsNoCopyIsSaidToBeNone) {
   for (const std::string& bad : {
            std::string("MOV AL,5\nCLC\n"),  // an older copy: lines only
            std::string(""),
-           good + "row\t100\tCLC\t\t\t\t\t\tCLC\n",  // past the table
-           good + "row\t0\tCLC\n",                   // columns missing
-           good + "text\ta\\q\n",                    // an unknown escape
+           good + "row\t100\tCLC\t\t\t\t\t\tCLC\t\t-1\t\n",  // past the table
+           good + "row\t0\tCLC\n",                           // columns missing
+           good + "row\t0\t\t\t\t\t\t\t\t\t-1\t0G\n",        // bytes that are not hex
+           good + "text\ta\\q\n",                            // an unknown escape
            good + "colour\tred\n",
            std::string("emu8088 recovery copy 1\neditor\tmaybe\t0\n"),
        })

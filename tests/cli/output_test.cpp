@@ -33,11 +33,27 @@ TEST(DriverOutput, ThatCannotBeWrittenEndsTheReplayWithExitTwo) {
     script << c.script;
     for (int i = 0; i < c.dumps; ++i) script << "dump\n";
     script.close();
-    const CliRun run = run_cli((folder / "script.emu").string(), folder, "", "/dev/full");
+    const CliRun run =
+        run_cli_with("'" + (folder / "script.emu").string() + "'", folder, "", "/dev/full");
     EXPECT_EQ(run.status, 2) << c.name;
     EXPECT_EQ(run.err, "emu8088-cli: cannot write output: No space left on device\n") << c.name;
   }
   fs::remove_all(folder);
+}
+
+TEST(DriverOutput, OfAGradingRunThatCannotBeWrittenExitsTwo) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  const fs::path exercises = fs::path(EMU8088_SESSIONS).parent_path().parent_path().parent_path() /
+                             "examples" / "exercises";
+  const fs::path folder =
+      fs::temp_directory_path() / ("emu8088-grade-output-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const CliRun run = run_cli_with("--grade '" + (exercises / "largest.emx").string() + "' '" +
+                                      (exercises / "largest.correct.txt").string() + "'",
+                                  folder, "", "/dev/full");
+  fs::remove_all(folder);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "emu8088-cli: cannot write output: No space left on device\n");
 }
 
 }  // namespace

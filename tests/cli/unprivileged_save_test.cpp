@@ -67,7 +67,7 @@ class UnprivilegedSave : public ::testing::Test {
     std::ofstream(script) << "new\nline CLC\nstep\nsave " << name << "\nexport-trace " << name
                           << "\n";
     ::chmod(script.c_str(), 0644);
-    return run_cli(script.string(), folder, launcher);
+    return run_cli_with("'" + script.string() + "'", folder, launcher);
   }
 
   static std::string refused(const std::string& name) {
@@ -104,7 +104,7 @@ TEST_F(UnprivilegedSave, WritesAnotherUsersSharedFileWhereItIsKeepingItsOwner) {
   make_file("shared.txt", "old", 0666, {0, 0});
   const fs::path script = folder / "session.emu";
   std::ofstream(script) << "new\nline CLC\nsave shared.txt\n";
-  const CliRun run = run_cli(script.string(), folder, launcher);
+  const CliRun run = run_cli_with("'" + script.string() + "'", folder, launcher);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(file_text(folder / "shared.txt"), "0100 CLC\r\n0101 \r\n");
   EXPECT_EQ(status("shared.txt").st_uid, 0u);

@@ -287,6 +287,10 @@
         <translation>Step Instruction</translation>
     </message>
     <message>
+        <source>Επαναφορά δεδομένων</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message>
         <source>Συνεχής Εκτέλεση</source>
         <translation>Run</translation>
     </message>
