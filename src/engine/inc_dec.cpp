@@ -105,7 +105,7 @@ constexpr auto byte_form() {
       load_with_one(13, "01"),
       step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus")
           .is(alu_kind(kIncrement)),
-      step(15, write_back_byte, "reg2").end().is(StepKind::register_from_alu));
+      step(15, write_back_byte, "reg2").end().is(StepKind::register_from_alu_low));
 }
 
 constexpr auto kInc1 = word_form<true>();
