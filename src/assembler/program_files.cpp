@@ -242,11 +242,13 @@ void Save1Click(Emulator& emu) {
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!save_file_safely(path_from_utf8(*path), bytes)) {
-    emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
-    return;
-  }
-  f.modified = false;
+  if (write_file_or_tell(emu, *path, bytes)) f.modified = false;
+}
+
+bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {
+  if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
+  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  return false;
 }
 
 void Reload1Click(Emulator& emu) {

@@ -34,4 +34,9 @@ void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
 // are; a continuous run stops.
 void edit_program(Emulator& emu);
 
+// Writes `bytes` to the file at `path` (UTF-8) as Save does: safely, never over a file the
+// user may not write. A file that cannot be written gets a message box saying so; false
+// when nothing was written.
+bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes);
+
 }  // namespace emu

@@ -237,7 +237,11 @@ constexpr Command kCommands[] = {
     {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
     {"exercise", T::text, open_exercise},
     {"export-trace", T::text,
-     [](SessionState& s, Words& a) { export_trace(s.emu, std::string(a.text())); }},
+     [](SessionState& s, Words& a) {
+       // As `save`: the dialog confirmed with PATH, or cancelled when it is empty.
+       const std::string_view path = a.path();
+       if (!path.empty()) export_trace(s.emu, std::string(path));
+     }},
     {"caret", T::words,
      [](SessionState& s, Words& a) {
        const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);

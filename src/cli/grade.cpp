@@ -115,7 +115,7 @@ int grade(std::span<const std::string> args, std::ostream& out, std::ostream& er
     graded.push_back(std::move(g));
   }
   if (!parsed.csv.empty() &&
-      !save_file_safely(path_from_utf8(parsed.csv), grade_csv(graded, total))) {
+      save_file_safely(path_from_utf8(parsed.csv), grade_csv(graded, total)) != SaveResult::saved) {
     err << "emu8088-cli: cannot write " << parsed.csv << "\n";
     return 2;
   }

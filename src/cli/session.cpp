@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/output_file.h"
 #include "machine/cp1253.h"
 
 namespace emu::cli {
@@ -81,9 +82,15 @@ int replay(SessionState& session, std::istream& in, std::ostream& err) {
     } catch (const ScriptError& error) {
       session.out.flush();
       err << "emu8088-cli: line " << number << ": " << error.what << '\n';
+      output_lost(session.out, err);
       return 2;
     }
+    // Output that did not reach its file ends the replay: a grading run must not lose
+    // its `expect failed` lines without a sign.
+    if (output_lost(session.out, err)) return 2;
   }
+  session.out.flush();
+  if (output_lost(session.out, err)) return 2;
   return session.expect_failed ? 1 : 0;
 }
 

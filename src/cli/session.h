@@ -19,7 +19,8 @@ void run_line(SessionState& session, std::string_view line);
 std::optional<std::string> check_script_line(std::string_view line);
 
 // Replays a script against a started session. Returns the exit status: 0; 1 when an
-// `expect` failed; 2 at the first line that is not a valid command.
+// `expect` failed; 2 at the first line that is not a valid command, or once the output
+// cannot be written.
 int replay(SessionState& session, std::istream& in, std::ostream& err);
 
 // Starts the emulator as the desktop program does and replays the script.

@@ -1,6 +1,6 @@
 #include "emulator/trace_export.h"
 
-#include "assembler/safe_save.h"
+#include "assembler/program_files.h"
 #include "emulator/csv.h"
 #include "emulator/emulator.h"
 
@@ -43,8 +43,7 @@ std::string trace_csv(const Emulator& emu) {
 }
 
 void export_trace(Emulator& emu, const std::string& path) {
-  if (!save_file_safely(path_from_utf8(path), trace_csv(emu)))
-    emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  write_file_or_tell(emu, path, trace_csv(emu));
 }
 
 }  // namespace emu

@@ -28,11 +28,13 @@
 #include "gui/predict_panel.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
+#include "gui/program_view.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/safekeeping.h"
 #include "gui/scene_area.h"
 #include "gui/translated.h"
+#include "gui/workspace.h"
 
 namespace emu::gui {
 
@@ -54,10 +56,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   setWindowTitle(QStringLiteral("Emulator 8088"));
   setObjectName(QStringLiteral("TForm1"));
   view_ = new DatapathView(nullptr);
-  area_ = new SceneArea(view_, this);
+  build_editor();
+  workspace_ = new Workspace(view_, program_, nullptr);
+  area_ = new SceneArea(workspace_, this);
   setCentralWidget(area_);
   build_fields();
-  build_editor();
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
@@ -106,23 +109,9 @@ void MainWindow::build_fields() {
 }
 
 void MainWindow::build_editor() {
-  memo2_ = new QPlainTextEdit(view_);
-  memo2_->setObjectName(QStringLiteral("Memo2"));
-  memo2_->setReadOnly(true);
-  memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->document()->setDocumentMargin(2);
-  memo2_->setFocusPolicy(Qt::NoFocus);
-  memo2_->setFrameShape(QFrame::NoFrame);
-
-  memo1_ = new ProgramEditor(view_);
-  memo1_->setObjectName(QStringLiteral("Memo1"));
-  memo1_->document()->setDocumentMargin(2);
-  memo1_->setFrameShape(QFrame::NoFrame);
-  // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
-  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  program_ = new ProgramView;
+  memo2_ = program_->addresses();
+  memo1_ = program_->editor();
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
   // A paste enters its lines as Enter does, so it belongs to the core.
   memo1_->set_paste([this](const std::string& text) { paste_into_editor(text); });
@@ -132,9 +121,6 @@ void MainWindow::build_editor() {
                            [this] { call([this] { editor_redo(emu_); }); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
-  // The address column scrolls with the program, so each address stays beside its line.
-  connect(memo1_->verticalScrollBar(), &QScrollBar::valueChanged, memo2_->verticalScrollBar(),
-          &QScrollBar::setValue);
 }
 
 void MainWindow::build_controls() {

@@ -28,10 +28,12 @@ class FieldEdit;
 class PredictPanel;
 class Presentation;
 class ProgramEditor;
+class ProgramView;
 class QtHost;
 class RunControls;
 class SceneArea;
 class Safekeeping;
+class Workspace;
 enum class FileCommand;
 
 class MainWindow : public QMainWindow {
@@ -61,6 +63,8 @@ class MainWindow : public QMainWindow {
   QLabel* label1() const { return label1_; }
   DatapathView* datapath() const { return view_; }
   SceneArea* scene_area() const { return area_; }
+  Workspace* workspace() const { return workspace_; }
+  ProgramView* program_view() const { return program_; }
   Presentation* presentation() const { return presentation_; }
 
   // The look of the window (window_layout.cpp).
@@ -112,6 +116,8 @@ class MainWindow : public QMainWindow {
   QtHost& host_;
   DatapathView* view_ = nullptr;
   SceneArea* area_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  ProgramView* program_ = nullptr;
   Presentation* presentation_ = nullptr;
   std::array<FieldEdit*, kFieldCount> fields_{};
   ProgramEditor* memo1_ = nullptr;

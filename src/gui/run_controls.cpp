@@ -47,6 +47,7 @@ class BreakpointMarks : public QWidget {
   BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
       : QWidget(parent), column_(column), emu_(emu) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    column_.installEventFilter(this);
     follow_column();
   }
 
@@ -74,6 +75,11 @@ class BreakpointMarks : public QWidget {
       const int size = dot_size();
       painter.drawEllipse(QPointF(width() / 2.0, y), size / 2.0, size / 2.0);
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow_column();
+    return QWidget::eventFilter(watched, event);
   }
 
  private:

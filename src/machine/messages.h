@@ -36,6 +36,7 @@ enum class MessageKey : std::uint16_t {
   step_register_from_mdr, step_register_from_scr, step_register_from_register,
   step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
   step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
+  step_condition_true, step_jump_done, step_register_from_alu_low,
 
   // The running instruction in plain words: {0} the line's text, then the operands.
   says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,

@@ -364,8 +364,8 @@
         <translation>Recent Files</translation>
     </message>
     <message>
-        <source>Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
-        <translation>emu8088 closed unexpectedly while a program had unsaved changes. Do you want to recover the program?</translation>
+        <source>Το emu8088 έκλεισε απρόσμενα ενώ το πρόγραμμα «%1» είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
+        <translation>emu8088 closed unexpectedly while the program “%1” had unsaved changes. Do you want to recover the program?</translation>
     </message>
     <message>
         <source>Ανάκτηση</source>
@@ -374,6 +374,10 @@
     <message>
         <source>Απόρριψη</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Αργότερα</source>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Χωρίς όνομα</source>
@@ -397,6 +401,17 @@
     <message>
         <source>Άκυρο</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Πρόγραμμα</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Τι έγινε</source>
+        <translation>What Happened</translation>
     </message>
 </context>
 </TS>
