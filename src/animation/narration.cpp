@@ -55,6 +55,9 @@ constexpr NarrationEntry kTable[] = {
     {K::alu_add,            "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_add},
     {K::alu_subtract,       "alu_minus",   execute, "FLAGS ← ALU",           M::step_alu_subtract},
     {K::carry_flag,         "flag_reg2",   execute, "CF ← {2}",              M::step_carry_flag},
+    {K::condition_true,     "ip",          execute, "IP ← IP + DISP",        M::step_condition_true},
+    {K::jump_done,          "mdr1",        fetch,   "MDR ← Data Bus",        M::step_jump_done},
+    {K::register_from_alu_low, "reg2",     execute, "{0} ← ALU",             M::step_register_from_alu_low},
 };
 // clang-format on
 
@@ -62,7 +65,7 @@ constexpr bool in_kind_order() {
   std::size_t i = 0;
   for (const NarrationEntry& e : kTable)
     if (static_cast<std::size_t>(e.kind) != i++) return false;
-  return i == static_cast<std::size_t>(K::carry_flag) + 1;
+  return i == static_cast<std::size_t>(K::none);
 }
 static_assert(in_kind_order(), "one entry per kind, in the order of StepKind");
 

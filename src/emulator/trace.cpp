@@ -5,6 +5,8 @@
 
 #include "emulator/emulator.h"
 #include "machine/hex.h"
+#include "machine/instruction_forms.h"
+#include "machine/labels.h"
 
 namespace emu {
 
@@ -170,8 +172,14 @@ void rebuild_narration(Emulator& emu) {
   const TracedCall& newest = calls.front();
   log.instruction_line = newest.line;
   log.instruction_text = newest.instruction;
-  if (newest.line >= 0 && newest.line < kTableRows)
-    log.instruction_row = emu.form1.instr_table[static_cast<std::size_t>(newest.line)];
+  if (newest.line >= 0 && newest.line < kTableRows) {
+    const TForm1& f = emu.form1;
+    InstrRow row = f.instr_table[static_cast<std::size_t>(newest.line)];
+    const std::size_t line = static_cast<std::size_t>(newest.line);
+    if (line < f.Memo2.lines.size() && is_hex_word(f.Memo2.lines[line]))
+      resolve_labels(f, row, class_id(row[Column::instr_class]), to_int(f.Memo2.lines[line]));
+    log.instruction_row = std::move(row);
+  }
   for (auto it = calls.rbegin(); it != calls.rend(); ++it)
     log.steps.insert(log.steps.end(), it->steps.begin(), it->steps.end());
   log.call_steps = newest.steps.size();

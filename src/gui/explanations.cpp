@@ -71,6 +71,15 @@ QString instruction_help_html() {
   return html + QStringLiteral("</table>");
 }
 
+QString syntax_help_html(Language language) {
+  const auto says = [&](MessageKey key) { return escaped(message_text(key, language)); };
+  QString html = QStringLiteral("<h2>%1</h2>").arg(says(MessageKey::help_syntax_title));
+  for (MessageKey key : syntax_help()) html += QStringLiteral("<p>%1</p>").arg(says(key));
+  html += QStringLiteral("<h3>%1</h3><pre>").arg(says(MessageKey::help_example_title));
+  for (std::string_view line : example_program()) html += escaped(line) + QLatin1Char('\n');
+  return html + QStringLiteral("</pre>");
+}
+
 Explanations::Explanations(MainWindow& window, const Emulator& emu)
     : QObject(&window), window_(window), emu_(emu) {
   narration_ = new NarrationPanel;
@@ -131,7 +140,7 @@ void Explanations::show_help() {
   dialog.setWindowTitle(QCoreApplication::translate("Explanations", "Εντολές"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QTextBrowser(&dialog);
-  text->setHtml(instruction_help_html());
+  text->setHtml(instruction_help_html() + syntax_help_html(emu_.form1.language));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

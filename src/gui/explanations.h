@@ -45,5 +45,7 @@ class Explanations : public QObject {
 
 // The instruction help as HTML, generated from the accepted forms.
 QString instruction_help_html();
+// Labels, comments and directives, with an example program, from the core's texts.
+QString syntax_help_html(Language language);
 
 }  // namespace emu::gui

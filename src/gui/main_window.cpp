@@ -108,6 +108,8 @@ void MainWindow::build_editor() {
   memo2_ = program_->addresses();
   memo1_ = program_->editor();
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
+  // A paste enters its lines as Enter does, so it belongs to the core.
+  memo1_->set_paste([this](const std::string& text) { paste_into_editor(text); });
   // Undo and redo belong to the core, which knows what an Enter classified.
   memo1_->setUndoRedoEnabled(false);
   memo1_->set_history_keys([this] { call([this] { editor_undo(emu_); }); },
@@ -258,8 +260,21 @@ void MainWindow::show_refused_marks() {
   std::vector<int> refused;
   for (int r = 0; r < kTableRows; ++r)
     if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
-  memo1_->mark_refused(refused);
+  const std::optional<int> running = running_line(emu_);
+  memo1_->mark_lines(refused, running);
+  QList<QTextEdit::ExtraSelection> address_band;
+  if (running) {
+    const QTextBlock block = memo2_->document()->findBlockByNumber(*running);
+    if (block.isValid()) address_band << running_line_band(block);
+  }
+  memo2_->setExtraSelections(address_band);
   shown_refused_ = form.refused_lines;
+  shown_running_ = running;
+}
+
+void MainWindow::paste_into_editor(const std::string& text) {
+  mirror_editor();
+  call([&] { editor_paste(emu_, text); });
 }
 
 void MainWindow::end_edit_in_progress() {
@@ -289,7 +304,8 @@ void MainWindow::refresh() {
   TForm1& form = emu_.form1;
   for (std::size_t i = 0; i < kFieldCount; ++i) refresh_field(static_cast<FieldId>(i));
 
-  const bool refused_changed = form.refused_lines != shown_refused_;
+  const bool refused_changed =
+      form.refused_lines != shown_refused_ || running_line(emu_) != shown_running_;
   if (first_refresh_ || !(form.Memo1 == shown_memo1_) || refused_changed) {
     showing_editor_ = true;
     memo1_->show_lines(form.Memo1.lines, form.Memo1.caret_line);
@@ -303,6 +319,7 @@ void MainWindow::refresh() {
     if (memo2_->toPlainText() != text) memo2_->setPlainText(text);
     memo2_->verticalScrollBar()->setValue(memo1_->verticalScrollBar()->value());
     shown_memo2_ = form.Memo2;
+    show_refused_marks();  // the address column's band is lost with its text
   }
 
   for (std::size_t i = 0; i < kPictureCount; ++i)

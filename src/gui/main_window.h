@@ -104,6 +104,7 @@ class MainWindow : public QMainWindow {
   bool editor_key(char32_t key);
   void mirror_editor();
   void show_refused_marks();
+  void paste_into_editor(const std::string& text);
   void refresh_field(FieldId id);
   void sync_timers();
 
@@ -135,6 +136,7 @@ class MainWindow : public QMainWindow {
   Memo shown_memo1_;
   Memo shown_memo2_;
   std::array<bool, kTableRows> shown_refused_{};
+  std::optional<int> shown_running_;
   bool first_refresh_ = true;
   // The figure's scale and place the widgets were last laid out for; no scale yet
   // before the window first shows.

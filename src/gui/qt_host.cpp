@@ -34,7 +34,14 @@ QWidget* QtHost::parent() const {
 }
 
 void QtHost::show_alert(AlertKind kind) {
-  AlertDialog alert(kind, emu_.form1.language, parent());
+  // A syntax alert follows a refused line: it says why.
+  const TForm1& f = emu_.form1;
+  const QString reason = kind == AlertKind::syntax && f.refusal
+                             ? QString::fromUtf8(message_text(*f.refusal, f.language).data(),
+                                                 static_cast<qsizetype>(
+                                                     message_text(*f.refusal, f.language).size()))
+                             : QString();
+  AlertDialog alert(kind, f.language, parent(), reason);
   alert.exec();
 }
 

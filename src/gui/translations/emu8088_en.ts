@@ -287,6 +287,10 @@
         <translation>Step Instruction</translation>
     </message>
     <message>
+        <source>Επαναφορά δεδομένων</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message>
         <source>Συνεχής Εκτέλεση</source>
         <translation>Run</translation>
     </message>
@@ -334,8 +338,8 @@
         <translation>Recent Files</translation>
     </message>
     <message>
-        <source>Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
-        <translation>emu8088 closed unexpectedly while a program had unsaved changes. Do you want to recover the program?</translation>
+        <source>Το emu8088 έκλεισε απρόσμενα ενώ το πρόγραμμα «%1» είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
+        <translation>emu8088 closed unexpectedly while the program “%1” had unsaved changes. Do you want to recover the program?</translation>
     </message>
     <message>
         <source>Ανάκτηση</source>
@@ -344,6 +348,10 @@
     <message>
         <source>Απόρριψη</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Αργότερα</source>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Χωρίς όνομα</source>
