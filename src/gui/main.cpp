@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "emulator/language.h"
+#include "gui/accessible_names.h"
 #include "gui/app_style.h"
 #include "gui/first_frame.h"
 #include "gui/language.h"
@@ -47,6 +49,7 @@ int main(int argc, char* argv[]) {
   emu::choose_language(emu, *chosen);
   emu::gui::MainWindow window(emu, host);
   emu::gui::LanguageMenu language_menu(emu, window, [&window] { window.refresh(); });
+  emu::gui::give_mnemonics(window.menuBar());
   emu::gui::Settings settings;
   window.presentation()->restore(settings);
   const QString data_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -16,6 +16,7 @@
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
@@ -100,6 +101,9 @@ void MainWindow::build_fields() {
   for (const scene::Field& place : scene::fields()) {
     auto* edit = new FieldEdit(place.id, view_);
     edit->setTextMargins(0, 0, 0, 0);
+    follow_language(edit, [this, edit, id = place.id] {
+      edit->setAccessibleName(accessible_name(id, emu_.form1.language));
+    });
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
             [this, id = place.id](const QString& text) { field_edited(id, text); });
@@ -153,6 +157,15 @@ void MainWindow::build_controls() {
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setAlignment(Qt::AlignCenter);
+  // Read out by their hints; the memory picture and the speed by their captions.
+  follow_language(this, [this] {
+    step_->setAccessibleName(step_->toolTip());
+    run_->setAccessibleName(run_->toolTip());
+    memory_->setAccessibleName(QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"));
+    track_bar_->setAccessibleName(QCoreApplication::translate("Drawings", "διάρκεια βήματος:"));
+    memo1_->setAccessibleName(QCoreApplication::translate("Workspace", "Πρόγραμμα"));
+    memo2_->setAccessibleName(QCoreApplication::translate("MainWindow", "Διευθύνσεις"));
+  });
 }
 
 void MainWindow::build_menus() {

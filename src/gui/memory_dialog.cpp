@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "emulator/emulator.h"
+#include "gui/accessible_names.h"
 #include "gui/look.h"
 #include "gui/screen_fit.h"
 #include "gui/translated.h"
@@ -49,6 +50,16 @@ class CellDelegate : public QStyledItemDelegate {
  private:
   MemoryGrid* grid_;
 };
+
+// The character column as the window draws it: code 255, which code page 1253 leaves
+// unassigned, as a middle dot.
+template <class Row>
+QString characters_shown(const Row& row) {
+  std::u32string text = QString::fromStdString(row[kCharColumn]).toStdU32String();
+  for (std::size_t i = 0; i < 16 && i < text.size(); ++i)
+    if (row[i + 1] == "FF") text[i] = U'\u00B7';
+  return QString::fromStdU32String(text);
+}
 
 }  // namespace
 
@@ -177,9 +188,15 @@ void MemoryDialog::load() {
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
       if (r == 0 && c >= 1 && c <= 16) continue;
-      const QString text = QString::fromStdString(form.grid[r][c]);
+      const QString text = c == kCharColumn && r > 0 ? characters_shown(form.grid[r])
+                                                     : QString::fromStdString(form.grid[r][c]);
       QTableWidgetItem* item = grid_->item(r, c);
       if (item->text() != text) item->setText(text);
+      if (r > 0 && c >= 1 && c <= 16) {
+        const int row_address = QString::fromStdString(form.grid[r][0]).toInt(nullptr, 16);
+        item->setData(Qt::AccessibleTextRole,
+                      memory_cell_name(row_address + c - 1, emu_.form1.language));
+      }
     }
   }
   loading_ = false;

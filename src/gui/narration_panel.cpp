@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/narrate.h"
+#include "gui/accessible_names.h"
 #include "gui/look.h"
 #include "gui/translated.h"
 
@@ -31,6 +32,11 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   instruction_->setWordWrap(true);
   instruction_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(instruction_);
+  // What a screen reader announces after each call; the list shows it to the eye.
+  announced_ = new QLabel(this);
+  announced_->setObjectName(QStringLiteral("narration_announcement"));
+  announced_->setFixedHeight(0);
+  layout->addWidget(announced_);
 
   steps_ = new QTreeWidget(this);
   steps_->setObjectName(QStringLiteral("narration_steps"));
@@ -105,6 +111,14 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
     any_current = any_current || current;
   }
   if (any_current) steps_->scrollToBottom();
+  // The sentence of the call's last step, for a screen reader to read out.
+  const QString sentence =
+      log.steps.empty() ? QString() : text_of(step_text(log.steps.back(), language));
+  if (sentence != announced_->text()) {
+    announced_->setText(sentence);
+    announced_->setAccessibleName(sentence);
+    announce(announced_);
+  }
 }
 
 }  // namespace emu::gui

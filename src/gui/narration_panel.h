@@ -24,11 +24,14 @@ class NarrationPanel : public QWidget {
 
   QLabel* instruction() const { return instruction_; }
   QTreeWidget* steps() const { return steps_; }
+  // The sentence last announced to assistive technology.
+  QLabel* announcement() const { return announced_; }
 
  private:
   int pixels(int units) const;
 
   QLabel* instruction_ = nullptr;
+  QLabel* announced_ = nullptr;
   QTreeWidget* steps_ = nullptr;
   NarrationLog shown_;
   Language shown_language_ = Language::el;

@@ -20,6 +20,7 @@
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/look.h"
@@ -292,7 +293,10 @@ void RunControls::update() {
   back_instruction_->setEnabled(can_back);
   pause_->setVisible(continuous_run_on(emu_));
   const QString status = QString::fromStdString(emu_.form1.status_line);
-  if (status_->text() != status) status_->setText(status);
+  if (status_->text() != status) {
+    status_->setText(status);
+    announce(status_);
+  }
   marks_->update();
 }
 

@@ -110,6 +110,17 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   // The whole window: the menus, the panels beside the figure and the status line too.
   setPalette(palette);
   label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
+  // The speed control's groove and ticks in the theme's own line colours, so they show
+  // on a dark card too.
+  QPalette slider = palette;
+  slider.setColor(QPalette::Window, to_qcolor(theme.panel));
+  slider.setColor(QPalette::WindowText, to_qcolor(theme.text));
+  slider.setColor(QPalette::Button, to_qcolor(theme.bus));
+  slider.setColor(QPalette::Mid, to_qcolor(theme.bus_outline));
+  slider.setColor(QPalette::Dark, to_qcolor(theme.text));
+  slider.setColor(QPalette::Shadow, to_qcolor(theme.text));
+  slider.setColor(QPalette::Highlight, to_qcolor(theme.unit_outline));
+  track_bar_->setPalette(slider);
   draw_buttons();
   refresh();
 }
