@@ -51,10 +51,10 @@ std::string_view changed_flags(Family family) {
   switch (family) {
     case Family::add:
     case Family::subtract:
-      return "C Z S O";
+      return "C Z S O A P";
     case Family::inc:
     case Family::dec:
-      return "Z S O";
+      return "Z S O A P";
     case Family::flags:
       return "C";
     default:

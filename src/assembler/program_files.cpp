@@ -146,12 +146,22 @@ std::string first_instruction_address(const TForm1& f) {
 
 }  // namespace
 
+std::vector<std::string> program_instructions(std::string_view bytes) {
+  const std::vector<std::string> lines = decode_program_text(bytes);
+  std::vector<std::string> instructions;
+  instructions.reserve(lines.size());
+  for (ProgramLine& line : split_program(lines, carries_addresses(lines)))
+    instructions.push_back(std::move(line.instruction));
+  return instructions;
+}
+
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
   machine_reset(emu.form1);
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -182,6 +192,7 @@ void Open1Click(Emulator& emu) {
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -231,11 +242,13 @@ void Save1Click(Emulator& emu) {
   }
   const std::optional<std::string> path = emu.host->choose_save_file();
   if (!path) return;
-  if (!save_file_safely(path_from_utf8(*path), bytes)) {
-    emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
-    return;
-  }
-  f.modified = false;
+  if (write_file_or_tell(emu, *path, bytes)) f.modified = false;
+}
+
+bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {
+  if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
+  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  return false;
 }
 
 void Reload1Click(Emulator& emu) {
@@ -243,6 +256,7 @@ void Reload1Click(Emulator& emu) {
   emu.history.clear();
   emu.trace.clear();
   emu.narration.clear();
+  reset_score(emu);
   write_program_data(emu);
   emu.form1.set(FieldId::e_ip, first_instruction_address(emu.form1));
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "engine/machine_code.h"
 #include "machine/cp1253.h"
@@ -136,6 +137,24 @@ std::string narration_json(const Emulator& emu) {
   return out + "]";
 }
 
+std::vector<std::string> prediction_choices(const Emulator& emu) {
+  const auto question = transfer_question(emu);
+  if (!question) return {};
+  return {question->choices.begin(), question->choices.end()};
+}
+
+std::string score_text(const Emulator& emu) {
+  return std::to_string(emu.prediction.right) + "/" + std::to_string(emu.prediction.asked);
+}
+
+std::string exercise_json(const Emulator& emu) {
+  if (!emu.exercise) return "null";
+  std::vector<std::string> cases;
+  for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
+  return "{\"title\":" + quoted(emu.exercise->title) + ",\"text\":" +
+         string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
+}
+
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
@@ -168,6 +187,9 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
     return join(pairs, "|");
   }
   if (name == "history") return std::to_string(emu.history.size());
+  if (name == "prediction") return join(prediction_choices(emu), "|");
+  if (name == "score") return score_text(emu);
+  if (name == "exercise") return emu.exercise ? emu.exercise->title : std::string();
   if (name == "narration") {
     std::vector<std::string> transfers;
     for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
@@ -260,6 +282,10 @@ std::string dump_json(const Emulator& emu) {
   out += "]}";
   out += std::string(",\"modified\":") + (f.modified ? "true" : "false");
   out += ",\"language\":" + quoted(language_code(f.language));
+  out += std::string(",\"predict\":") + (emu.prediction.on ? "true" : "false");
+  out += ",\"prediction\":" + string_array(prediction_choices(emu));
+  out += ",\"score\":" + quoted(score_text(emu));
+  out += ",\"exercise\":" + exercise_json(emu);
   out += "}";
   return out;
 }

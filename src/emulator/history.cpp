@@ -12,8 +12,6 @@ namespace {
 // The colours and read-only states a call may change: the step locks the registers,
 // marks or clears the flags it computes, and a new animation puts out the fields a cut
 // one left red. Anything else a call changes is a text, which set() records.
-constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign, FieldId::overflow,
-                                     FieldId::zero};
 constexpr std::array kBlinkingFields = {FieldId::e_mdr, FieldId::e_scr_l, FieldId::e_scr_h};
 
 std::uint32_t looks(const TForm1& f) {

@@ -1,35 +1,12 @@
 #include "emulator/trace_export.h"
 
-#include "assembler/safe_save.h"
+#include "assembler/program_files.h"
+#include "emulator/csv.h"
 #include "emulator/emulator.h"
 
 namespace emu {
 
 namespace {
-
-// A field in quotes when it holds a comma, a quote or a line break, its quotes doubled.
-void put_field(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-void put_row(std::string& out, std::initializer_list<std::string_view> fields) {
-  bool first = true;
-  for (std::string_view field : fields) {
-    if (!first) out += ',';
-    put_field(out, field);
-    first = false;
-  }
-  out += "\r\n";
-}
 
 std::string changes_text(const TracedCall& call) {
   std::string text;
@@ -45,8 +22,8 @@ std::string changes_text(const TracedCall& call) {
 std::string trace_csv(const Emulator& emu) {
   const Language language = emu.form1.language;
   std::string out = "\xEF\xBB\xBF";
-  put_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
-                "text", "changes"});
+  put_csv_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
+                    "text", "changes"});
   std::size_t number = 0;
   emu.trace.for_each([&](const TracedCall& call) {
     const std::string call_number = std::to_string(++number);
@@ -54,8 +31,8 @@ std::string trace_csv(const Emulator& emu) {
     const std::string micro_step = std::to_string(call.micro_step);
     const std::string changes = changes_text(call);
     const auto row = [&](std::string_view phase, std::string_view transfer, std::string_view text) {
-      put_row(out, {call_number, line, call.address, call.instruction, micro_step, phase, transfer,
-                    text, changes});
+      put_csv_row(out, {call_number, line, call.address, call.instruction, micro_step, phase,
+                        transfer, text, changes});
     };
     // A call whose steps the narration does not tell still shows what it changed.
     if (call.steps.empty()) row("", "", "");
@@ -66,8 +43,7 @@ std::string trace_csv(const Emulator& emu) {
 }
 
 void export_trace(Emulator& emu, const std::string& path) {
-  if (!save_file_safely(path_from_utf8(path), trace_csv(emu)))
-    emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  write_file_or_tell(emu, path, trace_csv(emu));
 }
 
 }  // namespace emu

@@ -25,6 +25,8 @@ void show_result(StepContext& ctx, const AluResult& result, AnimationId animatio
   ctx.set(F::zero, flag_text(result.flags.zero));
   ctx.set(F::overflow, flag_text(result.flags.overflow));
   ctx.set(F::sign, flag_text(result.flags.sign));
+  ctx.set(F::auxiliary, flag_text(result.flags.auxiliary));
+  ctx.set(F::parity, flag_text(result.flags.parity));
   ctx.set(F::alu_out, result.alu_out);
   set_slot(ctx, 1, "flag_reg");
   animate(ctx, animation);

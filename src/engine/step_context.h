@@ -71,16 +71,14 @@ Hex4 hex4_wrapped(std::int64_t value);
 std::string_view memory_cell(const StepContext& ctx, std::int32_t address);
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text);
 
-// The texts of `carry`, `overflow`, `zero` and `sign` before an ALU step changes them.
+// The texts of the marked flags before an ALU step changes them.
 struct FlagSnapshot {
-  std::array<std::string, 4> texts;
+  std::array<std::string, kMarkedFlags.size()> texts;
 };
-inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign, FieldId::overflow,
-                                            FieldId::zero};
 FlagSnapshot note_flags(const StepContext& ctx);
 // Every marked flag whose text differs from the snapshot turns red.
 void mark_changed_flags(StepContext& ctx, const FlagSnapshot& before);
-// The last step of an arithmetic instruction sets the four flags back to normal.
+// The last step of an arithmetic instruction sets the marked flags back to normal.
 void clear_flag_marks(StepContext& ctx);
 
 // The register named by a column of the row, or nullptr.

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -15,20 +16,26 @@
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/exercise_panel.h"
 #include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/field_look.h"
 #include "gui/look.h"
+#include "gui/narration_panel.h"
+#include "gui/predict_panel.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
+#include "gui/program_view.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/safekeeping.h"
 #include "gui/scene_area.h"
 #include "gui/translated.h"
+#include "gui/workspace.h"
 
 namespace emu::gui {
 
@@ -50,10 +57,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   setWindowTitle(QStringLiteral("Emulator 8088"));
   setObjectName(QStringLiteral("TForm1"));
   view_ = new DatapathView(nullptr);
-  area_ = new SceneArea(view_, this);
+  build_editor();
+  workspace_ = new Workspace(view_, program_, nullptr);
+  area_ = new SceneArea(workspace_, this);
   setCentralWidget(area_);
   build_fields();
-  build_editor();
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
@@ -66,6 +74,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
     if (view_->isVisible()) draw_buttons();
   });
   explanations_ = new Explanations(*this, emu_);
+  // The question stands between the running instruction and its steps.
+  NarrationPanel* narration = explanations_->narration();
+  predict_ = new PredictPanel(*this, emu_, narration);
+  if (auto* box = qobject_cast<QBoxLayout*>(narration->layout())) box->insertWidget(1, predict_);
+  exercise_ = new ExercisePanel(*this, emu_, host_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -88,6 +101,9 @@ void MainWindow::build_fields() {
   for (const scene::Field& place : scene::fields()) {
     auto* edit = new FieldEdit(place.id, view_);
     edit->setTextMargins(0, 0, 0, 0);
+    follow_language(edit, [this, edit, id = place.id] {
+      edit->setAccessibleName(accessible_name(id, emu_.form1.language));
+    });
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
             [this, id = place.id](const QString& text) { field_edited(id, text); });
@@ -97,23 +113,9 @@ void MainWindow::build_fields() {
 }
 
 void MainWindow::build_editor() {
-  memo2_ = new QPlainTextEdit(view_);
-  memo2_->setObjectName(QStringLiteral("Memo2"));
-  memo2_->setReadOnly(true);
-  memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->document()->setDocumentMargin(2);
-  memo2_->setFocusPolicy(Qt::NoFocus);
-  memo2_->setFrameShape(QFrame::NoFrame);
-
-  memo1_ = new ProgramEditor(view_);
-  memo1_->setObjectName(QStringLiteral("Memo1"));
-  memo1_->document()->setDocumentMargin(2);
-  memo1_->setFrameShape(QFrame::NoFrame);
-  // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
-  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  program_ = new ProgramView;
+  memo2_ = program_->addresses();
+  memo1_ = program_->editor();
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
   // A paste enters its lines as Enter does, so it belongs to the core.
   memo1_->set_paste([this](const std::string& text) { paste_into_editor(text); });
@@ -123,9 +125,6 @@ void MainWindow::build_editor() {
                            [this] { call([this] { editor_redo(emu_); }); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
-  // The address column scrolls with the program, so each address stays beside its line.
-  connect(memo1_->verticalScrollBar(), &QScrollBar::valueChanged, memo2_->verticalScrollBar(),
-          &QScrollBar::setValue);
 }
 
 void MainWindow::build_controls() {
@@ -158,6 +157,15 @@ void MainWindow::build_controls() {
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setAlignment(Qt::AlignCenter);
+  // Read out by their hints; the memory picture and the speed by their captions.
+  follow_language(this, [this] {
+    step_->setAccessibleName(step_->toolTip());
+    run_->setAccessibleName(run_->toolTip());
+    memory_->setAccessibleName(QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"));
+    track_bar_->setAccessibleName(QCoreApplication::translate("Drawings", "διάρκεια βήματος:"));
+    memo1_->setAccessibleName(QCoreApplication::translate("Workspace", "Πρόγραμμα"));
+    memo2_->setAccessibleName(QCoreApplication::translate("MainWindow", "Διευθύνσεις"));
+  });
 }
 
 void MainWindow::build_menus() {
@@ -336,6 +344,7 @@ void MainWindow::refresh() {
   sync_timers();
   if (run_controls_ != nullptr) run_controls_->update();
   if (explanations_ != nullptr) explanations_->refresh();
+  if (predict_ != nullptr) predict_->refresh();
   first_refresh_ = false;
   restyle_fields_ = false;
   if (safekeeping_) safekeeping_->refreshed();

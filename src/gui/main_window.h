@@ -22,14 +22,18 @@ namespace emu::gui {
 
 class ClickablePicture;
 class DatapathView;
+class ExercisePanel;
 class Explanations;
 class FieldEdit;
+class PredictPanel;
 class Presentation;
 class ProgramEditor;
+class ProgramView;
 class QtHost;
 class RunControls;
 class SceneArea;
 class Safekeeping;
+class Workspace;
 enum class FileCommand;
 
 class MainWindow : public QMainWindow {
@@ -59,6 +63,8 @@ class MainWindow : public QMainWindow {
   QLabel* label1() const { return label1_; }
   DatapathView* datapath() const { return view_; }
   SceneArea* scene_area() const { return area_; }
+  Workspace* workspace() const { return workspace_; }
+  ProgramView* program_view() const { return program_; }
   Presentation* presentation() const { return presentation_; }
 
   // The look of the window (window_layout.cpp).
@@ -68,6 +74,8 @@ class MainWindow : public QMainWindow {
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
   Explanations* explanations() const { return explanations_; }
+  ExercisePanel* exercise_panel() const { return exercise_; }
+  PredictPanel* predict_panel() const { return predict_; }
 
   // Calls a core handler and shows what it changed.
   template <class Handler>
@@ -108,6 +116,8 @@ class MainWindow : public QMainWindow {
   QtHost& host_;
   DatapathView* view_ = nullptr;
   SceneArea* area_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  ProgramView* program_ = nullptr;
   Presentation* presentation_ = nullptr;
   std::array<FieldEdit*, kFieldCount> fields_{};
   ProgramEditor* memo1_ = nullptr;
@@ -120,6 +130,8 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls_ = nullptr;
   Safekeeping* safekeeping_ = nullptr;
   Explanations* explanations_ = nullptr;
+  ExercisePanel* exercise_ = nullptr;
+  PredictPanel* predict_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;

@@ -20,6 +20,7 @@
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/look.h"
@@ -47,6 +48,7 @@ class BreakpointMarks : public QWidget {
   BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
       : QWidget(parent), column_(column), emu_(emu) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    column_.installEventFilter(this);
     follow_column();
   }
 
@@ -74,6 +76,11 @@ class BreakpointMarks : public QWidget {
       const int size = dot_size();
       painter.drawEllipse(QPointF(width() / 2.0, y), size / 2.0, size / 2.0);
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow_column();
+    return QWidget::eventFilter(watched, event);
   }
 
  private:
@@ -286,7 +293,10 @@ void RunControls::update() {
   back_instruction_->setEnabled(can_back);
   pause_->setVisible(continuous_run_on(emu_));
   const QString status = QString::fromStdString(emu_.form1.status_line);
-  if (status_->text() != status) status_->setText(status);
+  if (status_->text() != status) {
+    status_->setText(status);
+    announce(status_);
+  }
   marks_->update();
 }
 

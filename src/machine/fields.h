@@ -52,6 +52,11 @@ inline constexpr std::array kFlagBoxes = {
 inline constexpr std::array kArithmeticFlags = {FieldId::overflow, FieldId::sign, FieldId::zero,
                                                 FieldId::carry};
 
+// The six flags an ALU step writes: each turns red when the step changes it, until the
+// instruction's last step.
+inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign,      FieldId::overflow,
+                                            FieldId::zero,  FieldId::auxiliary, FieldId::parity};
+
 constexpr bool is_arithmetic_flag(FieldId id) {
   return id == FieldId::overflow || id == FieldId::sign || id == FieldId::zero ||
          id == FieldId::carry;

@@ -75,6 +75,11 @@ void index_addresses(TForm1& form) {
 void machine_reset(TForm1& form) {
   reset_registers(form);
   for (FieldId flag : kArithmeticFlags) form.set(flag, "0");
+  // Only the engine writes these two; the reset puts them back as it found them.
+  for (FieldId flag : {FieldId::auxiliary, FieldId::parity}) {
+    form.set(flag, "0");
+    form.field(flag).font = Colour::normal;
+  }
   for (FieldId field : kEmptiedByReset) form.set(field, "");
   form.Timer1.set_enabled(false);
   form.Timer2.set_enabled(false);

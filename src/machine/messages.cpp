@@ -132,19 +132,28 @@ constexpr Message kMessages[] = {
      "Η τιμή {0} πηγαίνει από τον SCR στην ALU.",
      "The value {0} goes from SCR into the ALU."},
     {K::step_alu_add,
-     "Η ALU προσθέτει {0} + {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
-     "The ALU adds {0} + {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+     "Η ALU προσθέτει {0} + {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6} A={7} P={8}.",
+     "The ALU adds {0} + {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6} A={7} P={8}."},
     {K::step_alu_subtract,
-     "Η ALU αφαιρεί {0} − {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
-     "The ALU subtracts {0} − {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+     "Η ALU αφαιρεί {0} − {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6} A={7} P={8}.",
+     "The ALU subtracts {0} − {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6} A={7} P={8}."},
     {K::step_carry_flag,
      "Η {1} αλλάζει μόνο το κρατούμενο: C={0}.",
      "{1} changes only the carry: C={0}."},
+    {K::step_condition_true,
+     "Η συνθήκη ισχύει: ο IP παίρνει ήδη τη διεύθυνση προορισμού {0}· το byte της μετατόπισης διαβάζεται στα επόμενα βήματα.",
+     "The condition holds: IP already takes the target address {0}; the displacement byte is read in the next steps."},
+    {K::step_jump_done,
+     "Η μετατόπιση {0} περνά στον MDR και το άλμα ολοκληρώνεται: η επόμενη εντολή είναι στη διεύθυνση {1}.",
+     "The displacement {0} goes into MDR and the jump is complete: the next instruction is at address {1}."},
+    {K::step_register_from_alu_low,
+     "Ο {0} παίρνει το χαμηλό byte {1} του αποτελέσματος από την ALU.",
+     "{0} takes the low byte {1} of the result from the ALU."},
 
     // ---- The running instruction ----
     {K::says_mov,     "{0}: φέρνει {1} {2}",                      "{0}: copies {2} into {1}"},
-    {K::says_add,     "{0}: προσθέτει {2} {1}",                   "{0}: adds {2} to {1}"},
-    {K::says_adc,     "{0}: προσθέτει {2} και το κρατούμενο {1}", "{0}: adds {2} and the carry to {1}"},
+    {K::says_add,     "{0}: προσθέτει {1} {2}",                   "{0}: adds {2} to {1}"},
+    {K::says_adc,     "{0}: προσθέτει {1} {2} και το κρατούμενο", "{0}: adds {2} and the carry to {1}"},
     {K::says_sub,     "{0}: αφαιρεί {2} {1}",                     "{0}: subtracts {2} from {1}"},
     {K::says_sbb,     "{0}: αφαιρεί {2} και το δανεικό {1}",      "{0}: subtracts {2} and the borrow from {1}"},
     {K::says_cmp,     "{0}: συγκρίνει {1} με {2}· αλλάζουν μόνο οι σημαίες",
@@ -167,7 +176,7 @@ constexpr Message kMessages[] = {
     {K::operand_word,          "τη λέξη της διεύθυνσης {0}",  "the word at address {0}"},
     {K::operand_word_to,       "στη λέξη της διεύθυνσης {0}", "the word at address {0}"},
     {K::operand_word_from,     "από τη λέξη της διεύθυνσης {0}", "the word at address {0}"},
-    {K::operand_value,         "την τιμή {0}",                "the value {0}"},
+    {K::operand_value,         "το {0}",                       "the value {0}"},
 
     {K::condition_je,  "Z=1",         "Z=1"},
     {K::condition_jne, "Z=0",         "Z=0"},
@@ -280,6 +289,23 @@ constexpr Message kMessages[] = {
     {K::program_too_large_to_save,
      "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
      "The program is too large to save."},
+
+    // ---- Exercises ----
+    {K::exercise_bad_line,
+     "Η άσκηση {0} έχει λάθος στη γραμμή {1}: {2}",
+     "The exercise {0} has an error on line {1}: {2}"},
+    {K::no_exercise_open, "Δεν έχει ανοιχτεί άσκηση.", "No exercise is open."},
+    {K::check_passed, "{0}: σωστό", "{0}: passed"},
+    {K::check_failed, "{0}: λάθος: {1}", "{0}: failed: {1}"},
+
+    // ---- Predict mode ----
+    {K::prediction_question, "Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"},
+    {K::prediction_value_question,
+     "Ποια τιμή θα έχει το {0} μετά την εντολή;",
+     "What value will {0} hold after the instruction?"},
+    {K::prediction_right, "Σωστά!", "Right!"},
+    {K::prediction_wrong, "Λάθος: σωστό ήταν το {0}", "Wrong: the answer was {0}"},
+    {K::score, "σωστές {0} από {1}", "{0} right of {1}"},
 };
 // clang-format on
 

@@ -36,6 +36,7 @@ enum class MessageKey : std::uint16_t {
   step_register_from_mdr, step_register_from_scr, step_register_from_register,
   step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
   step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
+  step_condition_true, step_jump_done, step_register_from_alu_low,
 
   // The running instruction in plain words: {0} the line's text, then the operands.
   says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,
@@ -68,6 +69,11 @@ enum class MessageKey : std::uint16_t {
   // Program files ({0} the path, or the most lines a program has).
   file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
   program_too_large_to_save,
+
+  // Exercises ({0} the path, {1} the line, {2} what is wrong; {0} a case, {1} its failure).
+  exercise_bad_line, no_exercise_open, check_passed, check_failed,
+  // Predict mode ({0} right answers, {1} questions; {0} the right transfer or value).
+  prediction_question, prediction_value_question, prediction_right, prediction_wrong, score,
 };
 // clang-format on
 

@@ -347,7 +347,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   EXPECT_EQ(f.text(FieldId::e_mar), "");
   EXPECT_EQ(f.text(FieldId::e_ip), "0100");
   EXPECT_EQ(f.text(FieldId::e_ds), "1234");
-  EXPECT_EQ(f.text(FieldId::parity), "1");
+  EXPECT_EQ(f.text(FieldId::parity), "0");  // the engine's flags, AF and PF included
   EXPECT_EQ(emu.form3.memory_cells.text(0x10), "AB");
   EXPECT_FALSE(f.Timer1.enabled());
   EXPECT_FALSE(f.Timer2.enabled());

@@ -43,6 +43,14 @@ const kEnglish = new Map([
   ["άμεση διεύθυνση 16 bit", "direct 16-bit address"],
   ["βάση συν μετατόπιση 16 bit", "base plus 16-bit displacement"],
   ["βάση χωρίς μετατόπιση", "base without displacement"],
+  // Exercises and predict mode.
+  ["Άνοιγμα άσκησης", "Open Exercise…"], ["Έλεγχος", "Check"], ["Πρόβλεψη", "Predict"],
+  ["Άσκηση", "Exercise"], ["%1: σωστό", "%1: passed"], ["%1: λάθος: %2", "%1: failed: %2"],
+  ["Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"],
+  ["Ποια τιμή θα έχει το %1 μετά την εντολή;", "What value will %1 hold after the instruction?"],
+  ["Σωστά!", "Right!"], ["Λάθος: σωστό ήταν το %1", "Wrong: the answer was %1"],
+  ["σωστές %1 από %2", "%1 right of %2"],
+  ["Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."],
   ["Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.",
     "emu8088 did not load (%1). The page needs WebAssembly."],
 ]);
