@@ -24,6 +24,11 @@ int column_width(const QFont& font, const QString& widest) {
   return int(std::ceil(QFontMetricsF(font).horizontalAdvance(widest))) + 2 * kDocumentMargin + 6;
 }
 
+// Room for the breakpoint dots, which are as tall as the addresses' letters.
+int dot_margin(const QFont& addresses) {
+  return std::max(ProgramView::kDotMargin, QFontMetrics(addresses).ascent() + 4);
+}
+
 }  // namespace
 
 ProgramView::ProgramView(QWidget* parent) : QWidget(parent) {
@@ -71,6 +76,7 @@ void ProgramView::set_text_pixels(int pixels) {
   addresses_->setFont(bold);
   code_->setFont(text);
   addresses_->setFixedWidth(column_width(bold, kWidestAddress));
+  layout()->setContentsMargins(dot_margin(bold), 0, 0, 0);
   code_->setFixedWidth(column_width(text, kWidestCode));
 }
 
@@ -80,8 +86,8 @@ bool ProgramView::code_shown() const { return !code_->isHidden(); }
 
 int ProgramView::natural_width(int pixels) {
   const QFont text = look::mono(pixels);
-  return kDotMargin + column_width(look::mono(pixels, true), kWidestAddress) +
-         column_width(text, kWidestCode) +
+  return dot_margin(look::mono(pixels, true)) +
+         column_width(look::mono(pixels, true), kWidestAddress) + column_width(text, kWidestCode) +
          int(std::ceil(
              QFontMetricsF(text).horizontalAdvance(QString(kTextCharacters, QLatin1Char('0'))))) +
          2 * kDocumentMargin + 4;
