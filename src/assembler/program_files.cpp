@@ -121,10 +121,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
 
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -150,10 +147,7 @@ void Open1Click(Emulator& emu) {
     return;
   }
 
-  machine_reset(f);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
@@ -209,10 +203,7 @@ void Save1Click(Emulator& emu) {
 }
 
 void Reload1Click(Emulator& emu) {
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   emu.form1.set(FieldId::e_ip, "0100");
 }
 

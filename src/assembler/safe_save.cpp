@@ -50,6 +50,10 @@ bool write_all(int fd, std::string_view bytes) {
 }  // namespace
 
 bool save_file_safely(const fs::path& path, std::string_view bytes) {
+  return save_file_safely(path, [bytes](const ByteWriter& write) { return write(bytes); });
+}
+
+bool save_file_safely(const fs::path& path, const std::function<bool(const ByteWriter&)>& produce) {
   const std::optional<fs::path> target = final_target(path);
   if (!target || !target->has_filename()) return false;
   struct stat old {};
@@ -69,7 +73,8 @@ bool save_file_safely(const fs::path& path, std::string_view bytes) {
   } else {
     ok = ::fchmod(fd, new_file_mode()) == 0;
   }
-  ok = ok && write_all(fd, bytes) && ::fsync(fd) == 0;
+  ok = ok && produce([fd](std::string_view bytes) { return write_all(fd, bytes); }) &&
+       ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target->c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());

@@ -4,6 +4,7 @@
 // created exclusively, which then replaces the target in one step.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace emu {
@@ -12,6 +13,12 @@ namespace emu {
 // it points to gets the bytes; an existing file keeps its permission bits. False (and
 // the old file whole) when anything fails, also when `path` names a folder.
 bool save_file_safely(const std::filesystem::path& path, std::string_view bytes);
+
+// The same, for a file written as it is made: `produce` hands its bytes to the writer
+// piece by piece (the writer says false once a write failed) and says false on failure.
+using ByteWriter = std::function<bool(std::string_view)>;
+bool save_file_safely(const std::filesystem::path& path,
+                      const std::function<bool(const ByteWriter&)>& produce);
 
 // Paths from the dialogs and scripts are UTF-8 on every platform.
 inline std::filesystem::path path_from_utf8(std::string_view utf8) {

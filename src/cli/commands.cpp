@@ -32,6 +32,12 @@ void repeat(SessionState& s, Words& args) {
   for (long long i = 0; i < n; ++i) action(s.emu);
 }
 
+// The same for a command that does its N times itself.
+template <void (*action)(Emulator&, long long)>
+void repeat_at_once(SessionState& s, Words& args) {
+  action(s.emu, optional_count(args, "N", 1, 100'000'000));
+}
+
 // LINE of the program editor; a line past its last one makes the line bad.
 int editor_line(const SessionState& s, Words& args) {
   const int last = std::max(s.emu.form1.Memo1.line_count() - 1, 0);
@@ -171,8 +177,8 @@ constexpr Command kCommands[] = {
        editor_click_line(s.emu, line);
        fast_run(s.emu, s.emu.form1.Memo1.caret_line);
      }},
-    {"back", T::words, repeat<back_micro_step>},
-    {"back-instruction", T::words, repeat<back_instruction>},
+    {"back", T::words, repeat_at_once<back_micro_steps>},
+    {"back-instruction", T::words, repeat_at_once<back_instructions>},
     {"break", T::words,
      [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), true); }},
     {"unbreak", T::words,

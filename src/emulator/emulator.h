@@ -6,7 +6,6 @@
 #include "animation/narration.h"
 #include "emulator/history.h"
 #include "emulator/run_control.h"
-#include "emulator/trace.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -23,8 +22,7 @@ struct Emulator {
   AlertWindow form6{AlertKind::wrong_hex};
   NarrationLog narration;  // what the last recorded calls did, in words
   RunState run;            // the run in progress, not part of the state
-  History history;         // the calls that can be undone, not part of the state
-  Trace trace;             // the calls since New, Open or Reload, not part of the state
+  History history;         // the calls that can be undone, and the trace; not part of the state
   Host* host = nullptr;    // not part of the state
 
   AlertWindow& alert(AlertKind kind) {
@@ -50,6 +48,9 @@ void run_handler(Emulator& emu, Handler&& handler) {
     emu.host->show_error(error.what());
   }
 }
+
+// New, Open and Reload: the machine reset, and no call of before is kept or narrated.
+void start_afresh(Emulator& emu);
 
 // Shows the alert modally and returns when it has been closed.
 void show_alert(Emulator& emu, AlertKind kind);

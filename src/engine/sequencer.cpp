@@ -32,7 +32,7 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
     ctx.scratch.animation = AnimationId::none;
     if (s.action != nullptr) s.action(ctx, s);
     if (s.animation != AnimationId::none) animate(ctx, s.animation);
-    narrate(ctx, s);
+    if (ctx.narrating) narrate(ctx, s);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);
@@ -58,7 +58,7 @@ void lock_for_steps(TForm1& form) {
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu, Sender) {
+StepsPerformed step_handler(Emulator& emu, Sender, CallOptions options) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   lock_for_steps(f);
@@ -78,7 +78,7 @@ StepsPerformed step_handler(Emulator& emu, Sender) {
     if (table.empty()) continue;
     row_pending = false;
     f.step_hold = false;
-    StepContext ctx{emu, f, row, id, r, row_pending, scratch};
+    StepContext ctx{emu, f, row, id, r, row_pending, scratch, options.recorder, options.narrate};
     run_block(ctx, table, performed);
   }
   performed.narrated = scratch.narrated;

@@ -209,6 +209,9 @@ constexpr Message kMessages[] = {
     {K::program_too_large_to_save,
      "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
      "The program is too large to save."},
+    {K::trace_earlier_calls_left_out,
+     "Το ίχνος αρχίζει από την κλήση {1}: οι {0} παλαιότερες κλήσεις δεν κρατήθηκαν.",
+     "The trace starts at call {1}: the {0} earlier calls were not kept."},
 };
 // clang-format on
 

@@ -56,6 +56,8 @@ enum class MessageKey : std::uint16_t {
   // Program files ({0} the path, or the most lines a program has).
   file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
   program_too_large_to_save,
+  // A trace export that leaves out dropped calls ({0} how many, {1} its first call).
+  trace_earlier_calls_left_out,
 };
 // clang-format on
 
