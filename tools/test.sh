@@ -10,11 +10,14 @@ emu8088_ensure_packages $EMU8088_WEB_PACKAGES $EMU8088_BROWSER_PACKAGES
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
+# Every build is configured with the options its tests need, whatever its cache holds
+# (run.sh configures build/ without tests), and a test run that finds no test fails.
 echo "== build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DEMU8088_TESTS=ON -DEMU8088_GUI=ON \
+  -DEMU8088_BENCH=ON -DEMU8088_SANITIZE=OFF -DEMU8088_FUZZ=OFF >/dev/null
 cmake --build build -j "$jobs"
 echo "== tests"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 
 echo "== desktop metadata and the Debian package"
 desktop-file-validate data/*.desktop
@@ -29,14 +32,14 @@ grep -q ./usr/bin/emu8088-cli <<<"$contents"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZE=ON \
-  -DEMU8088_GUI=OFF -DEMU8088_BENCH=OFF >/dev/null
+  -DEMU8088_TESTS=ON -DEMU8088_GUI=OFF -DEMU8088_BENCH=OFF -DEMU8088_FUZZ=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
 # The two runs to the 1,000,000-instruction limit take many minutes unoptimised under the
 # sanitizers; the Release run above covers them.
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs" \
+ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs" \
   -E 'AnEndlessLoopEndsAfterAMillionInstructions|PrintsItsGoldenOutput/run_control( |$)'
 
 echo "== WebAssembly build, its tests under node and the page in chromium"
 emu8088_ensure_puppeteer build-web/page-tests
 bash tools/web.sh --build-only
-ctest --test-dir build-web --output-on-failure -j "$jobs"
+ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs"

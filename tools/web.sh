@@ -12,7 +12,7 @@ emu8088_ensure_packages $EMU8088_WEB_PACKAGES
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 echo "== build (WebAssembly)"
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release -DEMU8088_TESTS=ON >/dev/null
 cmake --build build-web -j 2
 
 [ "${1:-}" = "--build-only" ] && exit 0

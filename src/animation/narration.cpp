@@ -62,7 +62,7 @@ constexpr bool in_kind_order() {
   std::size_t i = 0;
   for (const NarrationEntry& e : kTable)
     if (static_cast<std::size_t>(e.kind) != i++) return false;
-  return i == static_cast<std::size_t>(K::carry_flag) + 1;
+  return i == static_cast<std::size_t>(K::none);
 }
 static_assert(in_kind_order(), "one entry per kind, in the order of StepKind");
 

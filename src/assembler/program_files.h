@@ -9,6 +9,9 @@
 // a message box. A cancelled or refused Open changes nothing.
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace emu {
 
@@ -16,6 +19,10 @@ struct Emulator;
 
 // A program is a few kilobytes; anything larger is not one.
 inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
+
+// The instructions of a program file's bytes as Open reads them: the text decoded, the
+// addresses of a file that carries them removed.
+std::vector<std::string> program_instructions(std::string_view bytes);
 
 void New1Click(Emulator& emu);     // "Δημιουργία"
 void Open1Click(Emulator& emu);    // "Άνοιγμα"

@@ -2,10 +2,12 @@
 
 #include <charconv>
 
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "engine/machine_code.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
+#include "machine/labels.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -101,6 +103,11 @@ std::string line_array(const std::array<bool, kTableRows>& marks) {
   return out + "]";
 }
 
+// The reason of the last refused line in the current language; "" before any.
+std::string refusal_text(const TForm1& f) {
+  return f.refusal ? std::string(message_text(*f.refusal, f.language)) : std::string();
+}
+
 int last_used_row(const InstrTable& table) {
   int last = -1;
   for (int r = 0; r < kTableRows; ++r)
@@ -130,6 +137,24 @@ std::string narration_json(const Emulator& emu) {
   return out + "]";
 }
 
+std::vector<std::string> prediction_choices(const Emulator& emu) {
+  const auto question = transfer_question(emu);
+  if (!question) return {};
+  return {question->choices.begin(), question->choices.end()};
+}
+
+std::string score_text(const Emulator& emu) {
+  return std::to_string(emu.prediction.right) + "/" + std::to_string(emu.prediction.asked);
+}
+
+std::string exercise_json(const Emulator& emu) {
+  if (!emu.exercise) return "null";
+  std::vector<std::string> cases;
+  for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
+  return "{\"title\":" + quoted(emu.exercise->title) + ",\"text\":" +
+         string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
+}
+
 }  // namespace
 
 std::string memory_cell_text(const Emulator& emu, int address) {
@@ -155,7 +180,16 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Edit1") return emu.form3.Edit1.text;
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
+  if (name == "refusal") return refusal_text(f);
+  if (name == "labels") {
+    std::vector<std::string> pairs;
+    for (const ProgramLabel& label : program_labels(f)) pairs.push_back(label.name + "=" + label.address);
+    return join(pairs, "|");
+  }
   if (name == "history") return std::to_string(emu.history.size());
+  if (name == "prediction") return join(prediction_choices(emu), "|");
+  if (name == "score") return score_text(emu);
+  if (name == "exercise") return emu.exercise ? emu.exercise->title : std::string();
   if (name == "narration") {
     std::vector<std::string> transfers;
     for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
@@ -210,6 +244,14 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"breakpoints\":" + line_array(f.breakpoints);
   out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
   out += ",\"status\":" + quoted(f.status_line);
+  out += ",\"refusal\":" + quoted(refusal_text(f));
+  out += ",\"labels\":{";
+  bool first_label = true;
+  for (const ProgramLabel& label : program_labels(f)) {
+    out += (first_label ? "" : ",") + quoted(label.name) + ":" + quoted(label.address);
+    first_label = false;
+  }
+  out += "}";
   out += ",\"history\":" + std::to_string(emu.history.size());
 
   out += ",\"table\":[";
@@ -240,6 +282,10 @@ std::string dump_json(const Emulator& emu) {
   out += "]}";
   out += std::string(",\"modified\":") + (f.modified ? "true" : "false");
   out += ",\"language\":" + quoted(language_code(f.language));
+  out += std::string(",\"predict\":") + (emu.prediction.on ? "true" : "false");
+  out += ",\"prediction\":" + string_array(prediction_choices(emu));
+  out += ",\"score\":" + quoted(score_text(emu));
+  out += ",\"exercise\":" + exercise_json(emu);
   out += "}";
   return out;
 }

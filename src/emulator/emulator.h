@@ -1,10 +1,13 @@
 #pragma once
 // The whole program: the five windows and the front end that shows what needs a person.
 
+#include <optional>
 #include <utility>
 
 #include "animation/narration.h"
+#include "emulator/exercise.h"
 #include "emulator/history.h"
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
@@ -24,6 +27,8 @@ struct Emulator {
   RunState run;            // the run in progress, not part of the state
   History history;         // the calls that can be undone, and the trace; not part of the state
   Host* host = nullptr;    // not part of the state
+  PredictState prediction;           // the session's, not part of the state
+  std::optional<Exercise> exercise;  // the open exercise, not part of the state
 
   AlertWindow& alert(AlertKind kind) {
     return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;

@@ -13,13 +13,6 @@ namespace emu {
 
 namespace {
 
-// The status line, kept as its message too, so a language switch can say it again.
-void set_status(Emulator& emu, MessageKey key, std::string arg = {}) {
-  emu.run.status_key = key;
-  emu.run.status_arg = std::move(arg);
-  emu.form1.status_line = format_message(key, emu.form1.language, {emu.run.status_arg});
-}
-
 // Fast runs look at the clock once in this many calls.
 constexpr int kCallsBetweenClockReads = 256;
 
@@ -68,7 +61,7 @@ CallOutcome make_call(Emulator& emu, Sender sender, bool narrate = true) {
 
 void program_ended(Emulator& emu) {
   end_runs(emu);
-  set_status(emu, MessageKey::status_program_ended);
+  show_status(emu, MessageKey::status_program_ended);
 }
 
 // The breakpoint a run stops before: the next call would start an instruction on a
@@ -85,7 +78,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
   const auto& addresses = emu.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
-  set_status(emu, MessageKey::status_breakpoint, address);
+  show_status(emu, MessageKey::status_breakpoint, address);
 }
 
 // One call of a fast run; false once the run has ended.
@@ -127,6 +120,27 @@ bool fast_call(Emulator& emu) {
 
 }  // namespace
 
+std::optional<int> running_line(const Emulator& emu) {
+  const TForm1& f = emu.form1;
+  if (f.micro_step != 0) return f.current_line;
+  return next_instruction_row(f);
+}
+
+// The status line, kept as its message too, so a language switch can say it again.
+void show_status(Emulator& emu, MessageKey key, std::string arg, std::optional<MessageKey> reason) {
+  emu.run.status_key = key;
+  emu.run.status_arg = std::move(arg);
+  emu.run.status_reason = reason;
+  emu.form1.status_line = status_text(emu, emu.form1.language);
+}
+
+std::string status_text(const Emulator& emu, Language language) {
+  const RunState& run = emu.run;
+  const std::string reason =
+      run.status_reason ? std::string(message_text(*run.status_reason, language)) : std::string();
+  return format_message(run.status_key, language, {run.status_arg, reason});
+}
+
 bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
 bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
 
@@ -134,7 +148,7 @@ void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
   if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
-    set_status(emu, MessageKey::status_program_ended);
+    show_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
@@ -146,7 +160,7 @@ void instruction_step(Emulator& emu) {
         if (emu.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
-        set_status(emu, MessageKey::status_program_ended);
+        show_status(emu, MessageKey::status_program_ended);
         return;
       case CallOutcome::error:
         return;

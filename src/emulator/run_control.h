@@ -30,7 +30,19 @@ struct RunState {
   // What the status line says, as a message of the table and its value.
   MessageKey status_key = MessageKey::status_program_ended;
   std::string status_arg;
+  std::optional<MessageKey> status_reason;  // said in the current language as {1}
 };
+
+// The line the editor marks as running: the current line while an instruction is under
+// way (micro_step not 0), else the next instruction's line; nothing past the program.
+std::optional<int> running_line(const Emulator& emu);
+
+// The status line says `key` with `arg` as {0} and `reason`'s text as {1}; a language
+// switch says it again.
+void show_status(Emulator& emu, MessageKey key, std::string arg = {},
+                 std::optional<MessageKey> reason = std::nullopt);
+// The status line's text in `language`.
+std::string status_text(const Emulator& emu, Language language);
 
 // The single-step picture, F7: one call. A continuous run is stopped first.
 void micro_step(Emulator& emu);

@@ -1,36 +1,13 @@
 #include "emulator/trace_export.h"
 
 #include "assembler/safe_save.h"
+#include "emulator/csv.h"
 #include "emulator/emulator.h"
 #include "emulator/trace.h"
 
 namespace emu {
 
 namespace {
-
-// A field in quotes when it holds a comma, a quote or a line break, its quotes doubled.
-void put_field(std::string& out, std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
-    out += text;
-    return;
-  }
-  out += '"';
-  for (char c : text) {
-    if (c == '"') out += '"';
-    out += c;
-  }
-  out += '"';
-}
-
-void put_row(std::string& out, std::initializer_list<std::string_view> fields) {
-  bool first = true;
-  for (std::string_view field : fields) {
-    if (!first) out += ',';
-    put_field(out, field);
-    first = false;
-  }
-  out += "\r\n";
-}
 
 std::string changes_text(const TracedCall& call) {
   std::string text;
@@ -48,8 +25,8 @@ bool write_trace_csv(const Emulator& emu, const std::function<bool(std::string_v
   constexpr std::size_t kPiece = std::size_t{64} << 10;
   const Language language = emu.form1.language;
   std::string out = "\xEF\xBB\xBF";
-  put_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
-                "text", "changes"});
+  put_csv_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
+                    "text", "changes"});
   bool ok = true;
   for_each_traced_call(emu, [&](const TracedCall& call) {
     const std::string call_number = std::to_string(call.number);
@@ -57,8 +34,8 @@ bool write_trace_csv(const Emulator& emu, const std::function<bool(std::string_v
     const std::string micro_step = std::to_string(call.micro_step);
     const std::string changes = changes_text(call);
     const auto row = [&](std::string_view phase, std::string_view transfer, std::string_view text) {
-      put_row(out, {call_number, line, call.address, call.instruction, micro_step, phase, transfer,
-                    text, changes});
+      put_csv_row(out, {call_number, line, call.address, call.instruction, micro_step, phase,
+                        transfer, text, changes});
     };
     // A call whose steps the narration does not tell still shows what it changed.
     if (call.steps.empty()) row("", "", "");

@@ -16,9 +16,9 @@ using arithmetic::FamilySteps;
 // A byte difference has four digits: it reaches e_mdr as characters 3-4 of alu_out, at
 // step 56; a byte sum has two: all of alu_out, at step 58.
 // clang-format off
-//                               ALU: byte          word               size prefix         write-back          byte result       at
-constexpr FamilySteps kSubtract{subtract_alu_byte, subtract_alu_word, subtract_alu_sized, subtract_writeback, alu_low_to_mdr,   56};
-constexpr FamilySteps kAdd     {add_alu_byte,      add_alu_word,      add_alu_sized,      add_writeback,      alu_whole_to_mdr, 58};
+//                               ALU: byte          word               size prefix         ALU kind                    write-back          byte result       at
+constexpr FamilySteps kSubtract{subtract_alu_byte, subtract_alu_word, subtract_alu_sized, StepKind::alu_subtract, subtract_writeback, alu_low_to_mdr,   56};
+constexpr FamilySteps kAdd     {add_alu_byte,      add_alu_word,      add_alu_sized,      StepKind::alu_add,      add_writeback,      alu_whole_to_mdr, 58};
 // clang-format on
 
 }  // namespace

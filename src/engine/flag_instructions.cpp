@@ -22,7 +22,7 @@ void set_carry(StepContext& ctx, const Step&) {
 // clang-format off
 constexpr auto kFlags = join(
     opcode_fetch(),                                // 1-6
-    step(7, set_carry, "flag_reg2").end());        // the animation ends the red mark
+    step(7, set_carry, "flag_reg2").end().is(StepKind::carry_flag));        // the animation ends the red mark
 static_assert(well_formed(kFlags) && last_step(kFlags) == 7);
 // clang-format on
 

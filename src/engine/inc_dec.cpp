@@ -24,7 +24,7 @@ void load_register_and_one(StepContext& ctx, const Step& s) {
 }
 
 constexpr Step load_with_one(int number, std::string_view one) {
-  Step s = step(number, load_register_and_one, "alu2");
+  Step s = step(number, load_register_and_one, "alu2").is(StepKind::alu_from_register_and_one);
   s.constant = one;
   return s;
 }
@@ -76,6 +76,10 @@ void write_back_byte(StepContext& ctx, const Step&) {
   clear_flag_marks(ctx);
 }
 
+constexpr StepKind alu_kind(bool increment) {
+  return increment ? StepKind::alu_add : StepKind::alu_subtract;
+}
+
 // clang-format off
 
 template <bool kIncrement>
@@ -83,8 +87,9 @@ constexpr auto word_form() {
   return join(
       opcode_fetch(),                                            // 1-6
       load_with_one(7, "0001"),
-      step(8, inc_dec_alu<kIncrement, 0x10000>, kIncrement ? "alu_plus" : "alu_minus"),
-      step(9, write_back_word, "reg2").end());
+      step(8, inc_dec_alu<kIncrement, 0x10000>, kIncrement ? "alu_plus" : "alu_minus")
+          .is(alu_kind(kIncrement)),
+      step(9, write_back_word, "reg2").end().is(StepKind::register_from_alu));
 }
 
 template <bool kIncrement>
@@ -93,8 +98,9 @@ constexpr auto byte_form() {
       opcode_fetch(),                                                  // 1-6
       modrm_fetch(),                                              // 7-12
       load_with_one(13, "01"),
-      step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus"),
-      step(15, write_back_byte, "reg2").end());
+      step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus")
+          .is(alu_kind(kIncrement)),
+      step(15, write_back_byte, "reg2").end().is(StepKind::register_from_alu));
 }
 
 constexpr auto kInc1 = word_form<true>();

@@ -14,6 +14,7 @@ namespace emu {
 namespace {
 
 using enum Column;
+using K = StepKind;
 
 // The last line of the address column that holds the target; the search covers the whole
 // column, at most the table's rows, including the address after the program.
@@ -48,6 +49,11 @@ void short_jump_ip(StepContext& ctx, const Step& s) {
 
 void jump_displacement(StepContext& ctx, const Step&) {
   show_displacement(ctx, std::int64_t{ctx.value(F::e_ab)} + (is_short_jump(ctx) ? 1 : 2));
+}
+
+bool target_found(const StepContext& ctx, const Step&) { return find_target(ctx).has_value(); }
+bool short_jump_found(const StepContext& ctx, const Step& s) {
+  return is_short_jump(ctx) && target_found(ctx, s);
 }
 
 void take_if_found(StepContext& ctx) { ctx.scratch.taken_jump_row = find_target(ctx); }
@@ -118,28 +124,29 @@ bool jg(const StepContext& c, const Step&) {
 
 constexpr auto kJump = join(
     opcode_fetch(),                                  // 1-6: "EB" or "E9"
-    move(7, F::e_ip, F::e_mar, "mar1"),
-    move(8, F::e_mar, F::e_ab, "address_bus"),
-    step(9, short_jump_ip, "ip"),                    // JMP1 loads the target here
-    step(10, jump_displacement, "data_bus1"),
-    step(11, short_jump_end, "mdr1"),                // JMP1 ends here
-    move(12, F::e_mdr, F::e_scr_l, "scr_l"),
-    move(13, F::e_ip, F::e_mar, "mar1"),
-    move(14, F::e_mar, F::e_ab, "address_bus"),
-    step(15, near_jump_ip, "ip"),
-    show(16, displacement_high),
-    move(17, F::e_db, F::e_mdr, "mdr1"),
-    step(18, near_jump_end, "scr_h").end());
+    move(7, F::e_ip, F::e_mar, "mar1").is(K::byte_address),
+    move(8, F::e_mar, F::e_ab, "address_bus").is(K::fetch_address_bus),
+    step(9, short_jump_ip, "ip").when(short_jump_found)  // JMP1 loads the target here
+        .is(K::jump_taken, K::ip_increment),
+    step(10, jump_displacement, "data_bus1").is(K::fetch_byte),
+    step(11, short_jump_end, "mdr1").is(K::fetch_mdr),  // JMP1 ends here
+    move(12, F::e_mdr, F::e_scr_l, "scr_l").is(K::immediate_byte),
+    move(13, F::e_ip, F::e_mar, "mar1").is(K::byte_address),
+    move(14, F::e_mar, F::e_ab, "address_bus").is(K::fetch_address_bus),
+    step(15, near_jump_ip, "ip").when(target_found).is(K::jump_taken, K::ip_increment),
+    show(16, displacement_high).is(K::fetch_byte),
+    move(17, F::e_db, F::e_mdr, "mdr1").is(K::fetch_mdr),
+    step(18, near_jump_end, "scr_h").end().is(K::immediate_byte));
 static_assert(well_formed(kJump) && last_step(kJump) == 18);
 
 constexpr auto conditional_jump(StepTest condition) {
   return join(
       opcode_fetch(),
-      move(7, F::e_ip, F::e_mar, "mar1"),
-      move(8, F::e_mar, F::e_ab, "address_bus"),
-      step(9, conditional_jump_ip, "ip").when(condition),
-      step(10, conditional_displacement, "data_bus1"),
-      step(11, conditional_jump_end, "mdr1").when(condition).end());
+      move(7, F::e_ip, F::e_mar, "mar1").is(K::byte_address),
+      move(8, F::e_mar, F::e_ab, "address_bus").is(K::fetch_address_bus),
+      step(9, conditional_jump_ip, "ip").when(condition).is(K::jump_taken, K::condition_false),
+      step(10, conditional_displacement, "data_bus1").is(K::fetch_byte),
+      step(11, conditional_jump_end, "mdr1").when(condition).end().is(K::fetch_mdr));
 }
 
 constexpr auto kJe = conditional_jump(je);
@@ -150,7 +157,9 @@ constexpr auto kJs = conditional_jump(js);
 constexpr auto kJns = conditional_jump(jns);
 constexpr auto kJl = conditional_jump(jl);
 constexpr auto kJg = conditional_jump(jg);
-static_assert(well_formed(kJe) && last_step(kJe) == 11);
+static_assert(well_formed(kJe) && well_formed(kJne) && well_formed(kJb) && well_formed(kJa) &&
+              well_formed(kJs) && well_formed(kJns) && well_formed(kJl) && well_formed(kJg) &&
+              last_step(kJe) == 11);
 
 // clang-format on
 

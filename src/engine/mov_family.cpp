@@ -12,6 +12,7 @@ namespace emu {
 namespace {
 
 using enum Column;
+using K = StepKind;
 
 // Step 10 of the memory forms: the addressing byte; the short form has none.
 void modrm_unless_short(StepContext& ctx, const Step& s) {
@@ -74,9 +75,10 @@ void register_to_register(StepContext& ctx, const Step&) {
 // Steps 10-12 of the memory forms: the addressing byte, or (short form) straight on to the
 // low address byte at 16 in this call.
 constexpr std::array<Step, 3> modrm_or_short() {
-  return {step(10, modrm_unless_short).when(short_form).now(16).otherwise_next(11),
-          move(11, F::e_db, F::e_mdr, "mdr1").guard(),
-          move(12, F::e_mdr, F::e_ir2, "ir2")};
+  return {step(10, modrm_unless_short).when(short_form).now(16).otherwise_next(11)
+              .is(K::no_addressing_byte, K::fetch_byte),
+          move(11, F::e_db, F::e_mdr, "mdr1").guard().is(K::fetch_mdr),
+          move(12, F::e_mdr, F::e_ir2, "ir2").is(K::modrm_to_ir2)};
 }
 
 constexpr auto kMov1 = join(
@@ -96,10 +98,10 @@ constexpr auto kMov2 = join(
     disp_fetch(13, op2),
     ea_calc(25, base2),
     mem_read(30, {.guarded = {30}}),                  // low byte
-    move(33, F::e_mdr, F::e_scr_l, "scr_l"),
+    move(33, F::e_mdr, F::e_scr_l, "scr_l").is(K::data_to_scr),
     next_byte_address(34, base2),                     // 34-36
     mem_read(37, {.guarded = {37}}),                  // high byte
-    move(40, F::e_mdr, F::e_scr_h, "scr_h"),
+    move(40, F::e_mdr, F::e_scr_h, "scr_h").is(K::data_to_scr),
     reg_writeback_word(41, op1));
 static_assert(well_formed(kMov2) && last_step(kMov2) == 41);
 
@@ -108,10 +110,10 @@ constexpr auto kMov3 = join(
     fetch_address(7),
     modrm_or_short(),
     disp_fetch(13, op1),
-    step(25, register_low_to_mdr, "mdr2"),
-    move(26, F::e_mdr, F::e_scr_l, "scr_l"),
-    step(27, register_high_to_mdr, "mdr2"),
-    move(28, F::e_mdr, F::e_scr_h, "scr_h"),
+    step(25, register_low_to_mdr, "mdr2").is(K::mdr_from_register),
+    move(26, F::e_mdr, F::e_scr_l, "scr_l").is(K::data_to_scr),
+    step(27, register_high_to_mdr, "mdr2").is(K::mdr_from_register),
+    move(28, F::e_mdr, F::e_scr_h, "scr_h").is(K::data_to_scr),
     ea_calc(29, base1),                               // no base: 34 next
     mem_write(34, F::e_scr_l, {.guarded = {34}}),     // 34-36
     next_byte_address(37, base1),                     // 37-39
@@ -122,7 +124,7 @@ static_assert(well_formed(kMov3) && last_step(kMov3) == 42);
 constexpr auto kRegisterMove = join(
     opcode_fetch(),
     modrm_fetch(),                                    // 7-12
-    step(13, register_to_register, "reg2").end());
+    step(13, register_to_register, "reg2").end().is(K::register_from_register));
 static_assert(well_formed(kRegisterMove) && last_step(kRegisterMove) == 13);
 
 constexpr auto kMov5 = join(
@@ -130,13 +132,14 @@ constexpr auto kMov5 = join(
     modrm_fetch(),
     disp_fetch(13, op1),
     fetch_address(25),
-    show(28, mov5_first_byte),
-    move(29, F::e_db, F::e_mdr, "mdr1").when(word_size).next(30).otherwise_next(37),
-    move(30, F::e_mdr, F::e_scr_l, "scr_l").guard(),
+    show(28, mov5_first_byte).is(K::fetch_byte),
+    move(29, F::e_db, F::e_mdr, "mdr1").when(word_size).next(30).otherwise_next(37)
+        .is(K::fetch_mdr),
+    move(30, F::e_mdr, F::e_scr_l, "scr_l").guard().is(K::immediate_byte),
     fetch_address(31),
-    show(34, column_high).on(op2).next(35),
-    move(35, F::e_db, F::e_mdr, "mdr1").guard(),
-    move(36, F::e_mdr, F::e_scr_h, "scr_h"),
+    show(34, column_high).on(op2).next(35).is(K::fetch_byte),
+    move(35, F::e_db, F::e_mdr, "mdr1").guard().is(K::fetch_mdr),
+    move(36, F::e_mdr, F::e_scr_h, "scr_h").is(K::immediate_byte),
     ea_calc(37, base1, {.guarded = {37}}),            // no base: 42 next
     mem_write(42, F::e_scr_l, {.guarded = {42},       // a byte stays in e_mdr
                                .branch = {.at = 42, .when = byte_size, .next = 50}}),
@@ -155,7 +158,7 @@ constexpr auto kMov7 = join(
     fetch_address(7),
     modrm_or_short(),
     disp_fetch(13, op1),
-    step(25, byte_register_to_mdr, "mdr2"),
+    step(25, byte_register_to_mdr, "mdr2").is(K::mdr_from_register),
     ea_calc(26, base1),                               // no base: 31 next
     mem_write(31, {.guarded = {31}, .ends = 32}));
 static_assert(well_formed(kMov7) && last_step(kMov7) == 32);
@@ -163,8 +166,8 @@ static_assert(well_formed(kMov7) && last_step(kMov7) == 32);
 constexpr auto kMov9 = join(
     opcode_fetch(),
     fetch_address(7),
-    show(10, column_low).on(op2),
-    move(11, F::e_db, F::e_mdr, "mdr1"),
+    show(10, column_low).on(op2).is(K::fetch_byte),
+    move(11, F::e_db, F::e_mdr, "mdr1").is(K::fetch_mdr),
     reg_writeback_byte(12, op1));
 static_assert(well_formed(kMov9) && last_step(kMov9) == 12);
 

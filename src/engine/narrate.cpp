@@ -1,7 +1,5 @@
 #include "engine/narrate.h"
 
-#include "engine/arithmetic_actions.h"
-#include "engine/class_registry.h"
 #include "engine/runs.h"
 #include "engine/step_context.h"
 #include "machine/hex.h"
@@ -11,25 +9,6 @@ namespace emu {
 namespace {
 
 using K = StepKind;
-
-// Whether the bus work at step `number` fetches instruction bytes: the last address the
-// class put into MAR before it came from IP. A class table runs forward only, so the
-// rows before it in the table are the ones that ran before it on any path.
-bool fetching_at(ClassTable table, int number) {
-  bool from_ip = true;
-  for (const Step& s : table) {
-    if (s.number >= number) break;
-    if (s.animation == AnimationId::mar1) from_ip = true;
-    if (s.animation == AnimationId::mar2 || s.animation == AnimationId::mar3 ||
-        s.action == ea_start)
-      from_ip = false;
-  }
-  return from_ip;
-}
-
-bool is_conditional_jump(ClassId id) { return id >= ClassId::JE && id <= ClassId::JG; }
-bool is_mov(ClassId id) { return id >= ClassId::MOV_1 && id <= ClassId::MOV_9; }
-bool is_inc_dec(ClassId id) { return id >= ClassId::INC_1 && id <= ClassId::DEC_2; }
 
 std::string_view register_name(const StepContext& ctx, Column column) {
   const RegisterEntry* reg = column_register(ctx, column);
@@ -41,8 +20,14 @@ std::string register_value(const StepContext& ctx, Column column) {
   return reg != nullptr ? read_register(ctx.form, *reg) : std::string();
 }
 
-// Names the kind of the step just performed and writes the values of the moment straight
-// into the narration's new entry: a step runs this on every call, fast runs included.
+// The kind the row names for the path the step took.
+StepKind kind_of(const StepContext& ctx, const Step& s) {
+  if (s.kind_otherwise != K::none && s.test != nullptr && !s.test(ctx, s)) return s.kind_otherwise;
+  return s.kind;
+}
+
+// Writes the values of the moment that the row's kind of step tells of straight into the
+// narration's new entry: a step runs this on every call, fast runs included.
 struct Narrator {
   const StepContext& ctx;
   const Step& s;
@@ -56,134 +41,94 @@ struct Narrator {
   }
 
   template <class... Values>
-  bool make(K kind, const Values&... values) {
-    out.kind = kind;
+  void put(const Values&... values) {
     std::size_t i = 0;
     ((out.values[i++].assign(std::string_view(values))), ...);
-    return true;
   }
   // Value `i` := the address latch ADR, both halves.
-  bool with_latch(std::size_t i) {
+  void put_latch(std::size_t i) {
     out.values[i].assign(field(F::e_adr_h)).append(field(F::e_adr_l));
-    return true;
   }
 
-  bool alu_result(K kind) {
-    return make(kind, field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
-                field(F::zero), field(F::sign), field(F::overflow));
-  }
-
-  bool ip_step(ClassId id) {
-    const std::string& ip = field(F::e_ip);
-    const bool incremented = to_int(ip) == (to_int(field(F::e_mar)) + 1) % 0x10000;
-    if (is_conditional_jump(id) && s.test != nullptr && !s.test(ctx, s))
-      return make(K::condition_false, ip);
-    return make(incremented ? K::ip_increment : K::jump_taken, ip);
-  }
-
-  bool alu1_step() {
-    if (ctx.form.anim_slots[1] == "adr") return make(K::alu_from_adr, field(F::alu_in1));
-    const bool from_scratch =
-        s.action == scratch_to_alu || s.action == clear_then_scratch_to_alu ||
-        ((s.action == immediate_to_alu || s.action == memory_operand_to_alu) &&
-         !byte_sized(ctx, s));
-    const FieldId input = s.action == immediate_to_alu        ? F::alu_in2
-                          : s.action == memory_operand_to_alu ? F::alu_in1
-                                                              : s.to;
-    return make(from_scratch ? K::alu_from_scr : K::alu_from_mdr, field(input));
-  }
-
-  bool register_step(K kind) {
-    return make(kind, register_name(ctx, Column::op1), register_value(ctx, Column::op1));
-  }
-
-  // False when no kind of the table fits the step, a fault the tests look for.
-  bool classify(AnimationId a) {
-    using A = AnimationId;
-    const ClassId id = ctx.class_id;
-    // Only the animations that serve a fetch and a memory access alike need the scan.
-    const auto fetching = [&] { return fetching_at(class_table(id), s.number); };
-    switch (a) {
-      case A::mar1:
-        return make(s.number == 1 ? K::opcode_address : K::byte_address, field(F::e_mar));
-      case A::address_bus:
-        return make(fetching() ? K::fetch_address_bus : K::memory_address_bus, field(F::e_ab));
-      case A::ip:
-        return ip_step(id);
-      case A::data_bus1:
-        return make(s.action == read_memory ? K::memory_read : K::fetch_byte, field(F::e_db),
-                    field(F::e_ab));
-      case A::data_bus2:
-        return make(K::memory_write, field(F::e_db), field(F::e_mar));
-      case A::mdr1:
-        return make(fetching() ? K::fetch_mdr : K::memory_mdr, field(F::e_mdr));
-      case A::ir1:
-        return make(K::opcode_to_ir1, field(F::e_ir1));
-      case A::ir2:
-        return make(K::modrm_to_ir2, field(F::e_ir2));
-      case A::adr:
-        return make(K::address_byte, field(F::e_mdr)) && with_latch(1);
-      case A::scr_l:
-      case A::scr_h:
-        return make(fetching() ? K::immediate_byte : K::data_to_scr, field(F::e_mdr));
-      case A::mar2:
-        return make(K::mar_from_adr, field(F::e_mar));
-      case A::mar3:
-        return make(K::mar_from_ear, field(F::e_mar));
-      case A::ear1:
-        return make(K::ear_from_alu, field(F::e_ear));
-      case A::ear2:
-        return make(K::ear_increment, field(F::e_ear));
-      case A::adr2:
-        return make(s.action == next_address_first ? K::adr_increment : K::adr_again) &&
-               with_latch(0);
-      case A::alu1:
-        return alu1_step();
-      case A::alu2:
-        if (s.action == load_base)
-          return make(K::alu_from_base, register_name(ctx, s.column), field(F::alu_in2));
-        if (is_inc_dec(id))
-          return make(K::alu_from_register_and_one, register_name(ctx, Column::op1),
-                      field(F::alu_in1));
-        return make(K::alu_from_register, register_name(ctx, s.column),
-                    register_value(ctx, s.column));
-      case A::alu_plus:
-        if (s.action == add_address)
-          return make(K::address_add, field(F::alu_in1), field(F::alu_in2), field(F::alu_out),
-                      base_name());
-        return alu_result(K::alu_add);
-      case A::alu_minus:
-        return alu_result(K::alu_subtract);
-      case A::mdr2:
-        if (ctx.form.anim_slots[1] == "alu") return make(K::mdr_from_alu, field(F::e_mdr));
-        return make(K::mdr_from_register, register_name(ctx, Column::op2), field(F::e_mdr));
-      case A::mdr3:
-        return make(K::mdr_from_scr, field(F::e_mdr));
-      case A::reg1:
-        return register_step(s.action == word_writeback ? K::register_from_scr
-                                                        : K::register_from_mdr);
-      case A::reg2:
-        if (ctx.form.anim_slots[1] == "alu") return register_step(K::register_from_alu);
-        return make(K::register_from_register, register_name(ctx, Column::op1),
-                    register_name(ctx, Column::op2), register_value(ctx, Column::op1));
-      case A::flag_reg2: {
-        const std::string& m = ctx.column(Column::mnemonic);
-        return make(K::carry_flag, field(F::carry), m,
-                    std::string_view(m == "CLC"   ? "0"
-                                     : m == "STC" ? "1"
-                                                  : "NOT CF"));
+  void fill(StepKind kind) {
+    switch (kind) {
+      case K::opcode_address:
+      case K::byte_address:
+      case K::mar_from_adr:
+      case K::mar_from_ear:
+        return put(field(F::e_mar));
+      case K::fetch_address_bus:
+      case K::memory_address_bus:
+        return put(field(F::e_ab));
+      case K::ip_increment:
+      case K::condition_false:
+      case K::jump_taken:
+        return put(field(F::e_ip));
+      case K::fetch_byte:
+      case K::memory_read:
+        return put(field(F::e_db), field(F::e_ab));
+      case K::memory_write:
+        return put(field(F::e_db), field(F::e_mar));
+      case K::no_addressing_byte: {
+        const std::string& first = ctx.column(Column::op1);
+        return put(first == "AL" || first == "AX" ? first : ctx.column(Column::op2));
       }
-      case A::none:
-        // The only step that plays nothing: the short accumulator forms of MOV pass over
-        // the addressing byte.
-        if (s.number == 10 && is_mov(id)) {
-          const std::string& first = ctx.column(Column::op1);
-          return make(K::no_addressing_byte,
-                      first == "AL" || first == "AX" ? first : ctx.column(Column::op2));
-        }
-        return false;
+      case K::fetch_mdr:
+      case K::memory_mdr:
+      case K::immediate_byte:
+      case K::data_to_scr:
+      case K::mdr_from_scr:
+      case K::mdr_from_alu:
+        return put(field(F::e_mdr));
+      case K::opcode_to_ir1:
+        return put(field(F::e_ir1));
+      case K::modrm_to_ir2:
+        return put(field(F::e_ir2));
+      case K::address_byte:
+        put(field(F::e_mdr));
+        return put_latch(1);
+      case K::adr_increment:
+      case K::adr_again:
+        return put_latch(0);
+      case K::ear_from_alu:
+      case K::ear_increment:
+        return put(field(F::e_ear));
+      case K::alu_from_adr:
+        return put(field(F::alu_in1));
+      case K::alu_from_base:
+        return put(register_name(ctx, s.column), field(F::alu_in2));
+      case K::address_add:
+        return put(field(F::alu_in1), field(F::alu_in2), field(F::alu_out), base_name());
+      case K::mdr_from_register:
+        return put(register_name(ctx, Column::op2), field(F::e_mdr));
+      case K::register_from_mdr:
+      case K::register_from_scr:
+      case K::register_from_alu:
+        return put(register_name(ctx, Column::op1), register_value(ctx, Column::op1));
+      case K::register_from_register:
+        return put(register_name(ctx, Column::op1), register_name(ctx, Column::op2),
+                   register_value(ctx, Column::op1));
+      case K::alu_from_register:
+        return put(register_name(ctx, s.column), register_value(ctx, s.column));
+      case K::alu_from_register_and_one:
+        return put(register_name(ctx, Column::op1), field(F::alu_in1));
+      case K::alu_from_mdr:
+      case K::alu_from_scr:
+        return put(field(s.to));
+      case K::alu_add:
+      case K::alu_subtract:
+        return put(field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
+                   field(F::zero), field(F::sign), field(F::overflow));
+      case K::carry_flag: {
+        const std::string& m = ctx.column(Column::mnemonic);
+        return put(field(F::carry), m,
+                   std::string_view(m == "CLC"   ? "0"
+                                    : m == "STC" ? "1"
+                                                 : "NOT CF"));
+      }
+      case K::none:
+        return;
     }
-    return false;
   }
 };
 
@@ -267,13 +212,11 @@ void narrate(StepContext& ctx, const Step& s) {
   const bool first_of_call = ctx.scratch.narrated == 0;
   const bool new_instruction =
       first_of_call && (s.number == 1 || log.instruction_line != ctx.row_index);
-  // Written in place at the end of the log, and taken off again if no kind fits.
+  // Written in place at the end of the log.
   NarratedStep& step = log.steps.emplace_back();
   step.number = s.number;
-  if (!Narrator{ctx, s, step}.classify(ctx.scratch.animation)) {
-    log.steps.pop_back();
-    return;
-  }
+  step.kind = kind_of(ctx, s);
+  Narrator{ctx, s, step}.fill(step.kind);
   if (new_instruction) {
     log.steps.erase(log.steps.begin(), log.steps.end() - 1);
     log.instruction_line = ctx.row_index;

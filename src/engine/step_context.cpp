@@ -13,7 +13,6 @@ std::string latch(const StepContext& ctx) {
 }
 
 void animate(StepContext& ctx, AnimationId animation) {
-  ctx.scratch.animation = animation;
   // Every animation plays from its first tick, even after one that was cut short.
   start_animation(ctx.form, animation);
   ctx.form.Timer1.set_enabled(true);

@@ -19,9 +19,8 @@ namespace emu {
 
 // Scratch of one call of the step handler; cleared at the start of every call.
 struct CallScratch {
-  std::optional<int> taken_jump_row;          // set by a taken jump: instr_end goes there
-  AnimationId animation = AnimationId::none;  // the running step started it, for its narration
-  int narrated = 0;                           // steps of this call narrated so far
+  std::optional<int> taken_jump_row;  // set by a taken jump: instr_end goes there
+  int narrated = 0;                   // steps of this call narrated so far
 };
 
 struct StepContext {

@@ -22,6 +22,8 @@
 //              a byte text on the data bus, `step(n, fn, anim)` runs any StepAction;
 //   animation  the name put into slot 0 after the action (Timer1 enabled); empty when the
 //              action names it itself because the name depends on the path (animate());
+//   kind       `.is(kind)`: what kind of step it is, for the narration and the questions
+//              asked about it; `.is(kind, otherwise)` where the row's test picks the path;
 //   presets    `.now(j)` / `.next(j)`; `.when(test).next(j).otherwise_now(k)` picks by a
 //              path test; `.end()` runs instr_end after the action.
 // Operands the shared actions read sit in the row too: `.on(column)` (a column of the
@@ -44,6 +46,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "animation/step_kind.h"
 #include "machine/animation_id.h"
 #include "machine/fields.h"
 #include "machine/instr_table.h"
@@ -73,6 +76,9 @@ struct Step {
   bool ends = false;
   StepAction action = nullptr;
   AnimationId animation = AnimationId::none;
+  // The kind of step it is; `kind_otherwise` where the row's test does not hold, when set.
+  StepKind kind = StepKind::none;
+  StepKind kind_otherwise = StepKind::none;
 
   // Operands of the shared actions.
   Column column = Column::instr_class;
@@ -94,6 +100,12 @@ struct Step {
   constexpr Step end() const {
     Step s = *this;
     s.ends = true;
+    return s;
+  }
+  constexpr Step is(StepKind k, StepKind otherwise = StepKind::none) const {
+    Step s = *this;
+    s.kind = k;
+    s.kind_otherwise = otherwise;
     return s;
   }
   constexpr Step on(Column c) const {
@@ -229,13 +241,13 @@ constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Pre
 }
 }  // namespace detail
 
-// Numbers from 1 strictly ascending, presets go forward to existing rows, preset-next
-// targets are guarded, and the last row ends.
+// Numbers from 1 strictly ascending, every row names its kind, presets go forward to
+// existing rows, preset-next targets are guarded, and the last row ends.
 template <std::size_t N>
 constexpr bool well_formed(const std::array<Step, N>& table) {
   int last = 0;
   for (const Step& s : table) {
-    if (s.number <= last) return false;
+    if (s.number <= last || s.kind == StepKind::none) return false;
     last = s.number;
     if (!detail::preset_ok(table, s, s.preset) || !detail::preset_ok(table, s, s.otherwise))
       return false;

@@ -13,6 +13,8 @@ class FieldEdit;
 // A register field: the user may type into it until a step locks it.
 bool is_register_field(FieldId id);
 bool is_flag_box(FieldId id);
+// The most hex digits the field ever shows (a flag box one).
+int widest_digits(FieldId id);
 
 // Brings the widget's text and colours in line with `model`; `shown` is what it showed
 // before, or nullptr when it has never shown the model or the theme changed. True when

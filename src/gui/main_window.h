@@ -26,10 +26,12 @@ class Explanations;
 class FieldEdit;
 class Presentation;
 class ProgramEditor;
+class ProgramView;
 class QtHost;
 class RunControls;
 class SceneArea;
 class Safekeeping;
+class Workspace;
 enum class FileCommand;
 
 class MainWindow : public QMainWindow {
@@ -59,6 +61,8 @@ class MainWindow : public QMainWindow {
   QLabel* label1() const { return label1_; }
   DatapathView* datapath() const { return view_; }
   SceneArea* scene_area() const { return area_; }
+  Workspace* workspace() const { return workspace_; }
+  ProgramView* program_view() const { return program_; }
   Presentation* presentation() const { return presentation_; }
 
   // The look of the window (window_layout.cpp).
@@ -100,6 +104,7 @@ class MainWindow : public QMainWindow {
   bool editor_key(char32_t key);
   void mirror_editor();
   void show_refused_marks();
+  void paste_into_editor(const std::string& text);
   void refresh_field(FieldId id);
   void sync_timers();
 
@@ -107,6 +112,8 @@ class MainWindow : public QMainWindow {
   QtHost& host_;
   DatapathView* view_ = nullptr;
   SceneArea* area_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  ProgramView* program_ = nullptr;
   Presentation* presentation_ = nullptr;
   std::array<FieldEdit*, kFieldCount> fields_{};
   ProgramEditor* memo1_ = nullptr;
@@ -129,6 +136,7 @@ class MainWindow : public QMainWindow {
   Memo shown_memo1_;
   Memo shown_memo2_;
   std::array<bool, kTableRows> shown_refused_{};
+  std::optional<int> shown_running_;
   bool first_refresh_ = true;
   // The figure's scale and place the widgets were last laid out for; no scale yet
   // before the window first shows.

@@ -11,6 +11,7 @@
 
 #include "emulator/emulator.h"
 #include "gui/look.h"
+#include "gui/screen_fit.h"
 #include "gui/translated.h"
 
 namespace emu::gui {
@@ -21,6 +22,8 @@ constexpr int kByteWidth = 30;
 constexpr int kAddressWidth = 44;
 constexpr int kCharWidth = 126;
 constexpr int kRowHeight = 21;
+constexpr int kNaturalWidth = 712;
+constexpr int kNaturalHeight = 464;
 
 bool is_enter(const QKeyEvent* key) {
   return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -135,10 +138,10 @@ void MemoryDialog::set_scale(qreal scale) {
   grid_->setFont(look::mono(px(13)));
   // The character view must show all sixteen characters of a row, placeholders included.
   const QFont char_font = look::mono(px(12));
-  const int char_width = std::max(
-      px(kCharWidth), QFontMetrics(char_font).horizontalAdvance(
-                          QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
-                          px(14));
+  const int char_width =
+      std::max(px(kCharWidth), QFontMetrics(char_font).horizontalAdvance(
+                                   QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
+                                   px(14));
   int width = 0;
   for (int c = 0; c < kGridColumns; ++c) {
     const int w = c == 0 ? px(kAddressWidth) : c == kCharColumn ? char_width : px(kByteWidth);
@@ -154,7 +157,12 @@ void MemoryDialog::set_scale(qreal scale) {
       for (int c = 1; c < kCharColumn; ++c) grid_->item(r, c)->setFont(fixed_font);
   }
   grid_->setGeometry(px(32), px(56), width + 2, px(kRowHeight) * kGridRows + 2);
-  setFixedSize(std::max(px(712), width + px(66)), px(464));
+  setFixedSize(std::max(px(kNaturalWidth), width + px(66)), px(kNaturalHeight));
+}
+
+qreal MemoryDialog::scale_to_fit() const {
+  const QSize room = room_inside_frame(*this);
+  return std::min(room.width() / qreal(kNaturalWidth), room.height() / qreal(kNaturalHeight));
 }
 
 void MemoryDialog::load() {

@@ -42,6 +42,8 @@ struct TForm1 {
   std::array<bool, kTableRows> breakpoints{};
   // What happened last, for the status line ("" when nothing to say).
   std::string status_line;
+  // Why the last refused line was refused; nothing before any refusal, New and Open.
+  std::optional<MessageKey> refusal;
   std::int32_t addr_counter = 0;
   std::string addr_text;
   std::int32_t micro_step = 0;

@@ -190,6 +190,77 @@ constexpr Message kMessages[] = {
     {K::wrong_address_alert, "Λάθος διεύθυνση.", "Invalid address."},
     {K::wrong_hex_alert, "Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."},
 
+    // ---- Why a line was refused ----
+    {K::refusal_unknown_instruction, "Άγνωστη εντολή.", "Unknown instruction."},
+    {K::refusal_operand_count, "Λάθος πλήθος τελεστέων.", "Wrong number of operands."},
+    {K::refusal_sizes_differ,
+     "Οι τελεστέοι έχουν διαφορετικό μέγεθος.",
+     "The operands differ in size."},
+    {K::refusal_bad_operand,
+     "Εδώ δεν επιτρέπεται αυτός ο καταχωρητής, η διεύθυνση ή ο αριθμός.",
+     "Not a register, address or number allowed here."},
+    {K::refusal_number_too_large, "Ο αριθμός είναι πολύ μεγάλος.", "The number is too large."},
+    {K::refusal_address_too_large,
+     "Η διεύθυνση είναι πολύ μεγάλη.",
+     "The address is too large."},
+    {K::refusal_out_of_reach,
+     "Ο προορισμός του άλματος είναι εκτός εμβέλειας.",
+     "The jump target is out of reach."},
+    {K::refusal_segment_register,
+     "Οι καταχωρητές τμήματος δεν υποστηρίζονται.",
+     "Segment registers are not supported."},
+    {K::refusal_label_defined,
+     "Η ετικέτα έχει ήδη οριστεί.",
+     "The label is already defined."},
+    {K::refusal_bad_label,
+     "Μη έγκυρο όνομα ετικέτας.",
+     "Not a valid label name."},
+    {K::refusal_too_many_values,
+     "Πάρα πολλές τιμές: έως 16 σε μια γραμμή.",
+     "Too many values: at most 16 a line."},
+    {K::refusal_line_limit,
+     "Το πρόγραμμα έφτασε το όριο των γραμμών.",
+     "The program has reached the line limit."},
+    {K::refusal_address_used,
+     "Η διεύθυνση χρησιμοποιείται ήδη.",
+     "The address is already used."},
+    {K::status_refused_line, "Γραμμή {0}: {1}", "Line {0}: {1}"},
+    {K::label_undefined_error,
+     "Γραμμή {0}: η ετικέτα {1} δεν ορίζεται σε καμία γραμμή.",
+     "Line {0}: no line defines the label {1}."},
+    {K::label_out_of_reach_error,
+     "Γραμμή {0}: η ετικέτα {1} είναι εκτός εμβέλειας του άλματος.",
+     "Line {0}: the label {1} is out of the jump's reach."},
+    {K::paste_too_large,
+     "Το κείμενο είναι πολύ μεγάλο για επικόλληση.",
+     "The text is too large to paste."},
+    {K::paste_lines_dropped,
+     "Το πρόγραμμα έφτασε το όριο των γραμμών: {0} γραμμές δεν επικολλήθηκαν.",
+     "The program reached the line limit: {0} lines were not pasted."},
+
+    // ---- Help: what a line may hold besides an instruction ----
+    {K::help_syntax_title, "Ετικέτες, σχόλια και δεδομένα", "Labels, comments and data"},
+    {K::help_labels,
+     "ΟΝΟΜΑ: στην αρχή μιας γραμμής ονομάζει τη διεύθυνσή της (1 έως 16 λατινικά γράμματα, "
+     "ψηφία και _, με γράμμα πρώτα· όχι καταχωρητής, εντολή ή δεκαεξαδικός αριθμός). Το όνομα "
+     "μπαίνει όπου μπαίνει ο προορισμός ενός άλματος ή η διεύθυνση ενός τελεστέου μνήμης: "
+     "JNE ΞΑΝΑ, MOV AL,[ΠΙΝΑΚΑΣ+BX]. Πεζά και κεφαλαία είναι το ίδιο.",
+     "NAME: at the start of a line names its address (1 to 16 Latin letters, digits and _, "
+     "a letter first; not a register, an instruction or a hex number). The name stands where "
+     "a jump's target or a memory operand's address stands: JNE AGAIN, MOV AL,[TABLE+BX]. "
+     "Case does not matter."},
+    {K::help_comments,
+     "; αρχίζει ένα σχόλιο ως το τέλος της γραμμής· μένει όπως γράφτηκε.",
+     "; starts a comment that runs to the end of the line; it is kept as typed."},
+    {K::help_directives,
+     "ORG ADDR: η επόμενη γραμμή στη διεύθυνση ADDR. DB b,b,...: bytes (1 ή 2 ψηφία). "
+     "DW w,w,...: λέξεις (1 έως 4 ψηφία, πρώτα το χαμηλό byte). Έως 16 τιμές σε μια γραμμή· "
+     "μπαίνουν στη μνήμη με το Enter, το Άνοιγμα, την Επαναφόρτωση και την Επαναφορά δεδομένων.",
+     "ORG ADDR: the next line at address ADDR. DB b,b,...: bytes (1 or 2 digits). "
+     "DW w,w,...: words (1 to 4 digits, low byte first). At most 16 values a line; they go "
+     "into memory on Enter, Open, Reload and Reset data."},
+    {K::help_example_title, "Παράδειγμα", "Example"},
+
     // ---- Program files ----
     {K::file_unreadable,
      "Το αρχείο {0} δεν μπορεί να διαβαστεί.",
@@ -209,6 +280,23 @@ constexpr Message kMessages[] = {
     {K::program_too_large_to_save,
      "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
      "The program is too large to save."},
+
+    // ---- Exercises ----
+    {K::exercise_bad_line,
+     "Η άσκηση {0} έχει λάθος στη γραμμή {1}: {2}",
+     "The exercise {0} has an error on line {1}: {2}"},
+    {K::no_exercise_open, "Δεν έχει ανοιχτεί άσκηση.", "No exercise is open."},
+    {K::check_passed, "{0}: σωστό", "{0}: passed"},
+    {K::check_failed, "{0}: λάθος: {1}", "{0}: failed: {1}"},
+
+    // ---- Predict mode ----
+    {K::prediction_question, "Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"},
+    {K::prediction_value_question,
+     "Ποια τιμή θα έχει το {0} μετά την εντολή;",
+     "What value will {0} hold after the instruction?"},
+    {K::prediction_right, "Σωστά!", "Right!"},
+    {K::prediction_wrong, "Λάθος: σωστό ήταν το {0}", "Wrong: the answer was {0}"},
+    {K::score, "σωστές {0} από {1}", "{0} right of {1}"},
     {K::trace_earlier_calls_left_out,
      "Το ίχνος αρχίζει από την κλήση {1}: οι {0} παλαιότερες κλήσεις δεν κρατήθηκαν.",
      "The trace starts at call {1}: the {0} earlier calls were not kept."},

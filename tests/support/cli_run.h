@@ -24,12 +24,12 @@ inline std::string file_text(const std::filesystem::path& path) {
   return text.str();
 }
 
-// `script` and `folder` are the tests' own paths, quoted for the shell.
-inline CliRun run_cli(const std::string& script, const std::filesystem::path& folder) {
+// `arguments` are the driver's, already quoted for the shell where they need it.
+inline CliRun run_cli_with(const std::string& arguments, const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
   const fs::path out = folder / ".out", err = folder / ".err";
-  const std::string command = "cd '" + folder.string() + "' && '" EMU8088_CLI "' '" + script +
-                              "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const std::string command = "cd '" + folder.string() + "' && '" EMU8088_CLI "' " + arguments +
+                              " >'" + out.string() + "' 2>'" + err.string() + "'";
   const int raw = std::system(command.c_str());
   CliRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -38,6 +38,11 @@ inline CliRun run_cli(const std::string& script, const std::filesystem::path& fo
   fs::remove(out);
   fs::remove(err);
   return run;
+}
+
+// `script` and `folder` are the tests' own paths, quoted for the shell.
+inline CliRun run_cli(const std::string& script, const std::filesystem::path& folder) {
+  return run_cli_with("'" + script + "'", folder);
 }
 
 }  // namespace emu::test

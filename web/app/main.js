@@ -131,6 +131,10 @@ class Page {
     const dialog = document.getElementById(kind === "alert" ? "alert" : "message");
     const text = kind === "alert" ? rest.slice(1).join(" ") : rest.join(" ");
     document.getElementById(kind === "alert" ? "alert-text" : "message-text").textContent = text;
+    // A syntax alert says why the line was refused.
+    if (kind === "alert")
+      document.getElementById("alert-reason").textContent =
+        rest[0] === "TForm2" ? this.core.state().refusal ?? "" : "";
     dialog.classList.add("box");
     dialog.dataset.kind = kind;
     // The keyboard goes back where it was (the editor, a field) when the box closes.
@@ -243,6 +247,7 @@ class Page {
       "toggle-code": () => this.toggle_panel("code"),
       "toggle-narration": () => this.toggle_panel("narration"),
       help: () => document.getElementById("help").showModal(),
+      "reset-data": () => this.act(() => this.core.command("reset-data")),
     };
     local[action]?.();
   }

@@ -110,6 +110,7 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
               ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") +
+              ",\"running_line\":" + std::to_string(emu::running_line(emu).value_or(-1)) +
               ",\"narration\":" + emu::web::narration_json(emu) + "}");
 }
 

@@ -287,6 +287,10 @@
         <translation>Step Instruction</translation>
     </message>
     <message>
+        <source>Επαναφορά δεδομένων</source>
+        <translation>Reset Data</translation>
+    </message>
+    <message>
         <source>Συνεχής Εκτέλεση</source>
         <translation>Run</translation>
     </message>
@@ -367,6 +371,17 @@
     <message>
         <source>Άκυρο</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Πρόγραμμα</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Τι έγινε</source>
+        <translation>What Happened</translation>
     </message>
 </context>
 </TS>

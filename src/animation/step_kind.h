@@ -1,0 +1,62 @@
+#pragma once
+// The kinds of micro-step: every row of a step table names one, and the narration table
+// holds one entry for each.
+
+#include <cstdint>
+
+namespace emu {
+
+// The values each kind fills in its transfer and sentence are listed beside it.
+// clang-format off
+enum class StepKind : std::uint8_t {
+  // fetch
+  opcode_address,        // MAR
+  byte_address,          // MAR
+  fetch_address_bus,     // address bus
+  ip_increment,          // IP
+  fetch_byte,            // data bus, address bus
+  no_addressing_byte,    // AL or AX
+  fetch_mdr,             // MDR
+  opcode_to_ir1,         // IR1
+  modrm_to_ir2,          // IR2
+  address_byte,          // MDR, ADR (both halves)
+  immediate_byte,        // MDR
+  // execute, decided while fetching a jump
+  condition_false,       // IP
+  jump_taken,            // IP
+  // address
+  mar_from_adr,          // MAR
+  alu_from_adr,          // ALU input 1
+  alu_from_base,         // base register, its value
+  address_add,           // input 1, input 2, sum, base register
+  ear_from_alu,          // EAR
+  mar_from_ear,          // MAR
+  ear_increment,         // EAR
+  adr_increment,         // ADR
+  adr_again,             // ADR
+  // execute
+  memory_address_bus,    // address bus
+  memory_read,           // data bus, address bus
+  memory_mdr,            // MDR
+  data_to_scr,           // MDR
+  memory_write,          // data bus, MAR
+  mdr_from_scr,          // MDR
+  mdr_from_register,     // register, MDR
+  mdr_from_alu,          // MDR
+  register_from_mdr,     // register, its value
+  register_from_scr,     // register, its value
+  register_from_register,  // destination, source, value
+  register_from_alu,     // register, its value
+  alu_from_register,     // register, its value
+  alu_from_register_and_one,  // register, its value
+  alu_from_mdr,          // value
+  alu_from_scr,          // value
+  alu_add,               // input 1, input 2, result, C, Z, S, O
+  alu_subtract,          // input 1, input 2, result, C, Z, S, O
+  carry_flag,            // C, mnemonic, the rule ("0", "1", "NOT CF")
+  // Not a kind: a row that names none fails the table checks (engine/step_table.h).
+  none,
+};
+// clang-format on
+
+}  // namespace emu
