@@ -157,10 +157,7 @@ std::vector<std::string> program_instructions(std::string_view bytes) {
 
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
@@ -188,10 +185,7 @@ void Open1Click(Emulator& emu) {
     return;
   }
 
-  machine_reset(f);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
@@ -252,10 +246,7 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
 }
 
 void Reload1Click(Emulator& emu) {
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
   reset_score(emu);
   write_program_data(emu);
   emu.form1.set(FieldId::e_ip, first_instruction_address(emu.form1));

@@ -67,12 +67,16 @@ bool takes_owner_of(int fd, const struct stat& old) {
 }
 
 // The same file gets the new bytes: its owner, bits and links stay as they are.
-SaveResult write_in_place(const fs::path& file, std::string_view bytes) {
+SaveResult write_in_place(const fs::path& file, const BytesProducer& produce) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0)
     return errno == EACCES || errno == EPERM ? SaveResult::not_permitted : SaveResult::failed;
-  bool ok = write_all(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-            ::fsync(fd) == 0;
+  off_t size = 0;
+  bool ok = produce([&](std::string_view bytes) {
+              size += static_cast<off_t>(bytes.size());
+              return write_all(fd, bytes);
+            }) &&
+            ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   return ok ? SaveResult::saved : SaveResult::failed;
 }
@@ -80,6 +84,10 @@ SaveResult write_in_place(const fs::path& file, std::string_view bytes) {
 }  // namespace
 
 SaveResult save_file_safely(const fs::path& path, std::string_view bytes) {
+  return save_file_safely(path, [bytes](const ByteWriter& write) { return write(bytes); });
+}
+
+SaveResult save_file_safely(const fs::path& path, const BytesProducer& produce) {
   const std::optional<fs::path> target = final_target(path);
   if (!target || !target->has_filename()) return SaveResult::failed;
   struct stat old {};
@@ -94,16 +102,17 @@ SaveResult save_file_safely(const fs::path& path, std::string_view bytes) {
     // A folder the user may not write, holding a file they may: the file is still theirs to
     // write. Any other failure (a full disk) must not risk the old file.
     const bool folder_shut = errno == EACCES || errno == EPERM;
-    return exists && folder_shut ? write_in_place(*target, bytes) : SaveResult::failed;
+    return exists && folder_shut ? write_in_place(*target, produce) : SaveResult::failed;
   }
   if (exists && !takes_owner_of(fd, old)) {
     ::close(fd);
     ::unlink(temporary.c_str());
-    return write_in_place(*target, bytes);
+    return write_in_place(*target, produce);
   }
   // After the owner: a change of owner clears the set-id bits.
   bool ok = ::fchmod(fd, exists ? old.st_mode & 07777 : new_file_mode()) == 0;
-  ok = ok && write_all(fd, bytes) && ::fsync(fd) == 0;
+  ok = ok && produce([fd](std::string_view bytes) { return write_all(fd, bytes); }) &&
+       ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target->c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());

@@ -4,6 +4,8 @@
 // created exclusively, which then replaces the target in one step.
 
 #include <filesystem>
+#include <functional>
+#include <functional>
 #include <string_view>
 
 namespace emu {
@@ -21,6 +23,18 @@ enum class SaveResult {
 // write) or no temporary file can be made beside it, the file is written in place. On
 // failure the old file is whole, except when a write in place fails half way.
 SaveResult save_file_safely(const std::filesystem::path& path, std::string_view bytes);
+
+// The same, for a file written as it is made: `produce` hands its bytes to the writer
+// piece by piece (the writer says false once a write failed) and says false on failure.
+using ByteWriter = std::function<bool(std::string_view)>;
+using BytesProducer = std::function<bool(const ByteWriter&)>;
+SaveResult save_file_safely(const std::filesystem::path& path, const BytesProducer& produce);
+
+// The same, for a file written as it is made: `produce` hands its bytes to the writer
+// piece by piece (the writer says false once a write failed) and says false on failure.
+using ByteWriter = std::function<bool(std::string_view)>;
+bool save_file_safely(const std::filesystem::path& path,
+                      const std::function<bool(const ByteWriter&)>& produce);
 
 // Paths from the dialogs and scripts are UTF-8 on every platform.
 inline std::filesystem::path path_from_utf8(std::string_view utf8) {

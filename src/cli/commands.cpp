@@ -34,6 +34,12 @@ void repeat(SessionState& s, Words& args) {
   for (long long i = 0; i < n; ++i) action(s.emu);
 }
 
+// The same for a command that does its N times itself.
+template <void (*action)(Emulator&, long long)>
+void repeat_at_once(SessionState& s, Words& args) {
+  action(s.emu, optional_count(args, "N", 1, 100'000'000));
+}
+
 // LINE of the program editor; a line past its last one makes the line bad.
 int editor_line(const SessionState& s, Words& args) {
   const int last = std::max(s.emu.form1.Memo1.line_count() - 1, 0);
@@ -278,8 +284,8 @@ constexpr Command kCommands[] = {
     {"answer", T::words, answer},
     {"answer-value", T::text, answer_value_command},
     {"reset-data", T::nothing, [](SessionState& s, Words&) { data_reset(s.emu); }},
-    {"back", T::words, repeat<back_micro_step>},
-    {"back-instruction", T::words, repeat<back_instruction>},
+    {"back", T::words, repeat_at_once<back_micro_steps>},
+    {"back-instruction", T::words, repeat_at_once<back_instructions>},
     {"break", T::words,
      [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), true); }},
     {"unbreak", T::words,

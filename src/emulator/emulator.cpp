@@ -13,6 +13,12 @@ void start_up(Emulator& emu, Host& host) {
   emu.form6 = AlertWindow{AlertKind::wrong_hex};
 }
 
+void start_afresh(Emulator& emu) {
+  machine_reset(emu.form1);
+  emu.history.clear();
+  emu.narration.clear();
+}
+
 void show_alert(Emulator& emu, AlertKind kind) {
   AlertWindow& window = emu.alert(kind);
   window.visible = true;

@@ -4,6 +4,7 @@
 
 #include "animation/player.h"
 #include "emulator/emulator.h"
+#include "emulator/trace.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
 #include "machine/messages.h"
@@ -45,22 +46,22 @@ void end_runs(Emulator& emu) {
 
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
-// Every call that performs a step is recorded in the history.
-CallOutcome make_call(Emulator& emu, Sender sender) {
+// Every call that performs a step is recorded in the history; a fast run leaves the
+// narration to be made again when it pauses.
+CallOutcome make_call(Emulator& emu, Sender sender, bool narrate = true) {
   StepsPerformed performed;
-  emu.history.begin_call(emu.form1);
+  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
   try {
-    performed = step_handler(emu, sender);
+    performed = step_handler(emu, sender, {&recorder, narrate});
   } catch (const ConversionError& error) {
     emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
-    emu.trace.record(emu, emu.history.last_call(), 0);
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
   const bool stepped = performed.count > 0;
-  emu.history.end_call(emu.form1, stepped);
-  if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);
+  emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1,
+                       narrate ? performed.narrated : -1);
   return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
 
@@ -116,14 +117,16 @@ bool fast_call(Emulator& emu) {
     return false;
   }
   ++run.calls;
-  switch (make_call(emu, Sender::Timer2)) {
+  switch (make_call(emu, Sender::Timer2, false)) {
     case CallOutcome::step:
+      ++run.recorded;
       run.instructions += starts;
       return true;
     case CallOutcome::no_step:
       program_ended(emu);
       return false;
     case CallOutcome::error:
+      ++run.recorded;
       return false;
   }
   return false;
@@ -209,17 +212,28 @@ void start_fast_run(Emulator& emu, std::optional<int> to_line) {
   emu.run.one_time_break = to_line.value_or(-1);
 }
 
-bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
-  if (!emu.run.fast) return false;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + budget;
+namespace {
+
+// The calls of one slice, until the run ends or the deadline has passed.
+bool fast_slice(Emulator& emu, std::chrono::steady_clock::time_point deadline) {
   do {
     for (int i = 0; i < kCallsBetweenClockReads; ++i)
       if (!fast_call(emu)) return false;
-  } while (Clock::now() < deadline);
-  // The front end shows the state now; no animation of the calls made may play.
-  stop_animation(emu.form1);
+  } while (std::chrono::steady_clock::now() < deadline);
   return true;
+}
+
+}  // namespace
+
+bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
+  if (!emu.run.fast) return false;
+  const long long recorded = emu.run.recorded;
+  const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
+  // The front end shows the state now: the narration of the last call, and no animation
+  // of the calls made.
+  if (emu.run.recorded != recorded) rebuild_narration(emu);
+  stop_animation(emu.form1);
+  return going;
 }
 
 void fast_run(Emulator& emu, std::optional<int> to_line) {

@@ -24,6 +24,7 @@ inline constexpr int kInstructionStepCallLimit = 1000;
 struct RunState {
   bool fast = false;           // a fast run (or a run to the caret) is on
   long long calls = 0;         // calls made by the current run
+  long long recorded = 0;      // of them, calls kept in the history
   long long instructions = 0;  // instructions the current fast run started
   int one_time_break = -1;     // the caret line of a run to the caret
   // What the status line says, as a message of the table and its value.

@@ -37,7 +37,7 @@ void writeback(StepContext& ctx, std::string_view byte_value) {
   set_slot(ctx, 1, "alu");
   if (const RegisterEntry* reg = column_register(ctx, Column::op1)) {
     if (reg->word)
-      write_register(ctx.form, *reg, ctx.text(F::alu_out));
+      write_register(ctx, *reg, ctx.text(F::alu_out));
     else
       ctx.set(reg->field, byte_value);
     set_slot(ctx, 2, reg->pair);

@@ -65,7 +65,7 @@ void inc_dec_alu(StepContext& ctx, const Step&) {
 
 void write_back_word(StepContext& ctx, const Step&) {
   if (const RegisterEntry* reg = column_register(ctx, op1)) {
-    write_register(ctx.form, *reg, ctx.text(F::alu_out));
+    write_register(ctx, *reg, ctx.text(F::alu_out));
     set_slot(ctx, 2, reg->pair);
   }
   set_slot(ctx, 1, "alu");

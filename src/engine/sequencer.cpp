@@ -32,7 +32,7 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
     if (s.action != nullptr) s.action(ctx, s);
     if (s.animation != AnimationId::none) animate(ctx, s.animation);
-    narrate(ctx, s);
+    if (ctx.narrating) narrate(ctx, s);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);
@@ -54,13 +54,19 @@ std::int32_t line_address(const TForm1& f, int r) {
   return is_hex_word(address) ? to_int(address) : 0;
 }
 
+// A write of the row search itself, through the call's recorder as a step's writes go.
+void set_recorded(TForm1& f, StepRecorder* recorder, FieldId id, std::string_view text) {
+  if (recorder != nullptr) recorder->field_written(id, f.text(id));
+  f.set(id, text);
+}
+
 // Data and ORG rows take no steps, but the next instruction is at its own address.
-void pass_to(TForm1& f, int from, int r) {
+void pass_to(TForm1& f, StepRecorder* recorder, int from, int r) {
   if (f.micro_step != 1 || r >= f.Memo2.line_count()) return;
   for (int i = from; i < r; ++i) {
     const InstrRow& passed = f.instr_table[static_cast<std::size_t>(i)];
     if (passed.org >= 0 || !passed.data.empty()) {
-      f.set(FieldId::e_ip, f.Memo2.lines[static_cast<std::size_t>(r)]);
+      set_recorded(f, recorder, FieldId::e_ip, f.Memo2.lines[static_cast<std::size_t>(r)]);
       return;
     }
   }
@@ -69,14 +75,14 @@ void pass_to(TForm1& f, int from, int r) {
 // The row with its labels' addresses. A label no line defines, or a short jump's label out
 // of reach, is an error box naming the line and the name; the instruction is left to start
 // again from its first step.
-InstrRow resolved_row(TForm1& f, const InstrRow& row, ClassId id, int r) {
+InstrRow resolved_row(TForm1& f, StepRecorder* recorder, const InstrRow& row, ClassId id, int r) {
   InstrRow resolved = row;
   const LabelResolution result = resolve_labels(f, resolved, id, line_address(f, r));
   if (result.fault == LabelFault::none) return resolved;
   f.micro_step = 0;
   f.step_hold = false;
   f.current_line = r;
-  f.set(FieldId::e_ip, hex4(line_address(f, r)));
+  set_recorded(f, recorder, FieldId::e_ip, hex4(line_address(f, r)));
   const MessageKey key = result.fault == LabelFault::undefined ? MessageKey::label_undefined_error
                                                                : MessageKey::label_out_of_reach_error;
   throw ErrorBox(format_message(key, f.language, {std::to_string(r + 1), result.name}));
@@ -91,7 +97,7 @@ void lock_for_steps(TForm1& form) {
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu, Sender) {
+StepsPerformed step_handler(Emulator& emu, Sender, CallOptions options) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   lock_for_steps(f);
@@ -110,16 +116,17 @@ StepsPerformed step_handler(Emulator& emu, Sender) {
     const ClassId id = row_class(row);
     const ClassSteps& table = class_steps(id);
     if (table.empty()) continue;
-    if (r > first) pass_to(f, first, r);
+    if (r > first) pass_to(f, options.recorder, first, r);
     row_pending = false;
     f.step_hold = false;
     if (f.micro_step > 0 && holds_label(row, id)) {
-      const InstrRow resolved = resolved_row(f, row, id, r);
-      StepContext ctx{emu, f, resolved, id, r, row_pending, scratch};
+      const InstrRow resolved = resolved_row(f, options.recorder, row, id, r);
+      StepContext ctx{emu, f, resolved, id, r, row_pending, scratch, options.recorder,
+                       options.narrate};
       run_block(ctx, table, performed);
       continue;
     }
-    StepContext ctx{emu, f, row, id, r, row_pending, scratch};
+    StepContext ctx{emu, f, row, id, r, row_pending, scratch, options.recorder, options.narrate};
     run_block(ctx, table, performed);
   }
   performed.narrated = scratch.narrated;

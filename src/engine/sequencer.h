@@ -7,6 +7,7 @@ namespace emu {
 
 struct Emulator;
 struct TForm1;
+class StepRecorder;
 
 enum class Sender { im_single_step, Timer2 };
 
@@ -26,7 +27,14 @@ struct StepsPerformed {
 // A step locks the program editor and the register fields.
 void lock_for_steps(TForm1& form);
 
+// What a call keeps beside the state: the old values of its writes go to `recorder` (none
+// when null), and its steps to the narration unless a fast run leaves that to be rebuilt.
+struct CallOptions {
+  StepRecorder* recorder = nullptr;
+  bool narrate = true;
+};
+
 // The same call, reporting the steps it performed, for traces.
-StepsPerformed step_handler(Emulator& emu, Sender sender);
+StepsPerformed step_handler(Emulator& emu, Sender sender, CallOptions options = {});
 
 }  // namespace emu

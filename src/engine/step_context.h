@@ -13,6 +13,7 @@
 #include "machine/instr_table.h"
 #include "machine/instruction_forms.h"
 #include "machine/registers.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -30,13 +31,18 @@ struct StepContext {
   int row_index;
   bool& row_pending;
   CallScratch& scratch;
+  StepRecorder* recorder;  // takes the old value of every write, when the call is recorded
+  bool narrating;
 
   const std::string& column(Column c) const { return row[c]; }
   const std::string& text(FieldId id) const { return form.text(id); }
   // The field read as a number ("0x" + text); throws ConversionError.
   std::int32_t value(FieldId id) const;
-  // Every write of a field goes through here (and TForm1::set).
-  void set(FieldId id, std::string_view text) { form.set(id, text); }
+  // Every write of a field goes through here: one of the two write points of a call.
+  void set(FieldId id, std::string_view text) {
+    if (recorder != nullptr) recorder->field_written(id, form.text(id));
+    form.set(id, text);
+  }
 };
 
 // The address latch: e_adr_h joined with e_adr_l.
@@ -66,6 +72,9 @@ struct Hex4 {
   operator std::string_view() const { return {digits.data(), digits.size()}; }
 };
 Hex4 hex4_wrapped(std::int64_t value);
+
+// A register write through the call's write point (AX..DX as two fields).
+void write_register(StepContext& ctx, const RegisterEntry& reg, std::string_view value);
 
 // A memory cell by an address value; the address wraps to 16 bits.
 std::string_view memory_cell(const StepContext& ctx, std::int32_t address);

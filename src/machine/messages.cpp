@@ -306,6 +306,9 @@ constexpr Message kMessages[] = {
     {K::prediction_right, "Σωστά!", "Right!"},
     {K::prediction_wrong, "Λάθος: σωστό ήταν το {0}", "Wrong: the answer was {0}"},
     {K::score, "σωστές {0} από {1}", "{0} right of {1}"},
+    {K::trace_earlier_calls_left_out,
+     "Το ίχνος αρχίζει από την κλήση {1}: οι {0} παλαιότερες κλήσεις δεν κρατήθηκαν.",
+     "The trace starts at call {1}: the {0} earlier calls were not kept."},
 };
 // clang-format on
 

@@ -74,6 +74,8 @@ enum class MessageKey : std::uint16_t {
   exercise_bad_line, no_exercise_open, check_passed, check_failed,
   // Predict mode ({0} right answers, {1} questions; {0} the right transfer or value).
   prediction_question, prediction_value_question, prediction_right, prediction_wrong, score,
+  // A trace export that leaves out dropped calls ({0} how many, {1} its first call).
+  trace_earlier_calls_left_out,
 };
 // clang-format on
 

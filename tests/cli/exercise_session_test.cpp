@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "emulator/trace_export.h"
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
@@ -64,11 +65,11 @@ TEST_F(ExerciseSession, CheckRunsEveryCaseAndChangesNothingTheStudentSees) {
       "\nstep 5\npredict on\nanswer 1\nlanguage en\n");
   const std::string before = cli::dump_json(session_.emu);
   const std::size_t history = session_.emu.history.size();
-  const std::size_t traced = session_.emu.trace.size();
+  const std::string traced = trace_csv(session_.emu);
   EXPECT_EQ(run("check\n"), "check small passed\ncheck large passed\n");
   EXPECT_EQ(cli::dump_json(session_.emu), before);
   EXPECT_EQ(session_.emu.history.size(), history);
-  EXPECT_EQ(session_.emu.trace.size(), traced);
+  EXPECT_EQ(trace_csv(session_.emu), traced);
   EXPECT_EQ(status_, 0);
 }
 
