@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <functional>
 #include <string_view>
 
 namespace emu {
@@ -29,12 +28,6 @@ SaveResult save_file_safely(const std::filesystem::path& path, std::string_view 
 using ByteWriter = std::function<bool(std::string_view)>;
 using BytesProducer = std::function<bool(const ByteWriter&)>;
 SaveResult save_file_safely(const std::filesystem::path& path, const BytesProducer& produce);
-
-// The same, for a file written as it is made: `produce` hands its bytes to the writer
-// piece by piece (the writer says false once a write failed) and says false on failure.
-using ByteWriter = std::function<bool(std::string_view)>;
-bool save_file_safely(const std::filesystem::path& path,
-                      const std::function<bool(const ByteWriter&)>& produce);
 
 // Paths from the dialogs and scripts are UTF-8 on every platform.
 inline std::filesystem::path path_from_utf8(std::string_view utf8) {
