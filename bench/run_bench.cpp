@@ -51,7 +51,7 @@ void RecordedStepLoop(benchmark::State& state) {
   load_loop(emu, host);
   for (auto _ : state) {
     emu.history.begin_call(emu.form1);
-    const StepsPerformed performed = step_handler(emu, Sender::Timer2);
+    const StepsPerformed performed = step_handler(emu);
     const bool stepped = performed.count > 0;
     emu.history.end_call(emu.form1, stepped);
     if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);

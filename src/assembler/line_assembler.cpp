@@ -14,16 +14,6 @@ namespace {
 constexpr std::int32_t kProgramStart = 0x100;
 constexpr char32_t kEnter = U'\r';
 
-// Sets the counter from the caret line's address; a line without one leaves it alone.
-void read_address(TForm1& f) {
-  const int r = f.Memo1.caret_line;
-  if (r < 0 || r >= f.Memo2.line_count()) return;
-  const std::string& address = f.Memo2.lines[static_cast<std::size_t>(r)];
-  if (!is_hex_word(address)) return;
-  f.addr_text = "0x" + address;
-  f.addr_counter = to_int(address);
-}
-
 std::int32_t address_of_line(const TForm1& f, int line) {
   std::int32_t address = kProgramStart;
   for (int i = 0; i < std::min(line, kTableRows); ++i)
@@ -71,7 +61,6 @@ void refuse_caret_line(Emulator& emu, int r) {
 
 void Memo1KeyPress(Emulator& emu, char32_t& key) {
   TForm1& f = emu.form1;
-  read_address(f);
   if (key != kEnter) return;
   if (f.Memo1.read_only) {
     key = 0;
@@ -103,8 +92,6 @@ void Memo1KeyPress(Emulator& emu, char32_t& key) {
   f.instr_table[row] = std::move(result.row);
   open_row(f, r + 1);
   realign(f, std::max(line_count, r + 1) + 1);
-  f.addr_counter = address + result.length;
-  f.addr_text = hex4(f.addr_counter);
 }
 
 void forget_line(Emulator& emu, int line) {

@@ -1,6 +1,7 @@
 #pragma once
 // The whole program: the five windows and the front end that shows what needs a person.
 
+#include <string>
 #include <utility>
 
 #include "animation/narration.h"
@@ -26,6 +27,9 @@ struct Emulator {
   History history;         // the calls that can be undone, not part of the state
   Trace trace;             // the calls since New, Open or Reload, not part of the state
   Host* host = nullptr;    // not part of the state
+  // The file the program was opened from or last saved to; empty for a program that has
+  // none yet (after New). Save writes here; "Save as" asks.
+  std::string program_file;
 
   AlertWindow& alert(AlertKind kind) {
     return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;

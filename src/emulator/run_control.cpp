@@ -12,13 +12,6 @@ namespace emu {
 
 namespace {
 
-// The status line, kept as its message too, so a language switch can say it again.
-void set_status(Emulator& emu, MessageKey key, std::string arg = {}) {
-  emu.run.status_key = key;
-  emu.run.status_arg = std::move(arg);
-  emu.form1.status_line = format_message(key, emu.form1.language, {emu.run.status_arg});
-}
-
 // Fast runs look at the clock once in this many calls.
 constexpr int kCallsBetweenClockReads = 256;
 
@@ -39,6 +32,8 @@ void end_runs(Emulator& emu) {
   emu.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
+    // The run's own status goes with it; an end that has something to say sets its own.
+    emu.form1.status_line.clear();
     emu.run.one_time_break = -1;
     stop_animation(emu.form1);
   }
@@ -47,11 +42,11 @@ void end_runs(Emulator& emu) {
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
 // Every call that performs a step is recorded in the history.
-CallOutcome make_call(Emulator& emu, Sender sender) {
+CallOutcome make_call(Emulator& emu) {
   StepsPerformed performed;
   emu.history.begin_call(emu.form1);
   try {
-    performed = step_handler(emu, sender);
+    performed = step_handler(emu);
   } catch (const ConversionError& error) {
     emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
     emu.trace.record(emu, emu.history.last_call(), 0);
@@ -109,7 +104,7 @@ bool fast_call(Emulator& emu) {
     return false;
   }
   ++run.calls;
-  switch (make_call(emu, Sender::Timer2)) {
+  switch (make_call(emu)) {
     case CallOutcome::step:
       run.instructions += starts;
       return true;
@@ -124,21 +119,26 @@ bool fast_call(Emulator& emu) {
 
 }  // namespace
 
+void set_status(Emulator& emu, MessageKey key, std::string arg) {
+  emu.run.status_key = key;
+  emu.run.status_arg = std::move(arg);
+  emu.form1.status_line = format_message(key, emu.form1.language, {emu.run.status_arg});
+}
+
 bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
 bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
 
 void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
-  if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
-    set_status(emu, MessageKey::status_program_ended);
+  if (make_call(emu) == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
   for (int i = 0; i < kInstructionStepCallLimit; ++i) {
-    switch (make_call(emu, Sender::im_single_step)) {
+    switch (make_call(emu)) {
       case CallOutcome::step:
         if (emu.form1.micro_step == 0) return;
         break;
@@ -168,16 +168,16 @@ void run_tick(Emulator& emu) {
     }
   }
   ++emu.run.calls;
-  if (make_call(emu, Sender::Timer2) == CallOutcome::no_step) program_ended(emu);
+  if (make_call(emu) == CallOutcome::no_step) program_ended(emu);
 }
 
 void stop_run(Emulator& emu) { end_runs(emu); }
 
 void start_fast_run(Emulator& emu, std::optional<int> to_line) {
   end_runs(emu);
-  emu.form1.status_line.clear();
   emu.run = RunState{};
   emu.run.fast = true;
+  set_status(emu, MessageKey::status_fast_run);
   emu.run.one_time_break = to_line.value_or(-1);
 }
 

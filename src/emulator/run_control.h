@@ -17,6 +17,9 @@ struct Emulator;
 inline constexpr long long kFastRunInstructionLimit = 1'000'000;
 // ... and in any case after this many calls, so that nothing can hang.
 inline constexpr long long kFastRunCallLimit = 100'000'000;
+// A front end makes a fast run's calls in slices this long, showing the state and taking
+// Stop between them.
+inline constexpr std::chrono::milliseconds kFastRunSlice{40};
 // No instruction takes more calls than this; an instruction step never loops forever.
 inline constexpr int kInstructionStepCallLimit = 1000;
 
@@ -59,6 +62,9 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget);
 
 // A whole fast run (or run to the caret), as the driver makes it.
 void fast_run(Emulator& emu, std::optional<int> to_line = std::nullopt);
+
+// The status line, kept as its message too, so a language switch can say it again.
+void set_status(Emulator& emu, MessageKey key, std::string arg = {});
 
 bool continuous_run_on(const Emulator& emu);
 bool fast_run_on(const Emulator& emu);

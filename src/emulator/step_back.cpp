@@ -13,7 +13,7 @@ namespace {
 void blink_undone_call(Emulator& emu) {
   emu.history.begin_call(emu.form1);
   try {
-    step_handler(emu, Sender::im_single_step);
+    step_handler(emu);
   } catch (const ConversionError&) {
     // The call met the same error box before; it is not shown again.
   }

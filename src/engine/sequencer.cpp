@@ -50,14 +50,12 @@ ClassId row_class(const InstrRow& row) {
 
 }  // namespace
 
-void im_single_stepClick(Emulator& emu, Sender sender) { step_handler(emu, sender); }
-
 void lock_for_steps(TForm1& form) {
   form.Memo1.read_only = true;
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu, Sender) {
+StepsPerformed step_handler(Emulator& emu) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   lock_for_steps(f);

@@ -15,6 +15,7 @@
 #include "assembler/line_classifier.h"
 #include "engine/machine_code.h"
 #include "gui/code_panel.h"
+#include "gui/command_binding.h"
 #include "gui/narration_panel.h"
 #include "gui/translated.h"
 
@@ -104,8 +105,10 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
   view->addSeparator();
   QAction* show_code = code_dock_->toggleViewAction();
   show_code->setObjectName(QStringLiteral("show_code"));
+  bind_command(show_code, "toggle-code");
   QAction* show_narration = narration_dock_->toggleViewAction();
   show_narration->setObjectName(QStringLiteral("show_narration"));
+  bind_command(show_narration, "toggle-narration");
   // A dock names its toggle after its title, so the toggles are named after the docks.
   follow_language(this, [this, show_code, show_narration] {
     code_dock_->setWindowTitle(QCoreApplication::translate("Explanations", "Κώδικας μηχανής"));
@@ -127,11 +130,12 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
   help_ = help->addAction(QString(), this, &Explanations::show_help);
   set_translated_text(help_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Εντολές"));
   help_->setObjectName(QStringLiteral("instruction_help"));
-  help_->setShortcut(QKeySequence::HelpContents);
+  bind_command(help_, "help");
   help_->setShortcutContext(Qt::ApplicationShortcut);
   about_ = help->addAction(QString(), this, &Explanations::show_about);
   set_translated_text(about_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Σχετικά"));
   about_->setObjectName(QStringLiteral("about"));
+  bind_command(about_, "about");
   refresh();
 }
 

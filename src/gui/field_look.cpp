@@ -16,18 +16,6 @@ constexpr const char* kLockedTip =
 
 }  // namespace
 
-bool is_register_field(FieldId id) {
-  for (FieldId r : kRegisterFields)
-    if (r == id) return true;
-  return false;
-}
-
-bool is_flag_box(FieldId id) {
-  for (FieldId f : kFlagBoxes)
-    if (f == id) return true;
-  return false;
-}
-
 bool show_field(FieldEdit& edit, const EditField& model, const EditField* shown,
                 const scene::Theme& theme) {
   // The user's typing changes the widget before the core can refuse it, so the widget's

@@ -10,10 +10,6 @@ namespace emu::gui {
 
 class FieldEdit;
 
-// A register field: the user may type into it until a step locks it.
-bool is_register_field(FieldId id);
-bool is_flag_box(FieldId id);
-
 // Brings the widget's text and colours in line with `model`; `shown` is what it showed
 // before, or nullptr when it has never shown the model or the theme changed. True when
 // the font must change too (its size is the window's business).

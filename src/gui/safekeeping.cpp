@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPushButton>
 
+#include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -59,7 +60,8 @@ bool Safekeeping::may_discard_program() {
   if (!emu_.form1.modified) return true;
   switch (ask_to_save_changes(&window_)) {
     case SaveAnswer::save:
-      window_.file_command(FileCommand::save);
+      // The program's own file, or a name asked for: never a file about to be opened.
+      window_.file_command_unasked(FileCommand::save);
       return !emu_.form1.modified;
     case SaveAnswer::discard:
       return true;
@@ -71,13 +73,10 @@ bool Safekeeping::may_discard_program() {
 
 void Safekeeping::file_command_done(FileCommand command) {
   const std::optional<std::string> chosen = host_.take_chosen_file();
-  if (command == FileCommand::new_program) current_file_.clear();
   // A restored recovery copy is no file of the user's.
-  if ((command == FileCommand::open || command == FileCommand::save) && chosen &&
-      QString::fromStdString(*chosen) != recovery_->path()) {
-    current_file_ = QString::fromStdString(*chosen);
-    add_recent(current_file_);
-  }
+  if (command != FileCommand::new_program && command != FileCommand::reload && chosen &&
+      QString::fromStdString(*chosen) != recovery_->path())
+    add_recent(QString::fromStdString(*chosen));
   refreshed();
 }
 
@@ -90,8 +89,9 @@ void Safekeeping::refreshed() {
 }
 
 void Safekeeping::open_file(const QString& path) {
+  if (!command_enabled(emu_, "open") || !may_discard_program()) return;
   host_.answer_next_dialog_with(path.toStdString());
-  window_.file_command(FileCommand::open);
+  window_.file_command_unasked(FileCommand::open);
   host_.answer_next_dialog_with(std::nullopt);
 }
 
@@ -115,10 +115,10 @@ void Safekeeping::offer_recovery() {
     return;
   }
   host_.answer_next_dialog_with(left->toStdString());
-  window_.file_command(FileCommand::open);
+  window_.file_command_unasked(FileCommand::open);
   host_.answer_next_dialog_with(std::nullopt);
   // The restored program is saved nowhere yet.
-  current_file_.clear();
+  emu_.program_file.clear();
   emu_.form1.modified = true;
   window_.refresh();
 }
@@ -180,7 +180,8 @@ void Safekeeping::show_recent() {
 
 void Safekeeping::show_title() {
   const bool modified = emu_.form1.modified;
-  QString name = current_file_.isEmpty() ? QString() : QFileInfo(current_file_).fileName();
+  const QString file = QString::fromStdString(emu_.program_file);
+  QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   if (name.isEmpty() && modified) name = QCoreApplication::translate("Safekeeping", "Χωρίς όνομα");
   const QString title = name.isEmpty() ? kAppTitle
                                        : (modified ? QStringLiteral("*") : QString()) + name +

@@ -26,7 +26,6 @@ struct TForm1 {
   std::array<EditField, kFieldCount> fields{};
   Memo Memo1;          // the program
   Memo Memo2;          // the address column
-  Memo Memo3;          // work buffer of the file commands
   Timer Timer1{150};   // animation
   Timer Timer2{2000};  // continuous run
   TrackBar TrackBar1;
@@ -42,8 +41,6 @@ struct TForm1 {
   std::array<bool, kTableRows> breakpoints{};
   // What happened last, for the status line ("" when nothing to say).
   std::string status_line;
-  std::int32_t addr_counter = 0;
-  std::string addr_text;
   std::int32_t micro_step = 0;
   std::int32_t current_line = 0;
   bool step_hold = false;
