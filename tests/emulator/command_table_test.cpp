@@ -25,7 +25,9 @@ TEST(CommandTable, NamesAreUniqueAndEveryPageKeyStandsBesideADesktopKey) {
   std::set<std::string_view> names;
   for (const CommandDef& c : command_table()) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name;
-    if (!c.page_keys.empty()) EXPECT_FALSE(c.keys.empty()) << c.name;
+    if (!c.page_keys.empty()) {
+      EXPECT_FALSE(c.keys.empty()) << c.name;
+    }
   }
   EXPECT_EQ(find_command("no-such-command"), nullptr);
 }
