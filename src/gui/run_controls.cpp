@@ -19,6 +19,7 @@
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
+#include "emulator/step_back.h"
 #include "gui/clickable_picture.h"
 #include "gui/command_binding.h"
 #include "gui/datapath_view.h"
