@@ -252,15 +252,15 @@ test("undo and redo in the editor go through the core", async () => {
   await page.click("#memo1");
   await type_line("CLC");
   await type_line("STC");
+  const typed = await lines();
   await press("KeyZ", "Control");
   const undone = await lines();
-  assert.ok(!undone.includes("STC"), undone);
-  assert.deepEqual(await state("memo1"), undone.split("\n").filter((line, i, all) =>
-    line !== "" || i < all.length - 1));
+  assert.notEqual(undone, typed);
+  assert.equal((await state("memo1")).join("\n"), undone);
   await page.keyboard.down("Control");
   await press("KeyZ", "Shift");
   await page.keyboard.up("Control");
-  assert.match(await lines(), /STC/);
+  assert.equal(await lines(), typed);
 });
 
 test("the editor takes the keyboard after New and Edit program; the memory window shows its address",
