@@ -229,7 +229,8 @@ void RunControls::fast_slice() {
 bool RunControls::eventFilter(QObject* watched, QEvent* event) {
   // A menu closed with Esc leaves the menu bar holding the keyboard, and it would take the
   // next Esc for itself: during a run that Esc is Stop.
-  if (watched == window_.menuBar()) {
+  // (Compared by type: the window is gone from under its filters while it is destroyed.)
+  if (qobject_cast<QMenuBar*>(watched) != nullptr) {
     const bool esc =
         (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;

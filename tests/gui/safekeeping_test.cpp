@@ -219,6 +219,9 @@ class SafekeepingTest : public QObject {
     if (dropped) {
       QMimeData mime;
       mime.setUrls({QUrl::fromLocalFile(program_file())});
+      QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(program.window.get(), &enter);
       QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(program.window.get(), &drop);
     } else {
