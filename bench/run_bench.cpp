@@ -43,18 +43,18 @@ void FastRunLoop(benchmark::State& state) {
 }
 BENCHMARK(FastRunLoop);
 
-// The step handler with the recording every call of a run gets (history and trace), and
-// nothing else: FastRunLoop against it is what the run control itself adds.
+// The step handler with the recording every call of a fast run gets (the history's
+// journal, from which the trace and the narration are made when shown), and nothing else:
+// FastRunLoop against it is what the run control itself adds.
 void RecordedStepLoop(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   load_loop(emu, host);
   for (auto _ : state) {
-    emu.history.begin_call(emu.form1);
-    const StepsPerformed performed = step_handler(emu);
+    StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
+    const StepsPerformed performed = step_handler(emu, {&recorder, false});
     const bool stepped = performed.count > 0;
-    emu.history.end_call(emu.form1, stepped);
-    if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);
+    emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1);
   }
   state.counters["micro_steps/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

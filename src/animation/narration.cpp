@@ -55,6 +55,9 @@ constexpr NarrationEntry kTable[] = {
     {K::alu_add,            "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_add},
     {K::alu_subtract,       "alu_minus",   execute, "FLAGS ← ALU",           M::step_alu_subtract},
     {K::carry_flag,         "flag_reg2",   execute, "CF ← {2}",              M::step_carry_flag},
+    {K::condition_true,     "ip",          execute, "IP ← IP + DISP",        M::step_condition_true},
+    {K::jump_done,          "mdr1",        fetch,   "MDR ← Data Bus",        M::step_jump_done},
+    {K::register_from_alu_low, "reg2",     execute, "{0} ← ALU",             M::step_register_from_alu_low},
 };
 // clang-format on
 

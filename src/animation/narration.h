@@ -31,7 +31,7 @@ struct NarrationEntry {
 std::span<const NarrationEntry> narration_table();
 const NarrationEntry& narration_entry(StepKind kind);
 
-inline constexpr std::size_t kStepValues = 8;
+inline constexpr std::size_t kStepValues = 9;
 
 // One step a call performed, with the values of the moment it was performed.
 struct NarratedStep {

@@ -51,9 +51,13 @@ enum class StepKind : std::uint8_t {
   alu_from_register_and_one,  // register, its value
   alu_from_mdr,          // value
   alu_from_scr,          // value
-  alu_add,               // input 1, input 2, result, C, Z, S, O
-  alu_subtract,          // input 1, input 2, result, C, Z, S, O
+  alu_add,               // input 1, input 2, result, C, Z, S, O, A, P
+  alu_subtract,          // input 1, input 2, result, C, Z, S, O, A, P
   carry_flag,            // C, mnemonic, the rule ("0", "1", "NOT CF")
+  // a conditional jump, in the order its steps happen
+  condition_true,        // IP
+  jump_done,             // MDR, IP
+  register_from_alu_low, // register, its value
   // Not a kind: a row that names none fails the table checks (engine/step_table.h).
   none,
 };

@@ -14,8 +14,7 @@ namespace {
 EditorSnapshot snapshot(const TForm1& f, int entered_line) {
   // The rows past the program are empty; only the ones before are kept.
   const auto empty = [](const InstrRow& row) {
-    return row.class_id == ClassId::none &&
-           std::all_of(row.begin(), row.end(), [](const std::string& c) { return c.empty(); });
+    return row.class_id == ClassId::none && row == InstrRow{};
   };
   auto used = f.instr_table.end();
   while (used != f.instr_table.begin() && empty(*std::prev(used))) --used;

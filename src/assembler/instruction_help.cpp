@@ -51,10 +51,10 @@ std::string_view changed_flags(Family family) {
   switch (family) {
     case Family::add:
     case Family::subtract:
-      return "C Z S O";
+      return "C Z S O A P";
     case Family::inc:
     case Family::dec:
-      return "Z S O";
+      return "Z S O A P";
     case Family::flags:
       return "C";
     default:
@@ -107,6 +107,33 @@ std::vector<HelpEntry> build() {
 }
 
 }  // namespace
+
+std::span<const MessageKey> syntax_help() {
+  static constexpr MessageKey kTexts[] = {MessageKey::help_labels, MessageKey::help_comments,
+                                          MessageKey::help_directives};
+  return kTexts;
+}
+
+std::span<const std::string_view> example_program() {
+  // Adds up a table of bytes into AL.
+  static constexpr std::string_view kLines[] = {
+      "; the sum of a table's bytes in AL",
+      "START: MOV AL,0",
+      "MOV BX,0",
+      "MOV CL,4 ;bytes to add",
+      "AGAIN: ADD AL,[TABLE+BX]",
+      "INC BX",
+      "DEC CL",
+      "JNE AGAIN",
+      "MOV [SUM],AL",
+      "JMP DONE",
+      "ORG 0200",
+      "TABLE: DB 1,2,3,4",
+      "SUM: DB 0",
+      "DONE:",
+  };
+  return kLines;
+}
 
 const std::vector<HelpEntry>& instruction_help() {
   static const std::vector<HelpEntry> help = build();

@@ -3,9 +3,12 @@
 // operand forms with an example each, and the flags it changes. Every example is put
 // through the classifier, so the help cannot list a form that is refused.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "machine/messages.h"
 
 namespace emu {
 
@@ -22,5 +25,10 @@ struct HelpEntry {
 };
 
 const std::vector<HelpEntry>& instruction_help();
+
+// What a line may hold besides an instruction (labels, comments, ORG, DB, DW): texts of the
+// message table, and a program that uses them all.
+std::span<const MessageKey> syntax_help();
+std::span<const std::string_view> example_program();
 
 }  // namespace emu

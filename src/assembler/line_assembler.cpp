@@ -1,24 +1,46 @@
 #include "assembler/line_assembler.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "assembler/line_classifier.h"
+#include "assembler/program_line.h"
 #include "assembler/recognisers.h"
 #include "emulator/emulator.h"
+#include "emulator/run_control.h"
 
 namespace emu {
 
 namespace {
 
-constexpr std::int32_t kProgramStart = 0x100;
 constexpr char32_t kEnter = U'\r';
 
+// Where line `line` starts unless it is an ORG: after the bytes of the rows above.
 std::int32_t address_of_line(const TForm1& f, int line) {
   std::int32_t address = kProgramStart;
-  for (int i = 0; i < std::min(line, kTableRows); ++i)
-    address += row_length(f.instr_table[static_cast<std::size_t>(i)]);
+  for (int i = 0; i < std::min(line, kTableRows); ++i) {
+    const InstrRow& row = f.instr_table[static_cast<std::size_t>(i)];
+    address = line_start(row, address) + row_length(row);
+  }
   return address;
+}
+
+// The line another line of the program defines `name` on.
+bool label_on_other_line(const TForm1& f, int line, std::string_view name) {
+  for (int i = 0; i < kTableRows; ++i)
+    if (i != line && f.instr_table[static_cast<std::size_t>(i)].label == name) return true;
+  return false;
+}
+
+// Labels of the lines above `line`, at the addresses the address column gives them.
+std::optional<std::int32_t> label_above(const TForm1& f, int line, std::string_view name) {
+  for (int i = 0; i < std::min({line, kTableRows, f.Memo2.line_count()}); ++i) {
+    const std::string& address = f.Memo2.lines[static_cast<std::size_t>(i)];
+    if (f.instr_table[static_cast<std::size_t>(i)].label == name && is_hex_word(address))
+      return to_int(address);
+  }
+  return std::nullopt;
 }
 
 // Opens an empty row for a line the editor opens; rows below move down, the last drops.
@@ -34,26 +56,46 @@ void open_row(TForm1& f, int row) {
 }
 
 // Writes the address of each of `line_count` editor lines, refitting every jump to its
-// address; a conditional jump out of reach loses its class and is marked.
-void realign(TForm1& f, int line_count) {
+// address (to a label defined above it, at the address this pass gives it); a row that no
+// longer fits (a conditional jump out of reach, an ORG below its line, bytes past FFFF)
+// loses its contents and is marked.
+void realign(Emulator& emu, int line_count) {
+  TForm1& f = emu.form1;
   f.Memo2.lines.assign(static_cast<std::size_t>(std::max(line_count, 1)), std::string());
+  std::map<std::string, std::int32_t, std::less<>> labels;
+  const LabelLookup known = [&](std::string_view name) -> std::optional<std::int32_t> {
+    const auto it = labels.find(name);
+    if (it == labels.end()) return std::nullopt;
+    return it->second;
+  };
   std::int32_t address = kProgramStart;
   for (std::size_t i = 0; i < f.Memo2.lines.size(); ++i) {
-    f.Memo2.lines[i] = hex4(address);
-    if (i >= static_cast<std::size_t>(kTableRows)) continue;
+    if (i >= static_cast<std::size_t>(kTableRows)) {
+      f.Memo2.lines[i] = hex4(address);
+      continue;
+    }
     InstrRow& row = f.instr_table[i];
-    if (!fit_jump(row, address)) {
+    std::optional<Verdict> wrong = misplaced(row, address);
+    const std::int32_t start = wrong ? address : line_start(row, address);
+    if (!wrong && !row.label.empty()) labels.emplace(row.label, start);
+    if (!wrong && !fit_jump(row, start, known)) wrong = Verdict::out_of_reach;
+    if (wrong) {
       row = {};
       f.refused_lines[i] = true;
+      f.refusal = refusal_message(*wrong);
     }
-    address += row_length(row);
+    f.Memo2.lines[i] = hex4(start);
+    address = start + row_length(row);
   }
   index_addresses(f);
 }
 
-void refuse_caret_line(Emulator& emu, int r) {
+void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
+  TForm1& f = emu.form1;
+  f.refusal = refusal_message(verdict);
+  set_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
   show_alert(emu, AlertKind::syntax);
-  Memo& memo = emu.form1.Memo1;
+  Memo& memo = f.Memo1;
   if (r >= 0 && r < memo.line_count()) memo.lines[static_cast<std::size_t>(r)].clear();
 }
 
@@ -69,29 +111,74 @@ void Memo1KeyPress(Emulator& emu, char32_t& key) {
   emu.history.clear();
 
   const int r = f.Memo1.caret_line;
-  const int line_count = f.Memo1.line_count();
   if (r < 0 || r >= kTableRows) {
     key = 0;
-    refuse_caret_line(emu, r);
+    refuse_caret_line(emu, r, Verdict::line_limit);
     return;
   }
 
+  const Verdict verdict = enter_caret_line(emu);
+  if (verdict != Verdict::accepted) {
+    key = 0;
+    refuse_caret_line(emu, r, verdict);
+  }
+}
+
+Verdict enter_caret_line(Emulator& emu) {
+  TForm1& f = emu.form1;
+  const int r = f.Memo1.caret_line;
+  const int line_count = f.Memo1.line_count();
+  if (r < 0 || r >= kTableRows) return Verdict::line_limit;
   const auto row = static_cast<std::size_t>(r);
   f.instr_table[row] = {};
   f.refused_lines[row] = false;
-  const std::int32_t address = address_of_line(f, r);
   const std::string line = r < line_count ? f.Memo1.lines[row] : std::string();
-  Classified result = classify_line(line, address);
+  AssembledLine result = take_line(f, r, line);
   if (result.verdict != Verdict::accepted) {
-    realign(f, line_count);
-    key = 0;
-    refuse_caret_line(emu, r);
-    return;
+    realign(emu, line_count);
+    return result.verdict;
   }
 
+  // The editor shows the line as it was taken.
+  if (r < line_count) f.Memo1.lines[row] = std::move(result.text);
   f.instr_table[row] = std::move(result.row);
   open_row(f, r + 1);
-  realign(f, std::max(line_count, r + 1) + 1);
+  realign(emu, std::max(line_count, r + 1) + 1);
+  const InstrRow& taken = f.instr_table[row];
+  const std::int32_t start = to_int(f.Memo2.lines[row]);
+  write_line_data(emu, taken, start);
+  return Verdict::accepted;
+}
+
+void open_program_row(Emulator& emu, int row) { open_row(emu.form1, row); }
+
+AssembledLine take_line(const TForm1& f, int line, std::string_view text) {
+  LineContext context;
+  context.address = address_of_line(f, line);
+  context.labels_above = [&f, line](std::string_view name) { return label_above(f, line, name); };
+  context.label_taken = [&f, line](std::string_view name) {
+    return label_on_other_line(f, line, name);
+  };
+  return assemble_program_line(text, context);
+}
+
+void write_line_data(Emulator& emu, const InstrRow& row, std::int32_t address) {
+  for (std::size_t i = 0; i < row.data.size(); ++i)
+    emu.form3.memory_cells.set(address + static_cast<std::int32_t>(i), hex2(row.data[i]));
+}
+
+void write_program_data(Emulator& emu) {
+  TForm1& f = emu.form1;
+  for (int i = 0; i < std::min(f.Memo2.line_count(), kTableRows); ++i) {
+    const InstrRow& row = f.instr_table[static_cast<std::size_t>(i)];
+    const std::string& address = f.Memo2.lines[static_cast<std::size_t>(i)];
+    if (!row.data.empty() && is_hex_word(address)) write_line_data(emu, row, to_int(address));
+  }
+}
+
+void reset_data(Emulator& emu) {
+  write_program_data(emu);
+  emu.history.clear();
 }
 
 void forget_line(Emulator& emu, int line) {
@@ -102,6 +189,6 @@ void forget_line(Emulator& emu, int line) {
   realign_program(emu);
 }
 
-void realign_program(Emulator& emu) { realign(emu.form1, emu.form1.Memo1.line_count()); }
+void realign_program(Emulator& emu) { realign(emu, emu.form1.Memo1.line_count()); }
 
 }  // namespace emu

@@ -14,9 +14,15 @@
 //   erased; the key is swallowed, so the caret stays on the line, which keeps its address.
 // A read-only editor swallows Enter and changes nothing: its program is already classified.
 
+#include <cstdint>
+#include <string_view>
+
+#include "assembler/program_line.h"
+
 namespace emu {
 
 struct Emulator;
+struct TForm1;
 
 // `key` is the character typed; set to 0 when the editor must not process it.
 void Memo1KeyPress(Emulator& emu, char32_t& key);
@@ -24,6 +30,28 @@ void Memo1KeyPress(Emulator& emu, char32_t& key);
 // A line whose text was deleted holds no instruction any more: its row is emptied and the
 // addresses below follow, so the machine never runs what the editor no longer shows.
 void forget_line(Emulator& emu, int line);
+
+// Enter on the caret line without the alert: the line is classified into its row; when it
+// is taken the editor shows its canonical text, a row opens below, the addresses follow
+// and its data goes into memory. A refused line keeps its text and an empty row.
+Verdict enter_caret_line(Emulator& emu);
+
+// Opens an empty row at `row` for a line the editor inserts there; rows below move down.
+void open_program_row(Emulator& emu, int row);
+
+// Takes `text` as line `line` of the program, with the labels the other lines define and
+// the address the rows above give it. Changes nothing.
+AssembledLine take_line(const TForm1& f, int line, std::string_view text);
+
+// The bytes of a DB or DW row go into memory at its address.
+void write_line_data(Emulator& emu, const InstrRow& row, std::int32_t address);
+
+// Every data line's bytes into memory at its line's address (New, Open, Reload).
+void write_program_data(Emulator& emu);
+
+// Execute > "Επαναφορά δεδομένων": every data line's bytes into memory again, at its line's
+// address now; clears the history, as a cell written by hand does.
+void reset_data(Emulator& emu);
 
 // Writes the address column again from the rows, refitting the jumps, after the rows
 // moved with their lines.

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "assembler/canonical_line.h"
 #include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
+#include "assembler/program_files.h"
+#include "assembler/program_text.h"
+#include "emulator/run_control.h"
 #include "emulator/emulator.h"
 #include "machine/cp1253.h"
 
@@ -76,6 +82,66 @@ void editor_erase(Emulator& emu) {
   text->clear();
   forget_line(emu, memo.caret_line);
   change.finish();
+}
+
+void editor_paste(Emulator& emu, std::string_view text) {
+  TForm1& f = emu.form1;
+  Memo& memo = f.Memo1;
+  if (memo.read_only) return;
+  if (text.size() > kMaxProgramFileBytes) {
+    emu.host->show_message(std::string(message_text(MessageKey::paste_too_large, f.language)));
+    return;
+  }
+  // A byte that is no UTF-8 is pasted as the replacement character, as it is typed.
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();)
+    append_utf8(valid, next_utf8(text, pos).value_or(U'\uFFFD'));
+  const std::vector<std::string> pasted = split_text_lines(valid);
+  if (pasted.empty()) return;
+
+  TextChange change(emu, -1);
+  emu.history.clear();
+  if (memo.lines.empty()) memo.lines.emplace_back();
+  editor_set_caret(emu, memo.caret_line);
+  // Into an empty caret line, else into a new line below it.
+  if (!memo.lines[static_cast<std::size_t>(memo.caret_line)].empty()) {
+    const int below = memo.caret_line + 1;
+    memo.lines.insert(memo.lines.begin() + below, std::string());
+    open_program_row(emu, below);
+    memo.caret_line = below;
+    realign_program(emu);
+  }
+
+  std::optional<std::pair<int, Verdict>> first_refused;
+  std::size_t entered = 0;
+  for (; entered < pasted.size() && memo.caret_line < kTableRows; ++entered) {
+    const int r = memo.caret_line;
+    memo.lines[static_cast<std::size_t>(r)] = pasted[entered];
+    const Verdict verdict = enter_caret_line(emu);
+    if (verdict != Verdict::accepted) {
+      // A blank line of the text stays blank, unmarked and without an alert.
+      const bool blank = canonical_line(pasted[entered]).text().empty();
+      f.refused_lines[static_cast<std::size_t>(r)] = !blank;
+      if (!first_refused && !blank) first_refused = {r, verdict};
+      open_program_row(emu, r + 1);
+    }
+    memo.lines.insert(memo.lines.begin() + r + 1, std::string());
+    memo.caret_line = r + 1;
+    realign_program(emu);
+  }
+  change.finish();
+
+  if (entered < pasted.size())
+    emu.host->show_message(format_message(MessageKey::paste_lines_dropped, f.language,
+                                          {std::to_string(pasted.size() - entered)}));
+  if (first_refused) {
+    const auto [line, verdict] = *first_refused;
+    memo.caret_line = line;
+    f.refusal = refusal_message(verdict);
+    set_status(emu, MessageKey::status_refused_line, std::to_string(line + 1), f.refusal);
+    show_alert(emu, AlertKind::syntax);
+  }
 }
 
 void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int caret_line) {

@@ -7,6 +7,7 @@
 // before each call and shows `Memo1` again afterwards.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace emu {
@@ -28,6 +29,15 @@ void editor_enter(Emulator& emu);
 // Selects the caret line's text and deletes it, with its refused mark; a read-only
 // editor ignores it.
 void editor_erase(Emulator& emu);
+
+// Ctrl+V: each line of `text` (lines end with LF, CR LF or CR; a final line end opens no
+// line) is entered in order as Enter enters a typed line, into the caret line when it is
+// empty, else into a new line below it. A refused line stays as pasted, marked, with an
+// empty row, and the paste goes on; afterwards one syntax alert, the caret on the first
+// refused line and the status line naming it and its reason. The paste stops at the
+// table's last row (a message says how many lines were dropped); a text larger than a
+// program file may be is refused with a message. One undo step; nothing while read-only.
+void editor_paste(Emulator& emu, std::string_view text);
 
 // The desktop program's editor changed its lines by itself (typing inside a line,
 // Backspace, Delete, cut and paste). Rows move with their lines, so row r stays with line

@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "assembler/line_assembler.h"
 #include "assembler/line_classifier.h"
+#include "assembler/program_line.h"
 #include "assembler/program_text.h"
 #include "assembler/recognisers.h"
 #include "assembler/safe_save.h"
@@ -20,7 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::int32_t kProgramStart = 0x100;
 constexpr std::size_t kAddressDigits = 4;
 
 // Reads a whole program file, or says why it cannot.
@@ -90,48 +92,81 @@ bool keep_table_rows(std::vector<ProgramLine>& program) {
   return cut;
 }
 
-// Classifies every line as the line assembler does, at the file's addresses (or, in a
-// file without them, at the addresses the lengths give), without alerts.
+// Takes every line as the line assembler does, at the file's addresses (or, in a file
+// without them, at the addresses the lengths give), without alerts. A label defined twice
+// is refused on the later line; a line that is taken shows its canonical text, a refused
+// one its text as the file has it.
 void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addressed) {
+  std::map<std::string, std::int32_t, std::less<>> labels;
   std::int32_t counted = kProgramStart;
   for (std::size_t i = 0; i < program.size(); ++i) {
     ProgramLine& line = program[i];
     if (!addressed) line.address = hex4(counted);
-    const std::int32_t address = is_hex_word(line.address) ? to_int(line.address) : counted;
-    Classified result = classify_line(line.instruction, address);
+    LineContext context;
+    context.address = is_hex_word(line.address) ? to_int(line.address) : counted;
+    context.labels_above = [&](std::string_view name) -> std::optional<std::int32_t> {
+      const auto it = labels.find(name);
+      if (it == labels.end()) return std::nullopt;
+      return it->second;
+    };
+    context.label_taken = [&](std::string_view name) { return labels.contains(name); };
+    AssembledLine result = assemble_program_line(line.instruction, context);
     switch (result.verdict) {
       case Verdict::accepted:
+        line.instruction = std::move(result.text);
+        if (!addressed) line.address = hex4(line_start(result.row, counted));
+        counted = line_start(result.row, context.address) + row_length(result.row);
+        if (!result.row.label.empty())
+          labels.emplace(result.row.label, line_start(result.row, context.address));
         f.instr_table[i] = std::move(result.row);
-        break;
-      case Verdict::no_rule:
-        f.refused_lines[i] = !line.instruction.empty();
         break;
       case Verdict::immediate_too_long:
       case Verdict::out_of_reach:
         line.instruction.clear();
         break;
+      default:
+        f.refused_lines[i] = !line.instruction.empty();
+        break;
     }
-    counted += result.length;
+    if (result.verdict != Verdict::accepted && !f.refusal && !line.instruction.empty())
+      f.refusal = refusal_message(result.verdict);
     f.Memo1.lines.push_back(std::move(line.instruction));
     f.Memo2.lines.push_back(std::move(line.address));
   }
   index_addresses(f);
 }
 
+// The address of the first row that holds an instruction; 0100 for none.
+std::string first_instruction_address(const TForm1& f) {
+  for (int i = 0; i < std::min(f.Memo2.line_count(), kTableRows); ++i)
+    if (!f.instr_table[static_cast<std::size_t>(i)][Column::instr_class].empty() &&
+        is_hex_word(f.Memo2.lines[static_cast<std::size_t>(i)]))
+      return f.Memo2.lines[static_cast<std::size_t>(i)];
+  return hex4(kProgramStart);
+}
+
 }  // namespace
+
+std::vector<std::string> program_instructions(std::string_view bytes) {
+  const std::vector<std::string> lines = decode_program_text(bytes);
+  std::vector<std::string> instructions;
+  instructions.reserve(lines.size());
+  for (ProgramLine& line : split_program(lines, carries_addresses(lines)))
+    instructions.push_back(std::move(line.instruction));
+  return instructions;
+}
 
 void New1Click(Emulator& emu) {
   TForm1& f = emu.form1;
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines = {"0100"};
+  f.refusal.reset();
   index_addresses(f);
   f.set(FieldId::e_ip, f.Memo2.lines[0]);
   f.Memo1.read_only = false;
@@ -152,18 +187,16 @@ void Open1Click(Emulator& emu) {
     return;
   }
 
-  machine_reset(f);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
+  start_afresh(emu);
+  reset_score(emu);
   f.instr_table = {};
   f.refused_lines = {};
   f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
   f.Memo2.lines.clear();
+  f.refusal.reset();
   index_addresses(f);
-  f.set(FieldId::e_ip, "0100");
   f.Memo1.read_only = true;
   f.editor_history = {};
 
@@ -172,6 +205,8 @@ void Open1Click(Emulator& emu) {
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
   assemble_program(f, std::move(program), addressed);
+  write_program_data(emu);
+  f.set(FieldId::e_ip, first_instruction_address(f));
   f.modified = false;
   f.memo1_focus_request = true;
   emu.program_file = *path;
@@ -209,10 +244,7 @@ void save_program(Emulator& emu, const std::function<std::optional<std::string>(
   }
   const std::optional<std::string> path = chosen();
   if (!path) return;
-  if (!save_file_safely(path_from_utf8(*path), bytes)) {
-    emu.host->show_message(format_message(MessageKey::file_not_saved, f.language, {*path}));
-    return;
-  }
+  if (!write_file_or_tell(emu, *path, bytes)) return;
   f.modified = false;
   emu.program_file = *path;
 }
@@ -229,12 +261,17 @@ void save_current(Emulator& emu) {
   save_program(emu, [&] { return std::optional<std::string>(file); });
 }
 
+bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {
+  if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
+  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  return false;
+}
+
 void Reload1Click(Emulator& emu) {
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.trace.clear();
-  emu.narration.clear();
-  emu.form1.set(FieldId::e_ip, "0100");
+  start_afresh(emu);
+  reset_score(emu);
+  write_program_data(emu);
+  emu.form1.set(FieldId::e_ip, first_instruction_address(emu.form1));
 }
 
 }  // namespace emu

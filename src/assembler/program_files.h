@@ -9,6 +9,9 @@
 // a message box. A cancelled or refused Open changes nothing.
 
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace emu {
 
@@ -17,9 +20,13 @@ struct Emulator;
 // A program is a few kilobytes; anything larger is not one.
 inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
 
-void New1Click(Emulator& emu);   // "Δημιουργία"
-void Open1Click(Emulator& emu);  // "Άνοιγμα"
-void Save1Click(Emulator& emu);  // "Αποθήκευση ως": asks for a name
+// The instructions of a program file's bytes as Open reads them: the text decoded, the
+// addresses of a file that carries them removed.
+std::vector<std::string> program_instructions(std::string_view bytes);
+
+void New1Click(Emulator& emu);     // "Δημιουργία"
+void Open1Click(Emulator& emu);    // "Άνοιγμα"
+void Save1Click(Emulator& emu);    // "Αποθήκευση ως": asks for a name
 // "Αποθήκευση" (Ctrl+S): writes the program's file when it has one, else asks as Save as.
 void save_current(Emulator& emu);
 void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
@@ -28,5 +35,10 @@ void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
 // rules the editor has after New. The program, the machine and the sequencer stay as they
 // are; a continuous run stops.
 void edit_program(Emulator& emu);
+
+// Writes `bytes` to the file at `path` (UTF-8) as Save does: safely, never over a file the
+// user may not write. A file that cannot be written gets a message box saying so; false
+// when nothing was written.
+bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes);
 
 }  // namespace emu

@@ -12,8 +12,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr char32_t kReplacement = 0xFFFD;
 
-// Lines end with CR LF, LF or a lone CR.
-std::vector<std::string> split_lines(std::string_view text) {
+}  // namespace
+
+std::vector<std::string> split_text_lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -25,8 +26,6 @@ std::vector<std::string> split_lines(std::string_view text) {
   return lines;
 }
 
-}  // namespace
-
 bool is_valid_utf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size())
@@ -37,13 +36,13 @@ bool is_valid_utf8(std::string_view bytes) {
 std::vector<std::string> decode_program_text(std::string_view bytes) {
   if (is_valid_utf8(bytes)) {
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    return split_lines(bytes);
+    return split_text_lines(bytes);
   }
   std::string text;
   text.reserve(bytes.size() * 2);
   for (char byte : bytes)
     append_utf8(text, cp1253_to_unicode(static_cast<unsigned char>(byte)).value_or(kReplacement));
-  return split_lines(text);
+  return split_text_lines(text);
 }
 
 std::string encode_program_text(const std::vector<std::string>& lines) {

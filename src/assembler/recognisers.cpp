@@ -4,6 +4,7 @@
 #include <array>
 
 #include "machine/hex.h"
+#include "machine/instruction_forms.h"
 
 namespace emu {
 
@@ -25,9 +26,14 @@ MemoryOperand split_inner(std::string_view inner) {
 bool bracket_body_ok(std::string_view inner) {
   const auto plus = inner.find('+');
   const MemoryOperand op = split_inner(inner);
-  if (!is_hex_text(op.address)) return false;
   if (plus != std::string_view::npos && !is_base(op.base)) return false;
+  if (is_label_name(op.address)) return true;
+  if (!is_hex_text(op.address)) return false;
   return !op.address.empty() && op.address.size() <= 4;
+}
+
+bool is_name_character(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
 }  // namespace
@@ -46,6 +52,18 @@ bool is_sized_memory_operand(std::string_view s) {
 MemoryOperand split_memory_operand(std::string_view s) {
   const auto open = s.find('[');
   return split_inner(s.substr(open + 1, s.size() - open - 2));
+}
+
+bool is_reserved_name(std::string_view s) {
+  return s == "AL" || s == "AX" || s == "CS" || is_reg8(s) || is_reg16(s) ||
+         find_mnemonic(s) != nullptr || one_of(s, {"ORG", "DB", "DW", "BY", "WO"});
+}
+
+bool is_label_name(std::string_view s) {
+  if (s.empty() || s.size() > kMaxLabelLength) return false;
+  if (s.front() < 'A' || s.front() > 'Z') return false;
+  if (!std::all_of(s.begin(), s.end(), is_name_character)) return false;
+  return !is_hex_text(s) && !is_reserved_name(s);
 }
 
 bool is_reg8(std::string_view s) { return one_of(s, {"AH", "BL", "BH", "CL", "CH", "DL", "DH"}); }

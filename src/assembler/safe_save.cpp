@@ -47,33 +47,76 @@ bool write_all(int fd, std::string_view bytes) {
   return true;
 }
 
+// What the system answers for the real user (the bits, the owner, a read-only disk) and
+// what it answers to an open for writing: both must let the file be written where it is.
+bool may_write_in_place(const fs::path& file) {
+  if (::access(file.c_str(), W_OK) != 0) return false;
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// The new file gets the old one's owner and group, which only the system's own rules
+// allow; false when the replacement would change either.
+bool takes_owner_of(int fd, const struct stat& old) {
+  struct stat made {};
+  if (::fstat(fd, &made) != 0) return false;
+  if (made.st_uid == old.st_uid && made.st_gid == old.st_gid) return true;
+  return ::fchown(fd, old.st_uid, old.st_gid) == 0;
+}
+
+// The same file gets the new bytes: its owner, bits and links stay as they are.
+SaveResult write_in_place(const fs::path& file, const BytesProducer& produce) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0)
+    return errno == EACCES || errno == EPERM ? SaveResult::not_permitted : SaveResult::failed;
+  off_t size = 0;
+  bool ok = produce([&](std::string_view bytes) {
+              size += static_cast<off_t>(bytes.size());
+              return write_all(fd, bytes);
+            }) &&
+            ::ftruncate(fd, size) == 0 && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  return ok ? SaveResult::saved : SaveResult::failed;
+}
+
 }  // namespace
 
-bool save_file_safely(const fs::path& path, std::string_view bytes) {
+SaveResult save_file_safely(const fs::path& path, std::string_view bytes) {
+  return save_file_safely(path, [bytes](const ByteWriter& write) { return write(bytes); });
+}
+
+SaveResult save_file_safely(const fs::path& path, const BytesProducer& produce) {
   const std::optional<fs::path> target = final_target(path);
-  if (!target || !target->has_filename()) return false;
+  if (!target || !target->has_filename()) return SaveResult::failed;
   struct stat old {};
   const bool exists = ::stat(target->c_str(), &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return false;
+  if (exists && !S_ISREG(old.st_mode)) return SaveResult::failed;
+  if (exists && !may_write_in_place(*target)) return SaveResult::not_permitted;
 
   const fs::path folder = target->parent_path().empty() ? fs::path(".") : target->parent_path();
   std::string temporary = (folder / ("." + target->filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(temporary.data());
-  if (fd < 0) return false;
-  bool ok = true;
-  if (exists) {
-    // Another owner's file stays theirs where the system allows it; else it becomes ours.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
-    }
-    ok = ::fchmod(fd, old.st_mode & 07777) == 0;
-  } else {
-    ok = ::fchmod(fd, new_file_mode()) == 0;
+  if (fd < 0) {
+    // A folder the user may not write, holding a file they may: the file is still theirs to
+    // write. Any other failure (a full disk) must not risk the old file.
+    const bool folder_shut = errno == EACCES || errno == EPERM;
+    return exists && folder_shut ? write_in_place(*target, produce) : SaveResult::failed;
   }
-  ok = ok && write_all(fd, bytes) && ::fsync(fd) == 0;
+  if (exists && !takes_owner_of(fd, old)) {
+    ::close(fd);
+    ::unlink(temporary.c_str());
+    return write_in_place(*target, produce);
+  }
+  // After the owner: a change of owner clears the set-id bits.
+  bool ok = ::fchmod(fd, exists ? old.st_mode & 07777 : new_file_mode()) == 0;
+  ok = ok && produce([fd](std::string_view bytes) { return write_all(fd, bytes); }) &&
+       ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
   ok = ok && ::rename(temporary.c_str(), target->c_str()) == 0;
   if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  return ok ? SaveResult::saved : SaveResult::failed;
 }
 
 }  // namespace emu

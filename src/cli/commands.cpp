@@ -7,7 +7,9 @@
 
 #include "assembler/recognisers.h"
 #include "cli/core_calls.h"
+#include "cli/exercise_run.h"
 #include "cli/state_output.h"
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "emulator/trace_export.h"
@@ -32,12 +34,33 @@ void repeat(SessionState& s, Words& args) {
   for (long long i = 0; i < n; ++i) action(s.emu);
 }
 
+// The same for a command that does its N times itself.
+template <void (*action)(Emulator&, long long)>
+void repeat_at_once(SessionState& s, Words& args) {
+  action(s.emu, optional_count(args, "N", 1, 100'000'000));
+}
+
 // LINE of the program editor; a line past its last one makes the line bad.
 int editor_line(const SessionState& s, Words& args) {
   const int last = std::max(s.emu.form1.Memo1.line_count() - 1, 0);
   const auto line = static_cast<int>(decimal(args.word("LINE"), "LINE", 0, last));
   args.finish();
   return line;
+}
+
+// `\n` separates the lines of a pasted TEXT and `\\` is a backslash; a backslash before
+// any other character stands for itself.
+std::string pasted_text(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '\\')) {
+      out += text[i + 1] == 'n' ? '\n' : '\\';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
 }
 
 void tick(SessionState& s, Words& args) {
@@ -119,7 +142,10 @@ void expect(SessionState& s, Words& args) {
   const std::string_view expected = args.text();
   if (*actual == expected) return;
   s.expect_failed = true;
-  s.out << "expect failed: " << name << "=" << *actual << " (expected " << expected << ")\n";
+  std::string failure = "expect failed: " + std::string(name) + "=" + *actual + " (expected " +
+                        std::string(expected) + ")";
+  s.out << failure << '\n';
+  if (CheckLog* log = s.host.log()) log->failures.push_back(std::move(failure));
 }
 
 void mem(SessionState& s, Words& args) {
@@ -129,6 +155,81 @@ void mem(SessionState& s, Words& args) {
   for (long long i = 0; i < count && address + i < kMemorySize; ++i)
     s.out << (i ? " " : "") << memory_cell_text(s.emu, static_cast<int>(address + i));
   s.out << '\n';
+}
+
+void show_message(SessionState& s, MessageKey key, std::initializer_list<std::string> args = {}) {
+  s.host.show_message(format_message(key, s.emu.form1.language, args));
+}
+
+// File > "Άνοιγμα άσκησης": a bad exercise is a message, and the session goes on.
+void open_exercise(SessionState& s, Words& args) {
+  const std::string path(args.path());
+  ParsedExercise read = read_exercise_file(path);
+  if (read.error) {
+    if (read.error->line == 0)
+      show_message(s, MessageKey::file_unreadable, {path});
+    else
+      show_message(s, MessageKey::exercise_bad_line,
+                   {path, std::to_string(read.error->line), read.error->what});
+    return;
+  }
+  s.emu.exercise = std::move(read.exercise);
+  apply_presets(s.emu, *s.emu.exercise);
+}
+
+// Execute > "Έλεγχος": every case on a session of its own; this one stays as it is.
+void check(SessionState& s, Words&) {
+  if (!s.emu.exercise) {
+    show_message(s, MessageKey::no_exercise_open);
+    return;
+  }
+  ProgramOutcome outcome;
+  try {
+    outcome = run_exercise(*s.emu.exercise, s.emu.form1.Memo1.lines);
+  } catch (const ExerciseLineError& error) {
+    show_message(s, MessageKey::exercise_bad_line,
+                 {s.emu.exercise->title, std::to_string(error.line), error.what});
+    return;
+  }
+  for (const CaseOutcome& c : outcome.cases) {
+    s.out << "check " << c.name;
+    if (c.passed())
+      s.out << " passed\n";
+    else
+      s.out << " failed: " << c.failures.front() << '\n';
+  }
+}
+
+void print_answer(SessionState& s, const std::optional<PredictAnswer>& answer) {
+  if (!answer) return;
+  if (answer->right)
+    s.out << "prediction right\n";
+  else
+    s.out << "prediction wrong: " << answer->correct << '\n';
+}
+
+void predict(SessionState& s, Words& args) {
+  const std::string_view mode = args.word("on or off");
+  args.finish();
+  if (mode != "on" && mode != "off")
+    throw ScriptError{"predict takes on or off, not " + quoted(mode)};
+  set_predict(s.emu, mode == "on");
+}
+
+void answer(SessionState& s, Words& args) {
+  const long long k = decimal(args.word("K"), "K", 1, kPredictChoices);
+  args.finish();
+  print_answer(s, answer_transfer(s.emu, static_cast<int>(k) - 1));
+}
+
+// The value question's answer: one to four hex digits of either case.
+void answer_value_command(SessionState& s, Words& args) {
+  const std::string_view text = args.text();
+  const bool hex = !text.empty() && text.size() <= 4 &&
+                   text.find_first_not_of("0123456789ABCDEFabcdef") == std::string_view::npos;
+  if (!hex) throw ScriptError{quoted(text) + " is not 1 to 4 hex digits"};
+  print_answer(
+      s, answer_value(s.emu, static_cast<unsigned>(std::stoul(std::string(text), nullptr, 16))));
 }
 
 using T = Takes;
@@ -141,8 +242,13 @@ constexpr Command kCommands[] = {
     {"save-current", T::nothing, [](SessionState& s, Words&) { file_save_current(s.emu); }},
     {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
     {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
+    {"exercise", T::text, open_exercise},
     {"export-trace", T::text,
-     [](SessionState& s, Words& a) { export_trace(s.emu, std::string(a.text())); }},
+     [](SessionState& s, Words& a) {
+       // As `save`: the dialog confirmed with PATH, or cancelled when it is empty.
+       const std::string_view path = a.path();
+       if (!path.empty()) export_trace(s.emu, std::string(path));
+     }},
     {"caret", T::words,
      [](SessionState& s, Words& a) {
        const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);
@@ -150,6 +256,8 @@ constexpr Command kCommands[] = {
        editor_click_line(s.emu, static_cast<int>(line));
      }},
     {"type", T::text, [](SessionState& s, Words& a) { editor_type_text(s.emu, a.text()); }},
+    {"paste", T::text,
+     [](SessionState& s, Words& a) { editor_paste_text(s.emu, pasted_text(a.text())); }},
     {"erase", T::nothing, [](SessionState& s, Words&) { editor_erase_line(s.emu); }},
     {"enter", T::nothing, [](SessionState& s, Words&) { editor_press_enter(s.emu); }},
     {"undo", T::nothing, [](SessionState& s, Words&) { editor_undo_change(s.emu); }},
@@ -172,8 +280,13 @@ constexpr Command kCommands[] = {
        editor_click_line(s.emu, line);
        fast_run(s.emu, s.emu.form1.Memo1.caret_line);
      }},
-    {"back", T::words, repeat<back_micro_step>},
-    {"back-instruction", T::words, repeat<back_instruction>},
+    {"check", T::nothing, check},
+    {"predict", T::words, predict},
+    {"answer", T::words, answer},
+    {"answer-value", T::text, answer_value_command},
+    {"reset-data", T::nothing, [](SessionState& s, Words&) { data_reset(s.emu); }},
+    {"back", T::words, repeat_at_once<back_micro_steps>},
+    {"back-instruction", T::words, repeat_at_once<back_instructions>},
     {"break", T::words,
      [](SessionState& s, Words& a) { set_breakpoint(s.emu, editor_line(s, a), true); }},
     {"unbreak", T::words,

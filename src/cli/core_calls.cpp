@@ -2,6 +2,7 @@
 
 #include "animation/player.h"
 #include "assembler/editor_undo.h"
+#include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
 #include "emulator/language.h"
@@ -45,6 +46,13 @@ void editor_type_text(Emulator& emu, std::string_view utf8) {
     const char32_t ch = next_utf8(utf8, pos).value_or(U'\uFFFD');
     run_handler(emu, [&] { editor_type(emu, ch); });
   }
+}
+
+void editor_paste_text(Emulator& emu, std::string_view text) {
+  run_handler(emu, [&] { editor_paste(emu, text); });
+}
+void data_reset(Emulator& emu) {
+  run_handler(emu, [&] { reset_data(emu); });
 }
 
 void editor_press_enter(Emulator& emu) {

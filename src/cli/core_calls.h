@@ -23,6 +23,8 @@ void file_save(Emulator& emu);
 void file_save_current(Emulator& emu);
 void file_reload(Emulator& emu);
 void editor_type_text(Emulator& emu, std::string_view utf8);  // one key press a character
+void editor_paste_text(Emulator& emu, std::string_view text);
+void data_reset(Emulator& emu);
 void editor_press_enter(Emulator& emu);
 void editor_erase_line(Emulator& emu);
 void editor_click_line(Emulator& emu, int line);

@@ -1,48 +1,38 @@
-// emu8088-cli: replays a session script against the emulator without a display.
-#include <fcntl.h>
+// emu8088-cli: replays a session script against the emulator without a display, or
+// grades programs against an exercise (--grade).
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "cli/grade.h"
+#include "cli/output_file.h"
+#include "cli/read_file.h"
 #include "cli/session.h"
 
-namespace {
-
-// The whole script file; false and the reason when it cannot be read.
-bool read_script(const std::string& path, std::string& text, std::string& reason) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    reason = std::strerror(errno);
-    return false;
-  }
-  char buffer[65536];
-  ssize_t n = 0;
-  while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
-    text.append(buffer, static_cast<std::size_t>(n));
-  // A folder opens but cannot be read (EISDIR).
-  if (n < 0) reason = std::strerror(errno);
-  ::close(fd);
-  return n == 0;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  emu::cli::OutputFile output(STDOUT_FILENO);
+  std::ostream out(&output);
+  if (argc >= 2 && std::string(argv[1]) == "--grade") {
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    const int status = emu::cli::grade(args, out, std::cerr);
+    out.flush();
+    return emu::cli::output_lost(out, std::cerr) ? 2 : status;
+  }
   if (argc > 2) {
-    std::cerr << "usage: emu8088-cli [SCRIPT]\n";
+    std::cerr << "usage: emu8088-cli [SCRIPT]\n"
+                 "       emu8088-cli --grade EXERCISE PROGRAM... [--csv PATH]\n";
     return 2;
   }
   const std::string path = argc == 2 ? argv[1] : "-";
-  if (path == "-") return emu::cli::run_script(std::cin, std::cout, std::cerr);
+  if (path == "-") return emu::cli::run_script(std::cin, out, std::cerr);
   std::string text, reason;
-  if (!read_script(path, text, reason)) {
+  if (!emu::cli::read_whole_file(path, text, reason)) {
     std::cerr << "emu8088-cli: cannot read " << path << ": " << reason << "\n";
     return 2;
   }
   std::istringstream in(text);
-  return emu::cli::run_script(in, std::cout, std::cerr);
+  return emu::cli::run_script(in, out, std::cerr);
 }

@@ -5,17 +5,26 @@
 
 #include "emulator/emulator.h"
 #include "machine/alerts.h"
+#include "machine/messages.h"
 
 namespace emu::cli {
 
 void ScriptHost::show_alert(AlertKind kind) {
-  out_ << "alert " << alert_class_name(kind) << ' ' << alert_message(kind, emu_.form1.language)
-       << '\n';
+  const std::string_view text = alert_message(kind, emu_.form1.language);
+  out_ << "alert " << alert_class_name(kind) << ' ' << text << '\n';
 }
 
-void ScriptHost::show_error(const std::string& text) { out_ << "error " << text << '\n'; }
+void ScriptHost::show_error(const std::string& text) {
+  out_ << "error " << text << '\n';
+  if (log_) log_->failures.push_back("error " + text);
+}
 
-void ScriptHost::show_message(const std::string& text) { out_ << "message " << text << '\n'; }
+void ScriptHost::show_message(const std::string& text) {
+  out_ << "message " << text << '\n';
+  // A program that runs into the instruction limit has not finished: likely an endless loop.
+  if (log_ && text == message_text(MessageKey::instruction_limit_reached, emu_.form1.language))
+    log_->failures.push_back("message " + text);
+}
 
 std::optional<std::string> ScriptHost::choose_open_file() {
   return std::exchange(dialog_answer_, {});

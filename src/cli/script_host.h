@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "machine/host.h"
 
@@ -14,6 +15,12 @@ struct Emulator;
 
 namespace emu::cli {
 
+// What a case of an exercise noted while it ran: the checks it failed (an `expect`, an
+// error box, the instruction limit).
+struct CheckLog {
+  std::vector<std::string> failures;
+};
+
 class ScriptHost : public Host {
  public:
   // Alerts are printed in the language of `emu`.
@@ -21,6 +28,10 @@ class ScriptHost : public Host {
 
   // What the next open or save dialog answers (nullopt: cancelled).
   void answer_dialog_with(std::optional<std::string> path) { dialog_answer_ = std::move(path); }
+
+  // Notes failures in `log` too (nullptr: only prints).
+  void keep_log(CheckLog* log) { log_ = log; }
+  CheckLog* log() const { return log_; }
 
   void show_alert(AlertKind kind) override;
   void show_error(const std::string& text) override;
@@ -35,6 +46,7 @@ class ScriptHost : public Host {
   std::ostream& out_;
   const Emulator& emu_;
   std::optional<std::string> dialog_answer_;
+  CheckLog* log_ = nullptr;
 };
 
 // The save dialog's default extension: a file name without one gets ".TXT".

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/output_file.h"
 #include "machine/cp1253.h"
 
 namespace emu::cli {
@@ -36,18 +37,37 @@ bool is_blank(std::string_view line) {
   return line.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The command of a line that is not blank; throws for one that is not a command. `line`
+// loses the spaces at its end unless the command takes a TEXT.
+const Command& command_of(std::string_view& line) {
+  const Command* command = find_command(line);
+  if (!command) throw ScriptError{"unknown command " + quoted(line.substr(0, line.find(' ')))};
+  if (command->takes != Takes::text) line = line.substr(0, line.find_last_not_of(' ') + 1);
+  if (command->takes == Takes::nothing) Words(line, command->words.size() + 1).finish();
+  return *command;
+}
+
 }  // namespace
+
+std::optional<std::string> check_script_line(std::string_view raw) {
+  if (is_blank(raw) || raw[0] == '#') return std::nullopt;
+  const std::string text = valid_utf8(raw);
+  std::string_view line = text;
+  try {
+    command_of(line);
+  } catch (const ScriptError& error) {
+    return error.what;
+  }
+  return std::nullopt;
+}
 
 void run_line(SessionState& session, std::string_view raw) {
   if (is_blank(raw) || raw[0] == '#') return;
   const std::string text = valid_utf8(raw);
   std::string_view line = text;
-  const Command* command = find_command(line);
-  if (!command) throw ScriptError{"unknown command " + quoted(line.substr(0, line.find(' ')))};
-  if (command->takes != Takes::text) line = line.substr(0, line.find_last_not_of(' ') + 1);
-  Words args(line, command->words.size() + 1);
-  if (command->takes == Takes::nothing) args.finish();
-  command->run(session, args);
+  const Command& command = command_of(line);
+  Words args(line, command.words.size() + 1);
+  command.run(session, args);
   session.clock.sync(session.emu);
 }
 
@@ -62,9 +82,15 @@ int replay(SessionState& session, std::istream& in, std::ostream& err) {
     } catch (const ScriptError& error) {
       session.out.flush();
       err << "emu8088-cli: line " << number << ": " << error.what << '\n';
+      output_lost(session.out, err);
       return 2;
     }
+    // Output that did not reach its file ends the replay: a grading run must not lose
+    // its `expect failed` lines without a sign.
+    if (output_lost(session.out, err)) return 2;
   }
+  session.out.flush();
+  if (output_lost(session.out, err)) return 2;
   return session.expect_failed ? 1 : 0;
 }
 

@@ -3,10 +3,12 @@
 #include <charconv>
 
 #include "cli/json_text.h"
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "engine/machine_code.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
+#include "machine/labels.h"
 #include "machine/registers.h"
 
 namespace emu::cli {
@@ -59,6 +61,11 @@ std::string line_array(const std::array<bool, kTableRows>& marks) {
   return out + "]";
 }
 
+// The reason of the last refused line in the current language; "" before any.
+std::string refusal_text(const TForm1& f) {
+  return f.refusal ? std::string(message_text(*f.refusal, f.language)) : std::string();
+}
+
 int last_used_row(const InstrTable& table) {
   int last = -1;
   for (int r = 0; r < kTableRows; ++r)
@@ -73,6 +80,24 @@ std::vector<std::string> code_column(const TForm1& f) {
   for (int line = 0; line < f.Memo1.line_count(); ++line)
     out.push_back(code_text(line_code(f, line)));
   return out;
+}
+
+std::vector<std::string> prediction_choices(const Emulator& emu) {
+  const auto question = transfer_question(emu);
+  if (!question) return {};
+  return {question->choices.begin(), question->choices.end()};
+}
+
+std::string score_text(const Emulator& emu) {
+  return std::to_string(emu.prediction.right) + "/" + std::to_string(emu.prediction.asked);
+}
+
+std::string exercise_json(const Emulator& emu) {
+  if (!emu.exercise) return "null";
+  std::vector<std::string> cases;
+  for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
+  return "{\"title\":" + json_quoted(emu.exercise->title) + ",\"text\":" +
+         string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
 }
 
 }  // namespace
@@ -118,7 +143,16 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Edit1") return emu.form3.Edit1.text;
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
+  if (name == "refusal") return refusal_text(f);
+  if (name == "labels") {
+    std::vector<std::string> pairs;
+    for (const ProgramLabel& label : program_labels(f)) pairs.push_back(label.name + "=" + label.address);
+    return join(pairs, "|");
+  }
   if (name == "history") return std::to_string(emu.history.size());
+  if (name == "prediction") return join(prediction_choices(emu), "|");
+  if (name == "score") return score_text(emu);
+  if (name == "exercise") return emu.exercise ? emu.exercise->title : std::string();
   if (name == "narration") {
     std::vector<std::string> transfers;
     for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
@@ -173,6 +207,14 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"breakpoints\":" + line_array(f.breakpoints);
   out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
   out += ",\"status\":" + json_quoted(f.status_line);
+  out += ",\"refusal\":" + json_quoted(refusal_text(f));
+  out += ",\"labels\":{";
+  bool first_label = true;
+  for (const ProgramLabel& label : program_labels(f)) {
+    out += (first_label ? "" : ",") + json_quoted(label.name) + ":" + json_quoted(label.address);
+    first_label = false;
+  }
+  out += "}";
   out += ",\"history\":" + std::to_string(emu.history.size());
 
   out += ",\"table\":[";
@@ -203,6 +245,10 @@ std::string dump_json(const Emulator& emu) {
   out += "]}";
   out += std::string(",\"modified\":") + (f.modified ? "true" : "false");
   out += ",\"language\":" + json_quoted(language_code(f.language));
+  out += std::string(",\"predict\":") + (emu.prediction.on ? "true" : "false");
+  out += ",\"prediction\":" + string_array(prediction_choices(emu));
+  out += ",\"score\":" + json_quoted(score_text(emu));
+  out += ",\"exercise\":" + exercise_json(emu);
   out += "}";
   return out;
 }

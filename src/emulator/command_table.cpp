@@ -25,6 +25,7 @@ using M = MenuPlace;
 constexpr std::array kCommands = {
     CommandDef{"new",              M::file,      "Ctrl+N",          "Alt+N",        no_fast_run},
     CommandDef{"open",             M::file,      "Ctrl+O",          "",             no_fast_run},
+    CommandDef{"open-exercise",    M::file,      "",                "",             no_fast_run},
     CommandDef{"save-current",     M::file,      "Ctrl+S",          "",             no_fast_run},
     CommandDef{"save",             M::file,      "Ctrl+Shift+S",    "",             no_fast_run},
     CommandDef{"reload",           M::file,      "Ctrl+R",          "Ctrl+R|Alt+L", no_fast_run},
@@ -51,6 +52,9 @@ constexpr std::array kCommands = {
     CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run},
     CommandDef{"stop",             M::execution, "Esc",             "Esc|Alt+S",    a_run_is_on},
     CommandDef{"break",            M::execution, "F9",              "",             no_fast_run},
+    CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run},
+    CommandDef{"check",            M::execution, "F6",              "",             no_fast_run},
+    CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run},
     CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back},
     CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back},
     CommandDef{"undo",             M::none,      "Ctrl+Z",          "",             no_fast_run},

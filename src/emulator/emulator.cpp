@@ -15,6 +15,12 @@ void start_up(Emulator& emu, Host& host) {
   emu.form1.memo1_focus_request = true;
 }
 
+void start_afresh(Emulator& emu) {
+  machine_reset(emu.form1);
+  emu.history.clear();
+  emu.narration.clear();
+}
+
 void show_alert(Emulator& emu, AlertKind kind) {
   AlertWindow& window = emu.alert(kind);
   window.visible = true;

@@ -1,13 +1,15 @@
 #pragma once
 // The whole program: the five windows and the front end that shows what needs a person.
 
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "animation/narration.h"
+#include "emulator/exercise.h"
 #include "emulator/history.h"
+#include "emulator/predict.h"
 #include "emulator/run_control.h"
-#include "emulator/trace.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
@@ -24,12 +26,13 @@ struct Emulator {
   AlertWindow form6{AlertKind::wrong_hex};
   NarrationLog narration;  // what the last recorded calls did, in words
   RunState run;            // the run in progress, not part of the state
-  History history;         // the calls that can be undone, not part of the state
-  Trace trace;             // the calls since New, Open or Reload, not part of the state
+  History history;         // the calls that can be undone, and the trace; not part of the state
   Host* host = nullptr;    // not part of the state
   // The file the program was opened from or last saved to; empty for a program that has
   // none yet (after New). Save writes here; "Save as" asks.
   std::string program_file;
+  PredictState prediction;           // the session's, not part of the state
+  std::optional<Exercise> exercise;  // the open exercise, not part of the state
 
   AlertWindow& alert(AlertKind kind) {
     return kind == AlertKind::syntax ? form2 : kind == AlertKind::wrong_address ? form5 : form6;
@@ -54,6 +57,9 @@ void run_handler(Emulator& emu, Handler&& handler) {
     emu.host->show_error(error.what());
   }
 }
+
+// New, Open and Reload: the machine reset, and no call of before is kept or narrated.
+void start_afresh(Emulator& emu);
 
 // Shows the alert modally and returns when it has been closed.
 void show_alert(Emulator& emu, AlertKind kind);

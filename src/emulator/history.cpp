@@ -9,11 +9,11 @@ namespace emu {
 
 namespace {
 
+constexpr std::uint8_t kUnknownNarrated = 0xFF;
+
 // The colours and read-only states a call may change: the step locks the registers,
 // marks or clears the flags it computes, and a new animation puts out the fields a cut
 // one left red. Anything else a call changes is a text, which set() records.
-constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign, FieldId::overflow,
-                                     FieldId::zero};
 constexpr std::array kBlinkingFields = {FieldId::e_mdr, FieldId::e_scr_l, FieldId::e_scr_h};
 
 std::uint32_t looks(const TForm1& f) {
@@ -41,25 +41,32 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
 
 }  // namespace
 
-void History::clear() { store_.clear(); }
+void History::clear() {
+  store_.clear();
+  lead_ = 0;
+  dropped_ = 0;
+  first_narration_.clear();
+}
 
 std::size_t History::memory_bytes() const { return store_.memory_bytes() + recorder_.capacity(); }
 
-void History::begin_call(const TForm1& f) {
+StepRecorder& History::begin_call(const TForm1& f, const NarrationLog& narration) {
+  if (store_.empty()) first_narration_ = narration;
   std::vector<std::uint8_t>& bytes = recorder_.bytes();
   bytes.clear();
   recorder_.put_number(f.micro_step);
   recorder_.put_number(f.current_line);
   recorder_.put_byte(
       static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
+  narrated_at_ = bytes.size();
+  recorder_.put_byte(kUnknownNarrated);
   looks_before_ = looks(f);
   jump_address_before_ = f.jump_next_address;
   jump_text_before_ = f.jump_disp_text;
-  active_step_recorder = &recorder_;
+  return recorder_;
 }
 
 void History::finish_record(const TForm1& f) {
-  active_step_recorder = nullptr;
   if (looks(f) != looks_before_) {
     recorder_.put_byte(StepRecorder::kLooksTag);
     for (unsigned i = 0; i < 4; ++i)
@@ -72,19 +79,60 @@ void History::finish_record(const TForm1& f) {
   }
 }
 
-void History::end_call(const TForm1& f, bool performed_step) {
+void History::end_call(const TForm1& f, bool performed_step, bool starts_instruction,
+                       int narrated) {
+  if (narrated >= 0 && narrated < kUnknownNarrated)
+    recorder_.bytes()[narrated_at_] = static_cast<std::uint8_t>(narrated);
   finish_record(f);
-  if (performed_step) keep();
+  if (performed_step) keep(starts_instruction);
 }
 
-void History::keep() {
-  store_.push(recorder_.bytes());
-  while (store_.size() > kMaxCalls || (memory_bytes() > kMaxBytes && store_.size() > 1))
-    store_.pop_oldest();
+void History::keep(bool mark) {
+  store_.push(recorder_.bytes(), mark);
+  if (size() > kMaxCalls || (memory_bytes() > kMaxBytes && size() > 1)) {
+    ++lead_;
+    ++dropped_;
+  }
+  // The newest call of the lead that began an instruction is as far back as a narration
+  // needs: everything older goes.
+  if (lead_ > 0 && store_.marked(lead_ - 1)) {
+    for (; lead_ > 1; --lead_) store_.pop_oldest();
+  }
+}
+
+void History::rewind(Emulator& emu, std::size_t calls) const {
+  store_.for_each_newest_first([&](RecordStore::Record record) {
+    if (calls == 0) return false;
+    apply(record, emu);
+    return --calls > 0;
+  });
+}
+
+History::NarrationStart History::narration_start() const {
+  NarrationStart start{0, &first_narration_};
+  for (std::size_t i = store_.size(); i-- > 0;) {
+    ++start.calls;
+    if (store_.marked(i)) {
+      start.before = nullptr;
+      break;
+    }
+  }
+  return start;
+}
+
+int History::newest_narrated() const {
+  if (store_.empty()) return -1;
+  const RecordStore::Record record = store_.newest();
+  RecordReader in(record.data(), record.data() + record.size());
+  in.number();  // micro_step
+  in.number();  // current_line
+  in.byte();    // step_hold and the editor's read-only state
+  const std::uint8_t narrated = in.byte();
+  return narrated == kUnknownNarrated ? -1 : narrated;
 }
 
 bool History::undo(Emulator& emu) {
-  if (store_.empty()) return false;
+  if (empty()) return false;
   apply(store_.newest(), emu);
   store_.pop_newest();
   return true;
@@ -94,7 +142,7 @@ void History::undo_unkept(Emulator& emu) {
   apply(recorder_.bytes(), emu);
 }
 
-void History::apply(RecordStore::Record record, Emulator& emu) {
+void History::apply(RecordStore::Record record, Emulator& emu) const {
   TForm1& f = emu.form1;
   const std::uint8_t* const start = record.data();
   const std::uint8_t* const end = start + record.size();
@@ -102,6 +150,7 @@ void History::apply(RecordStore::Record record, Emulator& emu) {
   const auto micro_step = static_cast<std::int32_t>(in.number());
   const auto current_line = static_cast<std::int32_t>(in.number());
   const std::uint8_t flags = in.byte();
+  in.byte();  // the steps narrated
   starts_.clear();
   while (!in.done()) {
     starts_.push_back(static_cast<std::size_t>(in.where() - start));

@@ -3,6 +3,9 @@
 // newest last. A call's record holds the old values of what it wrote, so undoing it
 // puts back exactly the state before it: field texts, colours and read-only states,
 // memory cells, micro_step, step_hold, current_line and the engine's kept jump values.
+// It is the one journal of the calls: the trace and the narration are made again from it
+// on demand (a call's steps and sentences are a function of the state before it), so a
+// call keeps nothing else.
 //
 // What clears it, and nothing else: a user's change to a register or flag field, a memory
 // cell written from the memory window or by poke, clearing memory or registers,
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "animation/narration.h"
 #include "emulator/record_store.h"
 #include "machine/step_recorder.h"
 
@@ -24,7 +28,10 @@ struct TForm1;
 
 class History {
  public:
+  // The calls that can be undone; older ones are dropped. The one cap of the history and
+  // of the trace made from it.
   static constexpr std::size_t kMaxCalls = 1'000'000;
+  // A safety net far above what a million calls take.
   static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
   History() = default;
@@ -35,16 +42,24 @@ class History {
   bool operator==(const History&) const { return true; }
 
   // Calls that can be undone.
-  std::size_t size() const { return store_.size(); }
-  bool empty() const { return store_.empty(); }
+  std::size_t size() const { return store_.size() - lead_; }
+  bool empty() const { return size() == 0; }
   void clear();
   // The memory the history holds.
   std::size_t memory_bytes() const;
+  // Calls dropped from the old end since the last clear: the oldest call that can be
+  // undone is call number dropped() + 1.
+  std::size_t dropped() const { return dropped_; }
 
-  // Around one call of the step handler: the writes in between are recorded, and the
-  // record is kept when the call performed a step.
-  void begin_call(const TForm1& form);
-  void end_call(const TForm1& form, bool performed_step);
+  // Around one call of the step handler: the writes in between go to the recorder
+  // begin_call returns, and the record is kept when the call performed a step.
+  // `narration` is the narration before the call; `starts_instruction`: the call's
+  // narration began an instruction, so the narration after it needs no older call.
+  // `narrated`: how many steps of the call the narration told, when it was made as the
+  // call went (-1: left to be made again).
+  StepRecorder& begin_call(const TForm1& form, const NarrationLog& narration);
+  void end_call(const TForm1& form, bool performed_step, bool starts_instruction = false,
+                int narrated = -1);
 
   // Puts back the state before the last kept call and forgets it; false with none.
   bool undo(Emulator& emu);
@@ -54,17 +69,41 @@ class History {
   // The writes of the call just recorded, kept or not.
   const StepRecorder& last_call() const { return recorder_; }
 
+  // The kept records: the calls that can be undone and before them the lead, the few
+  // dropped calls of the instruction that was running at the oldest undoable call, which
+  // its narration needs.
+  std::size_t kept() const { return store_.size(); }
+  std::size_t lead() const { return lead_; }
+  // Puts on `emu` (this machine or a copy of it) the state before the newest `calls`
+  // kept records, without forgetting them.
+  void rewind(Emulator& emu, std::size_t calls) const;
+
+  // Where the narration of the running instruction starts: the newest `calls` kept
+  // records tell it, after the narration `before` (empty when they begin an instruction).
+  struct NarrationStart {
+    std::size_t calls = 0;
+    const NarrationLog* before = nullptr;
+  };
+  NarrationStart narration_start() const;
+  // The steps the narration told of the newest kept call, as end_call was told; -1 when
+  // unknown or with none kept.
+  int newest_narrated() const;
+
  private:
   void finish_record(const TForm1& form);
-  void keep();
-  void apply(RecordStore::Record record, Emulator& emu);
+  void keep(bool mark);
+  void apply(RecordStore::Record record, Emulator& emu) const;
 
   StepRecorder recorder_;
-  RecordStore store_;
+  RecordStore store_;  // marked: the call began an instruction
+  std::size_t lead_ = 0;
+  std::size_t dropped_ = 0;
+  NarrationLog first_narration_;  // before the oldest kept record, while none was dropped
+  std::size_t narrated_at_ = 0;  // where the record in progress keeps its narrated steps
   std::uint32_t looks_before_ = 0;
   std::int32_t jump_address_before_ = 0;
   std::string jump_text_before_;
-  std::vector<std::size_t> starts_;  // scratch of undo
+  mutable std::vector<std::size_t> starts_;  // scratch of apply
 };
 
 }  // namespace emu

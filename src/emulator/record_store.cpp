@@ -21,24 +21,25 @@ std::size_t RecordStore::memory_bytes() const {
   return chunk_bytes_ + lengths_.size() * sizeof(std::uint32_t);
 }
 
-void RecordStore::push(Record record) {
+void RecordStore::push(Record record, bool mark) {
   if (chunks_.empty() || chunks_.back().size() + record.size() > chunks_.back().capacity()) {
     chunks_.emplace_back();
     chunks_.back().reserve(std::max(kChunkBytes, record.size()));
     chunk_bytes_ += chunks_.back().capacity();
   }
   chunks_.back().insert(chunks_.back().end(), record.begin(), record.end());
-  lengths_.push_back(static_cast<std::uint32_t>(record.size()));
+  lengths_.push_back(static_cast<std::uint32_t>(record.size()) | (mark ? kMark : 0));
 }
 
 RecordStore::Record RecordStore::newest() const {
   const std::vector<std::uint8_t>& chunk = chunks_.back();
-  return Record(chunk.data() + chunk.size() - lengths_.back(), lengths_.back());
+  const std::uint32_t n = length(lengths_.back());
+  return Record(chunk.data() + chunk.size() - n, n);
 }
 
 void RecordStore::pop_newest() {
   std::vector<std::uint8_t>& chunk = chunks_.back();
-  chunk.resize(chunk.size() - lengths_.back());
+  chunk.resize(chunk.size() - length(lengths_.back()));
   lengths_.pop_back();
   if (chunk.size() == (chunks_.size() == 1 ? front_offset_ : 0)) {
     chunk_bytes_ -= chunk.capacity();
@@ -48,7 +49,7 @@ void RecordStore::pop_newest() {
 }
 
 void RecordStore::pop_oldest() {
-  front_offset_ += lengths_.front();
+  front_offset_ += length(lengths_.front());
   lengths_.pop_front();
   if (front_offset_ == chunks_.front().size()) {
     chunk_bytes_ -= chunks_.front().capacity();

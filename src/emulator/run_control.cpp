@@ -4,6 +4,7 @@
 
 #include "animation/player.h"
 #include "emulator/emulator.h"
+#include "emulator/trace.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
 #include "machine/messages.h"
@@ -14,6 +15,12 @@ namespace {
 
 // Fast runs look at the clock once in this many calls.
 constexpr int kCallsBetweenClockReads = 256;
+
+// Whether line r holds bytes: an instruction or data.
+bool holds_bytes(const TForm1& f, int r) {
+  const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
+  return !row[Column::instr_class].empty() || !row.data.empty();
+}
 
 enum class CallOutcome { step, no_step, error };
 
@@ -41,22 +48,22 @@ void end_runs(Emulator& emu) {
 
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
-// Every call that performs a step is recorded in the history.
-CallOutcome make_call(Emulator& emu) {
+// Every call that performs a step is recorded in the history; a fast run leaves the
+// narration to be made again when it pauses.
+CallOutcome make_call(Emulator& emu, bool narrate = true) {
   StepsPerformed performed;
-  emu.history.begin_call(emu.form1);
+  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
   try {
-    performed = step_handler(emu);
+    performed = step_handler(emu, {&recorder, narrate});
   } catch (const ConversionError& error) {
     emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
-    emu.trace.record(emu, emu.history.last_call(), 0);
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
   const bool stepped = performed.count > 0;
-  emu.history.end_call(emu.form1, stepped);
-  if (stepped) emu.trace.record(emu, emu.history.last_call(), performed.narrated);
+  emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1,
+                       narrate ? performed.narrated : -1);
   return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
 
@@ -67,10 +74,18 @@ void program_ended(Emulator& emu) {
 
 // The breakpoint a run stops before: the next call would start an instruction on a
 // marked line, and this run has made a call already (a run started on one moves on).
+// A line without bytes just above it at the same address (a label, a comment, an ORG)
+// stops the run too.
 std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row) {
   if (emu.run.calls == 0 || !row) return std::nullopt;
-  if (emu.form1.breakpoints[static_cast<std::size_t>(*row)] || *row == emu.run.one_time_break)
-    return row;
+  const TForm1& f = emu.form1;
+  const auto at = [&](int r) { return f.Memo2.lines[static_cast<std::size_t>(r)]; };
+  for (int r = *row; r >= 0; --r) {
+    if (r != *row && (holds_bytes(f, r) || r >= f.Memo2.line_count() ||
+                      *row >= f.Memo2.line_count() || at(r) != at(*row)))
+      break;
+    if (f.breakpoints[static_cast<std::size_t>(r)] || r == emu.run.one_time_break) return r;
+  }
   return std::nullopt;
 }
 
@@ -104,14 +119,16 @@ bool fast_call(Emulator& emu) {
     return false;
   }
   ++run.calls;
-  switch (make_call(emu)) {
+  switch (make_call(emu, false)) {
     case CallOutcome::step:
+      ++run.recorded;
       run.instructions += starts;
       return true;
     case CallOutcome::no_step:
       program_ended(emu);
       return false;
     case CallOutcome::error:
+      ++run.recorded;
       return false;
   }
   return false;
@@ -119,10 +136,25 @@ bool fast_call(Emulator& emu) {
 
 }  // namespace
 
-void set_status(Emulator& emu, MessageKey key, std::string arg) {
+std::optional<int> running_line(const Emulator& emu) {
+  const TForm1& f = emu.form1;
+  if (f.micro_step != 0) return f.current_line;
+  return next_instruction_row(f);
+}
+
+// The status line, kept as its message too, so a language switch can say it again.
+void set_status(Emulator& emu, MessageKey key, std::string arg, std::optional<MessageKey> reason) {
   emu.run.status_key = key;
   emu.run.status_arg = std::move(arg);
-  emu.form1.status_line = format_message(key, emu.form1.language, {emu.run.status_arg});
+  emu.run.status_reason = reason;
+  emu.form1.status_line = status_text(emu, emu.form1.language);
+}
+
+std::string status_text(const Emulator& emu, Language language) {
+  const RunState& run = emu.run;
+  const std::string reason =
+      run.status_reason ? std::string(message_text(*run.status_reason, language)) : std::string();
+  return format_message(run.status_key, language, {run.status_arg, reason});
 }
 
 bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
@@ -181,17 +213,28 @@ void start_fast_run(Emulator& emu, std::optional<int> to_line) {
   emu.run.one_time_break = to_line.value_or(-1);
 }
 
-bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
-  if (!emu.run.fast) return false;
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point deadline = Clock::now() + budget;
+namespace {
+
+// The calls of one slice, until the run ends or the deadline has passed.
+bool fast_slice(Emulator& emu, std::chrono::steady_clock::time_point deadline) {
   do {
     for (int i = 0; i < kCallsBetweenClockReads; ++i)
       if (!fast_call(emu)) return false;
-  } while (Clock::now() < deadline);
-  // The front end shows the state now; no animation of the calls made may play.
-  stop_animation(emu.form1);
+  } while (std::chrono::steady_clock::now() < deadline);
   return true;
+}
+
+}  // namespace
+
+bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
+  if (!emu.run.fast) return false;
+  const long long recorded = emu.run.recorded;
+  const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
+  // The front end shows the state now: the narration of the last call, and no animation
+  // of the calls made.
+  if (emu.run.recorded != recorded) rebuild_narration(emu);
+  stop_animation(emu.form1);
+  return going;
 }
 
 void fast_run(Emulator& emu, std::optional<int> to_line) {

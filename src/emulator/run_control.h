@@ -27,12 +27,25 @@ inline constexpr int kInstructionStepCallLimit = 1000;
 struct RunState {
   bool fast = false;           // a fast run (or a run to the caret) is on
   long long calls = 0;         // calls made by the current run
+  long long recorded = 0;      // of them, calls kept in the history
   long long instructions = 0;  // instructions the current fast run started
   int one_time_break = -1;     // the caret line of a run to the caret
   // What the status line says, as a message of the table and its value.
   MessageKey status_key = MessageKey::status_program_ended;
   std::string status_arg;
+  std::optional<MessageKey> status_reason;  // said in the current language as {1}
 };
+
+// The line the editor marks as running: the current line while an instruction is under
+// way (micro_step not 0), else the next instruction's line; nothing past the program.
+std::optional<int> running_line(const Emulator& emu);
+
+// The status line says `key` with `arg` as {0} and `reason`'s text as {1}; a language
+// switch says it again.
+void set_status(Emulator& emu, MessageKey key, std::string arg = {},
+                std::optional<MessageKey> reason = std::nullopt);
+// The status line's text in `language`.
+std::string status_text(const Emulator& emu, Language language);
 
 // The single-step picture, F7: one call. A continuous run is stopped first.
 void micro_step(Emulator& emu);
@@ -62,9 +75,6 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget);
 
 // A whole fast run (or run to the caret), as the driver makes it.
 void fast_run(Emulator& emu, std::optional<int> to_line = std::nullopt);
-
-// The status line, kept as its message too, so a language switch can say it again.
-void set_status(Emulator& emu, MessageKey key, std::string arg = {});
 
 bool continuous_run_on(const Emulator& emu);
 bool fast_run_on(const Emulator& emu);

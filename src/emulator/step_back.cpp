@@ -2,6 +2,7 @@
 
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
+#include "emulator/trace.h"
 #include "engine/sequencer.h"
 
 namespace emu {
@@ -11,9 +12,9 @@ namespace {
 // The undone call is made once more and undone again: its animation is left to play
 // over the state before it, so its path blinks once.
 void blink_undone_call(Emulator& emu) {
-  emu.history.begin_call(emu.form1);
+  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
   try {
-    step_handler(emu);
+    step_handler(emu, {&recorder, false});
   } catch (const ConversionError&) {
     // The call met the same error box before; it is not shown again.
   }
@@ -21,37 +22,52 @@ void blink_undone_call(Emulator& emu) {
   emu.history.undo_unkept(emu);
 }
 
-// The trace forgets what the history undoes.
-bool undo_call(Emulator& emu) {
-  if (!emu.history.undo(emu)) return false;
-  emu.trace.undo_last();
+// The quick way after one back inside an instruction whose narration was made call by
+// call: the narration loses the undone call's steps. False where that would not give
+// the narration the calls left tell.
+bool drop_undone_steps(NarrationLog& log, int undone_steps, int newest_steps) {
+  const auto undone = static_cast<std::size_t>(undone_steps);
+  if (undone_steps <= 0 || newest_steps <= 0 || log.call_steps != undone ||
+      log.steps.size() <= undone)
+    return false;
+  log.steps.resize(log.steps.size() - undone);
+  log.call_steps = static_cast<std::size_t>(newest_steps);
   return true;
+}
+
+// The narration is made again for the calls left, then the undone path blinks.
+void after_back(Emulator& emu, int undone_steps) {
+  emu.form1.status_line.clear();
+  if (!drop_undone_steps(emu.narration, undone_steps, emu.history.newest_narrated()))
+    rebuild_narration(emu);
+  blink_undone_call(emu);
 }
 
 }  // namespace
 
 bool can_step_back(const Emulator& emu) { return !emu.history.empty(); }
 
-void back_micro_step(Emulator& emu) {
+void back_micro_step(Emulator& emu) { back_micro_steps(emu, 1); }
+
+void back_instruction(Emulator& emu) { back_instructions(emu, 1); }
+
+// Only the last back's narration and blink can be seen: they are made once.
+void back_micro_steps(Emulator& emu, long long times) {
   stop_run(emu);
-  if (!undo_call(emu)) return;
-  emu.form1.status_line.clear();
-  // Within an instruction the narration loses the undone call's steps; anything else is
-  // rebuilt from the trace.
-  NarrationLog before = std::move(emu.narration);
-  blink_undone_call(emu);
-  emu.narration = std::move(before);
-  if (!drop_last_call(emu.narration, emu.trace)) rebuild_narration(emu);
+  const int undone_steps = times == 1 ? emu.history.newest_narrated() : -1;
+  long long undone = 0;
+  while (undone < times && emu.history.undo(emu)) ++undone;
+  if (undone > 0) after_back(emu, undone_steps);
 }
 
-void back_instruction(Emulator& emu) {
+void back_instructions(Emulator& emu, long long times) {
   stop_run(emu);
-  if (!undo_call(emu)) return;
-  while (emu.form1.micro_step != 0 && undo_call(emu)) {
+  long long undone = 0;
+  for (; undone < times && emu.history.undo(emu); ++undone) {
+    while (emu.form1.micro_step != 0 && emu.history.undo(emu)) {
+    }
   }
-  emu.form1.status_line.clear();
-  blink_undone_call(emu);
-  rebuild_narration(emu);
+  if (undone > 0) after_back(emu, -1);
 }
 
 }  // namespace emu

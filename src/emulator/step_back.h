@@ -13,6 +13,11 @@ void back_micro_step(Emulator& emu);
 // the previous one; as far as the history reaches.
 void back_instruction(Emulator& emu);
 
+// The same, `times` times over, as one command: the state, the narration and the blink
+// are those of the last back.
+void back_micro_steps(Emulator& emu, long long times);
+void back_instructions(Emulator& emu, long long times);
+
 bool can_step_back(const Emulator& emu);
 
 }  // namespace emu

@@ -2,24 +2,32 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
+#include <string_view>
 
 #include "emulator/emulator.h"
+#include "engine/sequencer.h"
 #include "machine/hex.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
 namespace {
 
+// A field or memory cell a call wrote, with its text before the call.
+struct FirstWrite {
+  std::uint8_t tag = 0;
+  std::uint16_t address = 0;
+  std::string_view old_text;
+};
+
 // The first old text of each field and cell the call wrote, in the order of the writes;
-// the texts point into the history's record of the call.
-void first_writes(const StepRecorder& recorder, std::vector<TracedWrite>& out) {
+// the texts point into the recorder.
+void first_writes(const StepRecorder& recorder, std::vector<FirstWrite>& out) {
   out.clear();
   std::array<bool, kFieldCount> field_seen{};
   const std::vector<std::uint8_t>& bytes = recorder.bytes();
   RecordReader in(bytes.data(), bytes.data() + bytes.size());
-  in.number();  // micro_step before the call
-  in.number();  // current_line
-  in.byte();    // step_hold and the editor's read-only state
   while (!in.done()) {
     const std::uint8_t tag = in.byte();
     if (tag < kFieldCount) {
@@ -29,7 +37,7 @@ void first_writes(const StepRecorder& recorder, std::vector<TracedWrite>& out) {
     } else if (tag == StepRecorder::kCellTag) {
       const std::uint16_t address = cell_address(in);
       const std::string_view old_text = in.text();
-      const bool seen = std::any_of(out.begin(), out.end(), [&](const TracedWrite& w) {
+      const bool seen = std::any_of(out.begin(), out.end(), [&](const FirstWrite& w) {
         return w.tag == tag && w.address == address;
       });
       if (!seen) out.push_back({tag, address, old_text});
@@ -39,9 +47,19 @@ void first_writes(const StepRecorder& recorder, std::vector<TracedWrite>& out) {
   }
 }
 
-std::string_view text_now(const Emulator& emu, const TracedWrite& w) {
-  if (w.tag < kFieldCount) return emu.form1.text(static_cast<FieldId>(w.tag));
-  return emu.form3.memory_cells.text(w.address);
+std::string_view text_now(const Emulator& emu, std::uint8_t tag, std::uint16_t address) {
+  if (tag < kFieldCount) return emu.form1.text(static_cast<FieldId>(tag));
+  return emu.form3.memory_cells.text(address);
+}
+
+// One call made again: its writes go to `recorder`, its steps to the narration. An error
+// box it met before it meets again; it is not shown twice.
+StepsPerformed replay_call(Emulator& emu, StepRecorder* recorder) {
+  try {
+    return step_handler(emu, {recorder, true});
+  } catch (const ConversionError&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -51,130 +69,58 @@ std::string TracedChange::name() const {
   return "mem." + hex4(address);
 }
 
-void Trace::clear() {
-  store_.clear();
-  instructions_.clear();
-  newest_of_line_.clear();
-}
-
-std::size_t Trace::instruction_number(int line, std::string_view address, std::string_view text) {
-  const auto slot = static_cast<std::size_t>(std::max(line + 1, 0));
-  if (slot >= newest_of_line_.size()) newest_of_line_.resize(slot + 1, kNone);
-  std::size_t& newest = newest_of_line_[slot];
-  if (newest == kNone || instructions_[newest].address != address ||
-      instructions_[newest].text != text) {
-    newest = instructions_.size();
-    instructions_.push_back({line, std::string(address), std::string(text)});
-  }
-  return newest;
-}
-
-void Trace::record(const Emulator& emu, const StepRecorder& writes, int narrated) {
-  const TForm1& f = emu.form1;
-  const NarrationLog& log = emu.narration;
-  const int line = log.instruction_line;
-  const auto line_text = [&](const std::vector<std::string>& lines) {
-    return line >= 0 && line < static_cast<int>(lines.size())
-               ? std::string_view(lines[static_cast<std::size_t>(line)])
-               : std::string_view();
-  };
-
-  scratch_.bytes().clear();
-  scratch_.put_number(static_cast<std::int64_t>(
-      instruction_number(line, line_text(f.Memo2.lines), log.instruction_text)));
-  scratch_.put_number(f.micro_step);
-
-  const auto steps = std::span<const NarratedStep>(log.steps).last(
-      std::min<std::size_t>(static_cast<std::size_t>(std::max(narrated, 0)), log.steps.size()));
-  scratch_.put_number(static_cast<std::int64_t>(steps.size()));
-  for (const NarratedStep& step : steps) {
-    scratch_.put_number(step.number);
-    scratch_.put_byte(static_cast<std::uint8_t>(step.kind));
-    // Trailing empty values are left out; most kinds fill one or two.
-    std::size_t used = step.values.size();
-    while (used > 0 && step.values[used - 1].empty()) --used;
-    scratch_.put_byte(static_cast<std::uint8_t>(used));
-    for (std::size_t i = 0; i < used; ++i) scratch_.put_text(step.values[i]);
-  }
-
-  first_writes(writes, writes_);
-  const auto unchanged = [&](const TracedWrite& w) { return text_now(emu, w) == w.old_text; };
-  writes_.erase(std::remove_if(writes_.begin(), writes_.end(), unchanged), writes_.end());
-  scratch_.put_number(static_cast<std::int64_t>(writes_.size()));
-  for (const TracedWrite& w : writes_) {
-    scratch_.put_byte(w.tag);
-    if (w.tag == StepRecorder::kCellTag) scratch_.put_number(w.address);
-    scratch_.put_text(text_now(emu, w));
-  }
-
-  store_.push(scratch_.bytes());
-  while (store_.size() > kMaxCalls || (store_.memory_bytes() > kMaxBytes && store_.size() > 1))
-    store_.pop_oldest();
-}
-
-void Trace::undo_last() {
-  if (!store_.empty()) store_.pop_newest();
-}
-
-TracedCall Trace::decode(RecordStore::Record record) const {
-  RecordReader in(record.data(), record.data() + record.size());
+void for_each_traced_call(const Emulator& emu,
+                          const std::function<bool(const TracedCall&)>& visit) {
+  const History& history = emu.history;
+  if (history.empty()) return;
+  Emulator replay = emu;  // the copy has no history of its own
+  history.rewind(replay, history.kept());
+  replay.narration.clear();
+  StepRecorder recorder;
+  std::vector<FirstWrite> writes;
   TracedCall call;
-  const Instruction& instruction = instructions_[static_cast<std::size_t>(in.number())];
-  call.line = instruction.line;
-  call.address = instruction.address;
-  call.instruction = instruction.text;
-  call.micro_step = static_cast<int>(in.number());
-  call.steps.resize(static_cast<std::size_t>(in.number()));
-  for (NarratedStep& step : call.steps) {
-    step.number = static_cast<int>(in.number());
-    step.kind = static_cast<StepKind>(in.byte());
-    const std::size_t used = in.byte();
-    for (std::size_t i = 0; i < used; ++i) step.values[i] = in.text();
-  }
-  call.changes.resize(static_cast<std::size_t>(in.number()));
-  for (TracedChange& c : call.changes) {
-    c.tag = in.byte();
-    if (c.tag == StepRecorder::kCellTag) c.address = static_cast<std::uint16_t>(in.number());
-    c.value = in.text();
-  }
-  return call;
-}
+  for (std::size_t i = 0; i < history.kept(); ++i) {
+    recorder.bytes().clear();
+    const StepsPerformed performed = replay_call(replay, &recorder);
+    if (i < history.lead()) continue;  // dropped: replayed only for what follows
 
-bool drop_last_call(NarrationLog& log, const Trace& trace) {
-  if (log.call_steps >= log.steps.size()) return false;
-  bool fits = false;
-  std::size_t newest_steps = 0;
-  trace.for_each_newest_first([&](const TracedCall& newest) {
-    newest_steps = newest.steps.size();
-    fits = newest.line == log.instruction_line && newest.micro_step != 0 &&
-           newest_steps <= log.steps.size() - log.call_steps;
-    return false;
-  });
-  if (!fits) return false;
-  log.steps.resize(log.steps.size() - log.call_steps);
-  log.call_steps = newest_steps;
-  return true;
+    const NarrationLog& log = replay.narration;
+    const TForm1& f = replay.form1;
+    call.number = history.dropped() + (i - history.lead()) + 1;
+    call.line = log.instruction_line;
+    const auto& addresses = f.Memo2.lines;
+    call.address = call.line >= 0 && call.line < static_cast<int>(addresses.size())
+                       ? addresses[static_cast<std::size_t>(call.line)]
+                       : std::string();
+    call.instruction = log.instruction_text;
+    call.micro_step = f.micro_step;
+    const auto steps = std::span<const NarratedStep>(log.steps).last(
+        std::min(static_cast<std::size_t>(std::max(performed.narrated, 0)), log.steps.size()));
+    call.steps.assign(steps.begin(), steps.end());
+
+    first_writes(recorder, writes);
+    call.changes.clear();
+    for (const FirstWrite& w : writes) {
+      const std::string_view now = text_now(replay, w.tag, w.address);
+      if (now != w.old_text) call.changes.push_back({w.tag, w.address, std::string(now)});
+    }
+    if (!visit(call)) return;
+  }
 }
 
 void rebuild_narration(Emulator& emu) {
-  NarrationLog& log = emu.narration;
-  log.clear();
-  // The running instruction's calls: back to the call that ended the one before it.
-  std::vector<TracedCall> calls;
-  emu.trace.for_each_newest_first([&](TracedCall call) {
-    if (!calls.empty() && (call.micro_step == 0 || call.line != calls.front().line)) return false;
-    calls.push_back(std::move(call));
-    return true;
-  });
-  if (calls.empty()) return;
-  const TracedCall& newest = calls.front();
-  log.instruction_line = newest.line;
-  log.instruction_text = newest.instruction;
-  if (newest.line >= 0 && newest.line < kTableRows)
-    log.instruction_row = emu.form1.instr_table[static_cast<std::size_t>(newest.line)];
-  for (auto it = calls.rbegin(); it != calls.rend(); ++it)
-    log.steps.insert(log.steps.end(), it->steps.begin(), it->steps.end());
-  log.call_steps = newest.steps.size();
+  const History::NarrationStart start = emu.history.narration_start();
+  // On a copy: back to the state before the calls that tell it, then the same calls
+  // again. Calls that performed no step since are not in the history; the machine
+  // itself keeps what they did.
+  Emulator replay = emu;
+  emu.history.rewind(replay, start.calls);
+  if (start.before != nullptr)
+    replay.narration = *start.before;
+  else
+    replay.narration.clear();
+  for (std::size_t i = 0; i < start.calls; ++i) replay_call(replay, nullptr);
+  emu.narration = std::move(replay.narration);
 }
 
 }  // namespace emu

@@ -1,5 +1,7 @@
 #include "engine/alu.h"
 
+#include <bit>
+
 #include "machine/hex.h"
 
 namespace emu {
@@ -28,6 +30,14 @@ std::int64_t as_signed(std::int64_t value, const Range& r) {
 
 }  // namespace
 
+bool auxiliary_carry(std::int64_t a, std::int64_t b, std::int64_t r) {
+  return ((a ^ b ^ r) & 0x10) != 0;
+}
+
+bool even_parity(std::int64_t r) {
+  return std::popcount(static_cast<std::uint8_t>(r & 0xFF)) % 2 == 0;
+}
+
 AluResult subtract_values(std::uint32_t a_in, std::uint32_t b_in, bool borrow_in, Width width) {
   const Range r = range_of(width);
   const std::int64_t ua = fit(a_in, r);
@@ -36,6 +46,8 @@ AluResult subtract_values(std::uint32_t a_in, std::uint32_t b_in, bool borrow_in
 
   AluResult out;
   out.flags.carry = ua < ub + borrow;
+  out.flags.auxiliary = auxiliary_carry(ua, ub, ua - ub - borrow);
+  out.flags.parity = even_parity(ua - ub - borrow);
 
   const std::int64_t a = as_signed(ua, r);
   const std::int64_t b = as_signed(ub, r);
@@ -73,6 +85,8 @@ AluResult add_values(std::uint32_t a_in, std::uint32_t b_in, bool carry_in, Widt
   const std::string text = hex4(s < 0 ? s + 0x10000 : s);
   out.alu_out = width == Width::word ? text : text.substr(2, 2);
   out.flags.carry = ua + ub + carry >= r.size;
+  out.flags.auxiliary = auxiliary_carry(ua, ub, ua + ub + carry);
+  out.flags.parity = even_parity(ua + ub + carry);
   return out;
 }
 

@@ -14,6 +14,8 @@ struct AluFlags {
   bool zero = false;
   bool sign = false;
   bool overflow = false;
+  bool auxiliary = false;  // a carry or borrow out of bit 3
+  bool parity = false;     // the low byte of the result has an even number of 1 bits
   bool operator==(const AluFlags&) const = default;
 };
 
@@ -22,6 +24,10 @@ struct AluResult {
   AluFlags flags;
   bool operator==(const AluResult&) const = default;
 };
+
+// AF and PF of a result `r` of `a` and `b` (either sign of operation; any width).
+bool auxiliary_carry(std::int64_t a, std::int64_t b, std::int64_t r);
+bool even_parity(std::int64_t r);
 
 // a - b - borrow_in. The output always has four digits: a negative byte result
 // shows FF before its two digits (03 - 05 shows FFFE).

@@ -25,6 +25,8 @@ void show_result(StepContext& ctx, const AluResult& result, AnimationId animatio
   ctx.set(F::zero, flag_text(result.flags.zero));
   ctx.set(F::overflow, flag_text(result.flags.overflow));
   ctx.set(F::sign, flag_text(result.flags.sign));
+  ctx.set(F::auxiliary, flag_text(result.flags.auxiliary));
+  ctx.set(F::parity, flag_text(result.flags.parity));
   ctx.set(F::alu_out, result.alu_out);
   set_slot(ctx, 1, "flag_reg");
   animate(ctx, animation);
@@ -35,7 +37,7 @@ void writeback(StepContext& ctx, std::string_view byte_value) {
   set_slot(ctx, 1, "alu");
   if (const RegisterEntry* reg = column_register(ctx, Column::op1)) {
     if (reg->word)
-      write_register(ctx.form, *reg, ctx.text(F::alu_out));
+      write_register(ctx, *reg, ctx.text(F::alu_out));
     else
       ctx.set(reg->field, byte_value);
     set_slot(ctx, 2, reg->pair);

@@ -75,15 +75,15 @@ constexpr std::array<Step, 6> write_address(int k, Column base_column, StepActio
       step(k + 5, latch_to_mar, "mar2").guard().is(K::mar_from_adr)}, o);
 }
 
-// r16,r16 and r8,r8: 16 steps; a CMP ends at 15.
-constexpr auto register_pair(Parts p) {
+// r16,r16 and r8,r8: 16 steps; a CMP ends at 15. A byte register takes the low byte.
+constexpr auto register_pair(Parts p, StepKind result = K::register_from_alu) {
   return join(
       opcode_fetch(),                                                 // 1-6
       modrm_fetch(),                                                  // 7-12
       alu_operand_load(13, op1, F::alu_in1),
       alu_operand_load(14, op2, F::alu_in2),
       step(15, p.alu).is(p.alu_kind),
-      step(16, p.writeback).end().is(K::register_from_alu));
+      step(16, p.writeback).end().is(result));
 }
 
 // The accumulator has no addressing byte: its immediate forms go from step 6 to 13.
@@ -100,7 +100,7 @@ constexpr auto register_immediate_byte(Parts p) {
       alu_operand_load(18, op1, F::alu_in1),
       mdr_to(19, F::alu_in2),
       step(20, p.alu).is(p.alu_kind),
-      step(21, p.writeback).end().is(K::register_from_alu));
+      step(21, p.writeback).end().is(K::register_from_alu_low));
 }
 
 // r16,imm16: 28 steps.
@@ -129,7 +129,7 @@ constexpr auto register_memory_byte(Parts p) {
       load_register(33, op1, F::alu_in1, clear_then_load_register),
       mdr_to(34, F::alu_in2),
       step(35, p.alu).is(p.alu_kind),
-      step(36, p.writeback).end().is(K::register_from_alu));
+      step(36, p.writeback).end().is(K::register_from_alu_low));
 }
 
 // r16,mem: 45 steps; a direct address goes from 25 to 30 in one call.
@@ -255,7 +255,7 @@ struct FamilyTables {
   static constexpr auto k5 = memory_immediate({P.alu_sized, P.alu_kind, nullptr}, P.sized_byte_result_step);
   static constexpr auto k6 = register_immediate_word({P.alu_word, P.alu_kind, P.writeback});
   static constexpr auto k7 = memory_register_byte({P.alu_byte, P.alu_kind, nullptr}, P.byte_result_to_mdr);
-  static constexpr auto k8 = register_pair({P.alu_byte, P.alu_kind, P.writeback});
+  static constexpr auto k8 = register_pair({P.alu_byte, P.alu_kind, P.writeback}, K::register_from_alu_low);
   static constexpr auto k9 = register_immediate_byte({P.alu_byte, P.alu_kind, P.writeback});
 
   static_assert(well_formed(k1) && last_step(k1) == 36);

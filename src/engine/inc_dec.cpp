@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/alu.h"
 #include "engine/families.h"
 #include "engine/runs.h"
 #include "engine/step_context.h"
@@ -36,6 +37,8 @@ void inc_dec_alu(StepContext& ctx, const Step&) {
   const std::int64_t b = ctx.value(F::alu_in2);
   std::int64_t a = ctx.value(F::alu_in1);
   const FlagSnapshot before = note_flags(ctx);
+  const std::int64_t unsigned_a = a & (kRange - 1);
+  const std::int64_t unsigned_r = kIncrement ? unsigned_a + b : unsigned_a - b;
   if (a > kMax) a -= kRange;
   std::int64_t r = 0;
   bool overflow = false;
@@ -51,6 +54,8 @@ void inc_dec_alu(StepContext& ctx, const Step&) {
   ctx.set(F::overflow, overflow ? "1" : "0");
   ctx.set(F::zero, r == 0 ? "1" : "0");
   ctx.set(F::sign, r < 0 ? "1" : "0");
+  ctx.set(F::auxiliary, auxiliary_carry(unsigned_a, b, unsigned_r) ? "1" : "0");
+  ctx.set(F::parity, even_parity(unsigned_r) ? "1" : "0");
   // A negative byte result shows as FF and its two digits; the write-back takes those two.
   if (r < 0) r += 0x10000;
   ctx.set(F::alu_out, hex4(r));
@@ -60,7 +65,7 @@ void inc_dec_alu(StepContext& ctx, const Step&) {
 
 void write_back_word(StepContext& ctx, const Step&) {
   if (const RegisterEntry* reg = column_register(ctx, op1)) {
-    write_register(ctx.form, *reg, ctx.text(F::alu_out));
+    write_register(ctx, *reg, ctx.text(F::alu_out));
     set_slot(ctx, 2, reg->pair);
   }
   set_slot(ctx, 1, "alu");
@@ -100,7 +105,7 @@ constexpr auto byte_form() {
       load_with_one(13, "01"),
       step(14, inc_dec_alu<kIncrement, 0x100>, kIncrement ? "alu_plus" : "alu_minus")
           .is(alu_kind(kIncrement)),
-      step(15, write_back_byte, "reg2").end().is(StepKind::register_from_alu));
+      step(15, write_back_byte, "reg2").end().is(StepKind::register_from_alu_low));
 }
 
 constexpr auto kInc1 = word_form<true>();

@@ -144,9 +144,9 @@ constexpr auto conditional_jump(StepTest condition) {
       opcode_fetch(),
       move(7, F::e_ip, F::e_mar, "mar1").is(K::byte_address),
       move(8, F::e_mar, F::e_ab, "address_bus").is(K::fetch_address_bus),
-      step(9, conditional_jump_ip, "ip").when(condition).is(K::jump_taken, K::condition_false),
+      step(9, conditional_jump_ip, "ip").when(condition).is(K::condition_true, K::condition_false),
       step(10, conditional_displacement, "data_bus1").is(K::fetch_byte),
-      step(11, conditional_jump_end, "mdr1").when(condition).end().is(K::fetch_mdr));
+      step(11, conditional_jump_end, "mdr1").when(condition).end().is(K::jump_done, K::fetch_mdr));
 }
 
 constexpr auto kJe = conditional_jump(je);

@@ -5,6 +5,7 @@
 #include "engine/sequencer.h"
 #include "machine/hex.h"
 #include "machine/instruction_forms.h"
+#include "machine/labels.h"
 
 namespace emu {
 
@@ -61,7 +62,24 @@ std::vector<CodeByte> line_code(const TForm1& form, int line) {
   if (line < 0 || line >= kTableRows || line >= form.Memo2.line_count()) return {};
   const std::string& address = form.Memo2.lines[static_cast<std::size_t>(line)];
   if (!is_hex_word(address)) return {};
-  return machine_code(form.instr_table[static_cast<std::size_t>(line)], to_int(address));
+  const InstrRow& row = form.instr_table[static_cast<std::size_t>(line)];
+  if (!row.data.empty()) {
+    std::vector<CodeByte> bytes;
+    for (std::uint8_t b : row.data) bytes.push_back({std::string(byte_text(b)), ByteRole::immediate});
+    return bytes;
+  }
+  const ClassId id = class_id(row[Column::instr_class]);
+  if (!holds_label(row, id)) return machine_code(row, to_int(address));
+  // A label resolves when the column is drawn; the bytes it cannot give yet show as ??.
+  InstrRow resolved = row;
+  const LabelResolution result = resolve_labels(form, resolved, id, to_int(address));
+  if (result.fault == LabelFault::none) return machine_code(resolved, to_int(address));
+  for (Column c : {Column::op1, Column::op2})
+    if (resolved[c] == result.name) resolved[c] = "0000";
+  std::vector<CodeByte> bytes = machine_code(resolved, to_int(address));
+  for (CodeByte& b : bytes)
+    if (b.role == ByteRole::displacement) b.bus = "??";
+  return bytes;
 }
 
 std::string code_text(const std::vector<CodeByte>& bytes) {

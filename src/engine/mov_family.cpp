@@ -63,7 +63,7 @@ void register_to_register(StepContext& ctx, const Step&) {
   set_slot(ctx, 1, source->pair);
   const std::string value = read_register(ctx.form, *source);
   if (const RegisterEntry* dest = column_register(ctx, op1)) {
-    write_register(ctx.form, *dest, value);
+    write_register(ctx, *dest, value);
     set_slot(ctx, 2, dest->pair);
   }
 }

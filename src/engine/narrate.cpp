@@ -1,5 +1,7 @@
 #include "engine/narrate.h"
 
+#include <array>
+
 #include "engine/runs.h"
 #include "engine/step_context.h"
 #include "machine/hex.h"
@@ -20,11 +22,39 @@ std::string register_value(const StepContext& ctx, Column column) {
   return reg != nullptr ? read_register(ctx.form, *reg) : std::string();
 }
 
+// A hex value at `digits` digits: a shorter text gets leading zeros, a longer one keeps its
+// last digits (a byte result in the four digits of alu_out). Any other text stands as it is.
+std::string at_width(std::string_view text, std::size_t digits) {
+  if (text.empty() || !is_hex_text(text)) return std::string(text);
+  if (text.size() >= digits) return std::string(text.substr(text.size() - digits));
+  return std::string(digits - text.size(), '0').append(text);
+}
+
+// The digits of the values the row's operation works on: 4 for a word, 2 for a byte.
+std::size_t operation_digits(ClassId id, const InstrRow& row) {
+  const InstructionForm* form = find_form(id);
+  if (form == nullptr) return 4;
+  switch (form->first) {
+    case Operand::reg8:
+      return 2;
+    case Operand::sized_mem:
+      return row[Column::size_prefix] == "WO" ? 4 : 2;
+    case Operand::mem:
+      return form->second == Operand::reg16 ? 4 : 2;
+    default:
+      return 4;
+  }
+}
+
 // The kind the row names for the path the step took.
 StepKind kind_of(const StepContext& ctx, const Step& s) {
   if (s.kind_otherwise != K::none && s.test != nullptr && !s.test(ctx, s)) return s.kind_otherwise;
   return s.kind;
 }
+
+// The flags an ALU step's sentence names, in its order.
+constexpr std::array kResultFlags = {F::carry,    F::zero,      F::sign,
+                                     F::overflow, F::auxiliary, F::parity};
 
 // Writes the values of the moment that the row's kind of step tells of straight into the
 // narration's new entry: a step runs this on every call, fast runs included.
@@ -45,6 +75,15 @@ struct Narrator {
     std::size_t i = 0;
     ((out.values[i++].assign(std::string_view(values))), ...);
   }
+  // Value `i` := `text` at `digits` digits.
+  void put_at(std::size_t i, std::string_view text, std::size_t digits) {
+    out.values[i] = at_width(text, digits);
+  }
+  void put_byte(std::string_view text) { put_at(0, text, 2); }
+  // Value `i` := a value of the row's operation, at its width.
+  void put_operand(std::size_t i, std::string_view text) {
+    put_at(i, text, operation_digits(ctx.class_id, ctx.row));
+  }
   // Value `i` := the address latch ADR, both halves.
   void put_latch(std::size_t i) {
     out.values[i].assign(field(F::e_adr_h)).append(field(F::e_adr_l));
@@ -61,14 +100,17 @@ struct Narrator {
       case K::memory_address_bus:
         return put(field(F::e_ab));
       case K::ip_increment:
+      case K::condition_true:
       case K::condition_false:
       case K::jump_taken:
         return put(field(F::e_ip));
       case K::fetch_byte:
       case K::memory_read:
-        return put(field(F::e_db), field(F::e_ab));
+        put(field(F::e_db), field(F::e_ab));
+        return put_byte(field(F::e_db));
       case K::memory_write:
-        return put(field(F::e_db), field(F::e_mar));
+        put(field(F::e_db), field(F::e_mar));
+        return put_byte(field(F::e_db));
       case K::no_addressing_byte: {
         const std::string& first = ctx.column(Column::op1);
         return put(first == "AL" || first == "AX" ? first : ctx.column(Column::op2));
@@ -79,13 +121,16 @@ struct Narrator {
       case K::data_to_scr:
       case K::mdr_from_scr:
       case K::mdr_from_alu:
-        return put(field(F::e_mdr));
+        return put_byte(field(F::e_mdr));
+      case K::jump_done:
+        put(field(F::e_mdr), field(F::e_ip));
+        return put_byte(field(F::e_mdr));
       case K::opcode_to_ir1:
         return put(field(F::e_ir1));
       case K::modrm_to_ir2:
         return put(field(F::e_ir2));
       case K::address_byte:
-        put(field(F::e_mdr));
+        put_byte(field(F::e_mdr));
         return put_latch(1);
       case K::adr_increment:
       case K::adr_again:
@@ -100,10 +145,12 @@ struct Narrator {
       case K::address_add:
         return put(field(F::alu_in1), field(F::alu_in2), field(F::alu_out), base_name());
       case K::mdr_from_register:
-        return put(register_name(ctx, Column::op2), field(F::e_mdr));
+        put(register_name(ctx, Column::op2));
+        return put_at(1, field(F::e_mdr), 2);
       case K::register_from_mdr:
       case K::register_from_scr:
       case K::register_from_alu:
+      case K::register_from_alu_low:
         return put(register_name(ctx, Column::op1), register_value(ctx, Column::op1));
       case K::register_from_register:
         return put(register_name(ctx, Column::op1), register_name(ctx, Column::op2),
@@ -114,11 +161,15 @@ struct Narrator {
         return put(register_name(ctx, Column::op1), field(F::alu_in1));
       case K::alu_from_mdr:
       case K::alu_from_scr:
-        return put(field(s.to));
+        return put_operand(0, field(s.to));
       case K::alu_add:
       case K::alu_subtract:
-        return put(field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
-                   field(F::zero), field(F::sign), field(F::overflow));
+        put_operand(0, field(F::alu_in1));
+        put_operand(1, field(F::alu_in2));
+        put_operand(2, field(F::alu_out));
+        for (std::size_t i = 0; i < kResultFlags.size(); ++i)
+          out.values[3 + i] = field(kResultFlags[i]);
+        return;
       case K::carry_flag: {
         const std::string& m = ctx.column(Column::mnemonic);
         return put(field(F::carry), m,
@@ -160,6 +211,12 @@ Phrase phrase(const InstructionForm& form, const InstrRow& row, int which) {
           kind == Operand::sized_mem ? row[Column::size_prefix] == "WO" : other == Operand::reg16;
       if (word) return {K::operand_word, K::operand_word_to, K::operand_word_from, where};
       return {K::operand_byte, K::operand_byte_to, K::operand_byte_from, where};
+    }
+    case Operand::imm8:
+      return {K::operand_value, K::operand_value, K::operand_value, at_width(value, 2)};
+    case Operand::imm16: {
+      const bool byte = other == Operand::sized_mem && row[Column::size_prefix] != "WO";
+      return {K::operand_value, K::operand_value, K::operand_value, at_width(value, byte ? 2 : 4)};
     }
     default:
       return {K::operand_value, K::operand_value, K::operand_value, value};

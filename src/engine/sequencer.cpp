@@ -5,6 +5,7 @@
 #include "engine/class_registry.h"
 #include "engine/narrate.h"
 #include "engine/step_context.h"
+#include "machine/labels.h"
 #include "machine/register_editing.h"
 
 namespace emu {
@@ -31,7 +32,7 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
     if (s.action != nullptr) s.action(ctx, s);
     if (s.animation != AnimationId::none) animate(ctx, s.animation);
-    narrate(ctx, s);
+    if (ctx.narrating) narrate(ctx, s);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);
@@ -48,6 +49,45 @@ ClassId row_class(const InstrRow& row) {
   return class_id(row[Column::instr_class]);
 }
 
+std::int32_t line_address(const TForm1& f, int r) {
+  const std::string& address = f.Memo2.lines[static_cast<std::size_t>(r)];
+  return is_hex_word(address) ? to_int(address) : 0;
+}
+
+// A write of the row search itself, through the call's recorder as a step's writes go.
+void set_recorded(TForm1& f, StepRecorder* recorder, FieldId id, std::string_view text) {
+  if (recorder != nullptr) recorder->field_written(id, f.text(id));
+  f.set(id, text);
+}
+
+// Data and ORG rows take no steps, but the next instruction is at its own address.
+void pass_to(TForm1& f, StepRecorder* recorder, int from, int r) {
+  if (f.micro_step != 1 || r >= f.Memo2.line_count()) return;
+  for (int i = from; i < r; ++i) {
+    const InstrRow& passed = f.instr_table[static_cast<std::size_t>(i)];
+    if (passed.org >= 0 || !passed.data.empty()) {
+      set_recorded(f, recorder, FieldId::e_ip, f.Memo2.lines[static_cast<std::size_t>(r)]);
+      return;
+    }
+  }
+}
+
+// The row with its labels' addresses. A label no line defines, or a short jump's label out
+// of reach, is an error box naming the line and the name; the instruction is left to start
+// again from its first step.
+InstrRow resolved_row(TForm1& f, StepRecorder* recorder, const InstrRow& row, ClassId id, int r) {
+  InstrRow resolved = row;
+  const LabelResolution result = resolve_labels(f, resolved, id, line_address(f, r));
+  if (result.fault == LabelFault::none) return resolved;
+  f.micro_step = 0;
+  f.step_hold = false;
+  f.current_line = r;
+  set_recorded(f, recorder, FieldId::e_ip, hex4(line_address(f, r)));
+  const MessageKey key = result.fault == LabelFault::undefined ? MessageKey::label_undefined_error
+                                                               : MessageKey::label_out_of_reach_error;
+  throw ErrorBox(format_message(key, f.language, {std::to_string(r + 1), result.name}));
+}
+
 }  // namespace
 
 void lock_for_steps(TForm1& form) {
@@ -55,7 +95,7 @@ void lock_for_steps(TForm1& form) {
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu) {
+StepsPerformed step_handler(Emulator& emu, CallOptions options) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   lock_for_steps(f);
@@ -68,14 +108,23 @@ StepsPerformed step_handler(Emulator& emu) {
   // The table has 100 rows, whatever the editor holds.
   const int rows = std::min(f.Memo1.line_count(), kTableRows);
   // Once a block holds the row, no later row can be taken in this call.
-  for (int r = std::max(f.current_line, 0); r < rows && row_pending; ++r) {
+  const int first = std::max(f.current_line, 0);
+  for (int r = first; r < rows && row_pending; ++r) {
     const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
     const ClassId id = row_class(row);
     const ClassSteps& table = class_steps(id);
     if (table.empty()) continue;
+    if (r > first) pass_to(f, options.recorder, first, r);
     row_pending = false;
     f.step_hold = false;
-    StepContext ctx{emu, f, row, id, r, row_pending, scratch};
+    if (f.micro_step > 0 && holds_label(row, id)) {
+      const InstrRow resolved = resolved_row(f, options.recorder, row, id, r);
+      StepContext ctx{emu, f, resolved, id, r, row_pending, scratch, options.recorder,
+                       options.narrate};
+      run_block(ctx, table, performed);
+      continue;
+    }
+    StepContext ctx{emu, f, row, id, r, row_pending, scratch, options.recorder, options.narrate};
     run_block(ctx, table, performed);
   }
   performed.narrated = scratch.narrated;

@@ -42,6 +42,15 @@ void instr_end(StepContext& ctx) {
   instr_end_at(ctx, taken.value_or(ctx.row_index + 1));
 }
 
+void write_register(StepContext& ctx, const RegisterEntry& reg, std::string_view value) {
+  if (reg.low) {
+    ctx.set(reg.field, high_chars(value));
+    ctx.set(*reg.low, low_chars(value));
+  } else {
+    ctx.set(reg.field, value);
+  }
+}
+
 std::string_view high_chars(std::string_view text) { return text.substr(0, 2); }
 
 std::string_view low_chars(std::string_view text) {
@@ -60,8 +69,8 @@ std::string_view memory_cell(const StepContext& ctx, std::int32_t address) {
 
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
   auto& cells = ctx.emu.form3.memory_cells;
-  if (active_step_recorder != nullptr)
-    active_step_recorder->cell_written(static_cast<std::uint16_t>(address), cells.text(address));
+  if (ctx.recorder != nullptr)
+    ctx.recorder->cell_written(static_cast<std::uint16_t>(address), cells.text(address));
   cells.set(address, text);
 }
 

@@ -13,6 +13,7 @@
 #include "machine/instr_table.h"
 #include "machine/instruction_forms.h"
 #include "machine/registers.h"
+#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -30,13 +31,18 @@ struct StepContext {
   int row_index;
   bool& row_pending;
   CallScratch& scratch;
+  StepRecorder* recorder;  // takes the old value of every write, when the call is recorded
+  bool narrating;
 
   const std::string& column(Column c) const { return row[c]; }
   const std::string& text(FieldId id) const { return form.text(id); }
   // The field read as a number ("0x" + text); throws ConversionError.
   std::int32_t value(FieldId id) const;
-  // Every write of a field goes through here (and TForm1::set).
-  void set(FieldId id, std::string_view text) { form.set(id, text); }
+  // Every write of a field goes through here: one of the two write points of a call.
+  void set(FieldId id, std::string_view text) {
+    if (recorder != nullptr) recorder->field_written(id, form.text(id));
+    form.set(id, text);
+  }
 };
 
 // The address latch: e_adr_h joined with e_adr_l.
@@ -67,20 +73,21 @@ struct Hex4 {
 };
 Hex4 hex4_wrapped(std::int64_t value);
 
+// A register write through the call's write point (AX..DX as two fields).
+void write_register(StepContext& ctx, const RegisterEntry& reg, std::string_view value);
+
 // A memory cell by an address value; the address wraps to 16 bits.
 std::string_view memory_cell(const StepContext& ctx, std::int32_t address);
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text);
 
-// The texts of `carry`, `overflow`, `zero` and `sign` before an ALU step changes them.
+// The texts of the marked flags before an ALU step changes them.
 struct FlagSnapshot {
-  std::array<std::string, 4> texts;
+  std::array<std::string, kMarkedFlags.size()> texts;
 };
-inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign, FieldId::overflow,
-                                            FieldId::zero};
 FlagSnapshot note_flags(const StepContext& ctx);
 // Every marked flag whose text differs from the snapshot turns red.
 void mark_changed_flags(StepContext& ctx, const FlagSnapshot& before);
-// The last step of an arithmetic instruction sets the four flags back to normal.
+// The last step of an arithmetic instruction sets the marked flags back to normal.
 void clear_flag_marks(StepContext& ctx);
 
 // The register named by a column of the row, or nullptr.

@@ -12,7 +12,8 @@ namespace emu::gui {
 class AlertDialog : public QDialog {
   Q_OBJECT
  public:
-  AlertDialog(AlertKind kind, Language language, QWidget* parent);
+  // `reason`, when not empty, is written under the picture (why a line was refused).
+  AlertDialog(AlertKind kind, Language language, QWidget* parent, const QString& reason = {});
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -22,6 +23,7 @@ class AlertDialog : public QDialog {
 
  private:
   QPixmap picture_;
+  QString reason_;
 };
 
 }  // namespace emu::gui

@@ -279,6 +279,8 @@ void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& t
 void paint_background(QPainter& p, const Theme& theme) {
   p.fillRect(to_qrectf(scene::kBounds), to_qcolor(theme.background));
   for (const scene::Panel& panel : scene::panels()) {
+    // The program stands beside the figure, in its own view.
+    if (panel.editor) continue;
     if (panel.kind == scene::PanelKind::panel) {
       draw_panel(p, to_qrectf(panel.rect), theme);
     } else {

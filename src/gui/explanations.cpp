@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDockWidget>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,10 +12,15 @@
 #include "assembler/instruction_help.h"
 #include "assembler/line_classifier.h"
 #include "engine/machine_code.h"
-#include "gui/code_panel.h"
+#include "gui/code_column.h"
 #include "gui/command_binding.h"
+#include "gui/main_window.h"
 #include "gui/narration_panel.h"
+#include "gui/program_view.h"
+#include "gui/scene_area.h"
+#include "gui/screen_fit.h"
 #include "gui/translated.h"
+#include "gui/workspace.h"
 
 namespace emu::gui {
 
@@ -28,27 +31,8 @@ class Texts {
   Q_DECLARE_TR_FUNCTIONS(Explanations)
 };
 
-QDockWidget* dock(QMainWindow& window, const char* name, QWidget* content, QSize size,
-                  Qt::DockWidgetArea area) {
-  auto* d = new QDockWidget(&window);
-  d->setObjectName(QString::fromLatin1(name));
-  d->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-  d->setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
-  content->setMinimumSize(size);
-  d->setWidget(content);
-  window.addDockWidget(area, d);
-  return d;
-}
-
 QString escaped(std::string_view s) {
   return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())).toHtmlEscaped();
-}
-
-// A window of fixed size follows its docks as they are shown or hidden.
-void fit_window(QMainWindow& window) {
-  const QSize wanted = window.sizeHint();
-  if (window.minimumSize() == window.maximumSize() && !window.isFullScreen() && wanted.isValid())
-    window.setFixedSize(wanted);
 }
 
 }  // namespace
@@ -88,14 +72,19 @@ QString instruction_help_html() {
   return html + QStringLiteral("</table>");
 }
 
-Explanations::Explanations(QMainWindow& window, const Emulator& emu)
+QString syntax_help_html(Language language) {
+  const auto says = [&](MessageKey key) { return escaped(message_text(key, language)); };
+  QString html = QStringLiteral("<h2>%1</h2>").arg(says(MessageKey::help_syntax_title));
+  for (MessageKey key : syntax_help()) html += QStringLiteral("<p>%1</p>").arg(says(key));
+  html += QStringLiteral("<h3>%1</h3><pre>").arg(says(MessageKey::help_example_title));
+  for (std::string_view line : example_program()) html += escaped(line) + QLatin1Char('\n');
+  return html + QStringLiteral("</pre>");
+}
+
+Explanations::Explanations(MainWindow& window, const Emulator& emu)
     : QObject(&window), window_(window), emu_(emu) {
-  code_ = new CodePanel;
   narration_ = new NarrationPanel;
-  // The code column beside the datapath, the sentences below it where they have the width.
-  code_dock_ = dock(window, "code_dock", code_, QSize(260, 150), Qt::RightDockWidgetArea);
-  narration_dock_ =
-      dock(window, "narration_dock", narration_, QSize(400, 120), Qt::BottomDockWidgetArea);
+  window.workspace()->set_narration(narration_);
 
   QMenu* view = window.menuBar()->findChild<QMenu*>(QStringLiteral("N2"));
   if (view == nullptr) {
@@ -103,26 +92,28 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
     set_translated_title(view, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Εμφάνιση"));
   }
   view->addSeparator();
-  QAction* show_code = code_dock_->toggleViewAction();
-  show_code->setObjectName(QStringLiteral("show_code"));
-  bind_command(show_code, "toggle-code");
-  QAction* show_narration = narration_dock_->toggleViewAction();
-  show_narration->setObjectName(QStringLiteral("show_narration"));
-  bind_command(show_narration, "toggle-narration");
-  // A dock names its toggle after its title, so the toggles are named after the docks.
-  follow_language(this, [this, show_code, show_narration] {
-    code_dock_->setWindowTitle(QCoreApplication::translate("Explanations", "Κώδικας μηχανής"));
-    narration_dock_->setWindowTitle(QCoreApplication::translate("Explanations", "Τι έγινε"));
-    show_code->setText(QCoreApplication::translate("Explanations", "Κώδικας μηχανής"));
-    show_narration->setText(QCoreApplication::translate("Explanations", "Τι έγινε (αφήγηση)"));
+  const auto toggle = [&](const char* name, const char* caption) {
+    QAction* action = view->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    set_translated_text(action, "Explanations", caption);
+    action->setCheckable(true);
+    action->setChecked(true);
+    return action;
+  };
+  show_code_ = toggle("show_code", QT_TRANSLATE_NOOP("Explanations", "Κώδικας μηχανής"));
+  show_narration_ =
+      toggle("show_narration", QT_TRANSLATE_NOOP("Explanations", "Τι έγινε (αφήγηση)"));
+  bind_command(show_code_, "toggle-code");
+  bind_command(show_narration_, "toggle-narration");
+  connect(show_code_, &QAction::toggled, this, [this](bool shown) {
+    window_.program_view()->set_code_shown(shown);
+    refresh();
   });
-  view->addAction(show_code);
-  view->addAction(show_narration);
-  for (QDockWidget* d : {code_dock_, narration_dock_})
-    connect(d, &QDockWidget::visibilityChanged, this, [this] {
-      refresh();
-      fit_window(window_);
-    });
+  connect(show_narration_, &QAction::toggled, this, [this](bool shown) {
+    window_.workspace()->set_narration_shown(shown);
+    window_.scene_area()->size_view();
+    refresh();
+  });
 
   QMenu* help = window.menuBar()->addMenu(QString());
   set_translated_title(help, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Βοήθεια"));
@@ -141,9 +132,11 @@ Explanations::Explanations(QMainWindow& window, const Emulator& emu)
 
 void Explanations::refresh() {
   // A hidden panel catches up when it is shown again.
-  if (!code_dock_->isHidden()) code_->show_program(emu_.form1);
-  if (!narration_dock_->isHidden()) narration_->show_narration(emu_.narration, emu_.form1.language);
+  if (show_code_->isChecked()) code()->show_program(emu_.form1);
+  if (show_narration_->isChecked()) narration_->show_narration(emu_.narration, emu_.form1.language);
 }
+
+CodeColumn* Explanations::code() const { return window_.program_view()->code(); }
 
 void Explanations::show_help() {
   QDialog dialog(&window_);
@@ -151,12 +144,12 @@ void Explanations::show_help() {
   dialog.setWindowTitle(QCoreApplication::translate("Explanations", "Εντολές"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QTextBrowser(&dialog);
-  text->setHtml(instruction_help_html());
+  text->setHtml(instruction_help_html() + syntax_help_html(emu_.form1.language));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
-  dialog.resize(720, 640);
+  fit_on_screen(dialog, QSize(720, 640));
   dialog.exec();
 }
 

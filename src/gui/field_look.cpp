@@ -16,6 +16,31 @@ constexpr const char* kLockedTip =
 
 }  // namespace
 
+int widest_digits(FieldId id) {
+  switch (id) {
+    case FieldId::e_bp:
+    case FieldId::e_si:
+    case FieldId::e_sp:
+    case FieldId::e_di:
+    case FieldId::e_es:
+    case FieldId::e_cs:
+    case FieldId::e_ss:
+    case FieldId::e_ds:
+    case FieldId::e_ip:
+    case FieldId::e_mar:
+    case FieldId::e_ab:
+    case FieldId::e_ear:
+    case FieldId::alu_in1:
+    case FieldId::alu_in2:
+    case FieldId::alu_out:
+      return 4;
+    default:
+      break;
+  }
+  if (is_flag_box(id)) return 1;
+  return 2;
+}
+
 bool show_field(FieldEdit& edit, const EditField& model, const EditField* shown,
                 const scene::Theme& theme) {
   // The user's typing changes the widget before the core can refuse it, so the widget's

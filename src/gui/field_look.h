@@ -10,6 +10,9 @@ namespace emu::gui {
 
 class FieldEdit;
 
+// The most hex digits the field ever shows (a flag box one).
+int widest_digits(FieldId id);
+
 // Brings the widget's text and colours in line with `model`; `shown` is what it showed
 // before, or nullptr when it has never shown the model or the theme changed. True when
 // the font must change too (its size is the window's business).

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QMenuBar>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include "emulator/language.h"
+#include "gui/accessible_names.h"
 #include "gui/app_style.h"
 #include "gui/first_frame.h"
 #include "gui/language.h"
@@ -30,7 +32,8 @@ int main(int argc, char* argv[]) {
                                     QStringLiteral("Menus and messages in el (Greek) or en."),
                                     QStringLiteral("el|en"));
   options.addOption(language);
-  options.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A program to open."));
+  options.addPositionalArgument(QStringLiteral("FILE"),
+                                QStringLiteral("A program or an exercise (.emx) to open."));
   options.process(app);
 
   // The language given on the command line, else the one chosen last time.
@@ -46,6 +49,7 @@ int main(int argc, char* argv[]) {
   emu::choose_language(emu, *chosen);
   emu::gui::MainWindow window(emu, host);
   emu::gui::LanguageMenu language_menu(emu, window, [&window] { window.refresh(); });
+  emu::gui::give_mnemonics(window.menuBar());
   emu::gui::Settings settings;
   window.presentation()->restore(settings);
   const QString data_folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -1,6 +1,7 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -15,21 +16,27 @@
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/command_binding.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
+#include "gui/exercise_panel.h"
 #include "gui/explanations.h"
 #include "gui/field_edit.h"
 #include "gui/field_look.h"
 #include "gui/look.h"
+#include "gui/narration_panel.h"
+#include "gui/predict_panel.h"
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
+#include "gui/program_view.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
 #include "gui/safekeeping.h"
 #include "gui/scene_area.h"
 #include "gui/translated.h"
+#include "gui/workspace.h"
 
 namespace emu::gui {
 
@@ -51,10 +58,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   setWindowTitle(QStringLiteral("Emulator 8088"));
   setObjectName(QStringLiteral("TForm1"));
   view_ = new DatapathView(nullptr);
-  area_ = new SceneArea(view_, this);
+  build_editor();
+  workspace_ = new Workspace(view_, program_, nullptr);
+  area_ = new SceneArea(workspace_, this);
   setCentralWidget(area_);
   build_fields();
-  build_editor();
   build_controls();
   build_menus();
   run_controls_ = new RunControls(*this, emu_);
@@ -67,6 +75,11 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
     if (view_->isVisible()) draw_buttons();
   });
   explanations_ = new Explanations(*this, emu_);
+  // The question stands between the running instruction and its steps.
+  NarrationPanel* narration = explanations_->narration();
+  predict_ = new PredictPanel(*this, emu_, narration);
+  if (auto* box = qobject_cast<QBoxLayout*>(narration->layout())) box->insertWidget(1, predict_);
+  exercise_ = new ExercisePanel(*this, emu_, host_);
   timer1_.setObjectName(QStringLiteral("Timer1"));
   timer2_.setObjectName(QStringLiteral("Timer2"));
   connect(&timer1_, &QTimer::timeout, this, &MainWindow::timer1_tick);
@@ -96,6 +109,9 @@ void MainWindow::build_fields() {
   for (const scene::Field& place : scene::fields()) {
     auto* edit = new FieldEdit(place.id, view_);
     edit->setTextMargins(0, 0, 0, 0);
+    follow_language(edit, [this, edit, id = place.id] {
+      edit->setAccessibleName(accessible_name(id, emu_.form1.language));
+    });
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
             [this, id = place.id](const QString& text) { field_edited(id, text); });
@@ -106,33 +122,18 @@ void MainWindow::build_fields() {
 }
 
 void MainWindow::build_editor() {
-  memo2_ = new QPlainTextEdit(view_);
-  memo2_->setObjectName(QStringLiteral("Memo2"));
-  memo2_->setReadOnly(true);
-  memo2_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  memo2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo2_->document()->setDocumentMargin(2);
-  memo2_->setFocusPolicy(Qt::NoFocus);
-  memo2_->setFrameShape(QFrame::NoFrame);
-
-  memo1_ = new ProgramEditor(view_);
-  memo1_->setObjectName(QStringLiteral("Memo1"));
-  memo1_->document()->setDocumentMargin(2);
-  memo1_->setFrameShape(QFrame::NoFrame);
-  // The widest line, MOV WO[0200],1234, fills the editor's width exactly.
-  memo1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  memo1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  program_ = new ProgramView;
+  memo2_ = program_->addresses();
+  memo1_ = program_->editor();
   memo1_->set_key_filter([this](char32_t key) { return editor_key(key); });
+  // A paste enters its lines as Enter does, so it belongs to the core.
+  memo1_->set_paste([this](const std::string& text) { paste_into_editor(text); });
   // Undo and redo belong to the core, which knows what an Enter classified.
   memo1_->setUndoRedoEnabled(false);
   memo1_->set_history_keys([this] { call([this] { editor_undo(emu_); }); },
                            [this] { call([this] { editor_redo(emu_); }); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
-  // The address column scrolls with the program, so each address stays beside its line.
-  connect(memo1_->verticalScrollBar(), &QScrollBar::valueChanged, memo2_->verticalScrollBar(),
-          &QScrollBar::setValue);
 }
 
 void MainWindow::build_controls() {
@@ -165,6 +166,15 @@ void MainWindow::build_controls() {
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setAlignment(Qt::AlignCenter);
+  // Read out by their hints; the memory picture and the speed by their captions.
+  follow_language(this, [this] {
+    step_->setAccessibleName(step_->toolTip());
+    run_->setAccessibleName(run_->toolTip());
+    memory_->setAccessibleName(QCoreApplication::translate("Drawings", "εμφάνιση μνήμης"));
+    track_bar_->setAccessibleName(QCoreApplication::translate("Drawings", "διάρκεια βήματος:"));
+    memo1_->setAccessibleName(QCoreApplication::translate("Workspace", "Πρόγραμμα"));
+    memo2_->setAccessibleName(QCoreApplication::translate("MainWindow", "Διευθύνσεις"));
+  });
 }
 
 void MainWindow::build_menus() {
@@ -283,8 +293,21 @@ void MainWindow::show_refused_marks() {
   std::vector<int> refused;
   for (int r = 0; r < kTableRows; ++r)
     if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
-  memo1_->mark_refused(refused);
+  const std::optional<int> running = running_line(emu_);
+  memo1_->mark_lines(refused, running);
+  QList<QTextEdit::ExtraSelection> address_band;
+  if (running) {
+    const QTextBlock block = memo2_->document()->findBlockByNumber(*running);
+    if (block.isValid()) address_band << running_line_band(block);
+  }
+  memo2_->setExtraSelections(address_band);
   shown_refused_ = form.refused_lines;
+  shown_running_ = running;
+}
+
+void MainWindow::paste_into_editor(const std::string& text) {
+  mirror_editor();
+  call([&] { editor_paste(emu_, text); });
 }
 
 void MainWindow::end_edit_in_progress() {
@@ -314,7 +337,8 @@ void MainWindow::refresh() {
   TForm1& form = emu_.form1;
   for (std::size_t i = 0; i < kFieldCount; ++i) refresh_field(static_cast<FieldId>(i));
 
-  const bool refused_changed = form.refused_lines != shown_refused_;
+  const bool refused_changed =
+      form.refused_lines != shown_refused_ || running_line(emu_) != shown_running_;
   if (first_refresh_ || !(form.Memo1 == shown_memo1_) || refused_changed) {
     showing_editor_ = true;
     memo1_->show_lines(form.Memo1.lines, form.Memo1.caret_line);
@@ -328,6 +352,7 @@ void MainWindow::refresh() {
     if (memo2_->toPlainText() != text) memo2_->setPlainText(text);
     memo2_->verticalScrollBar()->setValue(memo1_->verticalScrollBar()->value());
     shown_memo2_ = form.Memo2;
+    show_refused_marks();  // the address column's band is lost with its text
   }
 
   for (std::size_t i = 0; i < kPictureCount; ++i)
@@ -343,6 +368,7 @@ void MainWindow::refresh() {
   sync_timers();
   if (run_controls_ != nullptr) run_controls_->update();
   if (explanations_ != nullptr) explanations_->refresh();
+  if (predict_ != nullptr) predict_->refresh();
   first_refresh_ = false;
   restyle_fields_ = false;
   if (safekeeping_) safekeeping_->refreshed();

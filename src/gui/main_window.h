@@ -22,14 +22,18 @@ namespace emu::gui {
 
 class ClickablePicture;
 class DatapathView;
+class ExercisePanel;
 class Explanations;
 class FieldEdit;
+class PredictPanel;
 class Presentation;
 class ProgramEditor;
+class ProgramView;
 class QtHost;
 class RunControls;
 class SceneArea;
 class Safekeeping;
+class Workspace;
 enum class FileCommand;
 
 class MainWindow : public QMainWindow {
@@ -62,6 +66,8 @@ class MainWindow : public QMainWindow {
   QLabel* label1() const { return label1_; }
   DatapathView* datapath() const { return view_; }
   SceneArea* scene_area() const { return area_; }
+  Workspace* workspace() const { return workspace_; }
+  ProgramView* program_view() const { return program_; }
   Presentation* presentation() const { return presentation_; }
 
   // The look of the window (window_layout.cpp).
@@ -71,6 +77,8 @@ class MainWindow : public QMainWindow {
   QTimer& timer1() { return timer1_; }
   QTimer& timer2() { return timer2_; }
   Explanations* explanations() const { return explanations_; }
+  ExercisePanel* exercise_panel() const { return exercise_; }
+  PredictPanel* predict_panel() const { return predict_; }
 
   // Calls a core handler and shows what it changed.
   template <class Handler>
@@ -103,6 +111,7 @@ class MainWindow : public QMainWindow {
   bool editor_key(char32_t key);
   void mirror_editor();
   void show_refused_marks();
+  void paste_into_editor(const std::string& text);
   void refresh_field(FieldId id);
   void sync_timers();
 
@@ -110,6 +119,8 @@ class MainWindow : public QMainWindow {
   QtHost& host_;
   DatapathView* view_ = nullptr;
   SceneArea* area_ = nullptr;
+  Workspace* workspace_ = nullptr;
+  ProgramView* program_ = nullptr;
   Presentation* presentation_ = nullptr;
   std::array<FieldEdit*, kFieldCount> fields_{};
   ProgramEditor* memo1_ = nullptr;
@@ -122,6 +133,8 @@ class MainWindow : public QMainWindow {
   RunControls* run_controls_ = nullptr;
   Safekeeping* safekeeping_ = nullptr;
   Explanations* explanations_ = nullptr;
+  ExercisePanel* exercise_ = nullptr;
+  PredictPanel* predict_ = nullptr;
   QTimer timer1_;
   QTimer timer2_;
   unsigned timer1_restarts_ = 0;
@@ -132,6 +145,7 @@ class MainWindow : public QMainWindow {
   Memo shown_memo1_;
   Memo shown_memo2_;
   std::array<bool, kTableRows> shown_refused_{};
+  std::optional<int> shown_running_;
   bool first_refresh_ = true;
   // The figure's scale and place the widgets were last laid out for; no scale yet
   // before the window first shows.

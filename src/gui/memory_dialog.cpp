@@ -10,7 +10,9 @@
 #include <cmath>
 
 #include "emulator/emulator.h"
+#include "gui/accessible_names.h"
 #include "gui/look.h"
+#include "gui/screen_fit.h"
 #include "gui/translated.h"
 
 namespace emu::gui {
@@ -21,6 +23,8 @@ constexpr int kByteWidth = 30;
 constexpr int kAddressWidth = 44;
 constexpr int kCharWidth = 126;
 constexpr int kRowHeight = 21;
+constexpr int kNaturalWidth = 712;
+constexpr int kNaturalHeight = 464;
 
 bool is_enter(const QKeyEvent* key) {
   return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -46,6 +50,16 @@ class CellDelegate : public QStyledItemDelegate {
  private:
   MemoryGrid* grid_;
 };
+
+// The character column as the window draws it: code 255, which code page 1253 leaves
+// unassigned, as a middle dot.
+template <class Row>
+QString characters_shown(const Row& row) {
+  std::u32string text = QString::fromStdString(row[kCharColumn]).toStdU32String();
+  for (std::size_t i = 0; i < 16 && i < text.size(); ++i)
+    if (row[i + 1] == "FF") text[i] = U'\u00B7';
+  return QString::fromStdU32String(text);
+}
 
 }  // namespace
 
@@ -135,10 +149,10 @@ void MemoryDialog::set_scale(qreal scale) {
   grid_->setFont(look::mono(px(13)));
   // The character view must show all sixteen characters of a row, placeholders included.
   const QFont char_font = look::mono(px(12));
-  const int char_width = std::max(
-      px(kCharWidth), QFontMetrics(char_font).horizontalAdvance(
-                          QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
-                          px(14));
+  const int char_width =
+      std::max(px(kCharWidth), QFontMetrics(char_font).horizontalAdvance(
+                                   QString::fromStdString(std::string(kNoCharacter)).repeated(16)) +
+                                   px(14));
   int width = 0;
   for (int c = 0; c < kGridColumns; ++c) {
     const int w = c == 0 ? px(kAddressWidth) : c == kCharColumn ? char_width : px(kByteWidth);
@@ -154,7 +168,12 @@ void MemoryDialog::set_scale(qreal scale) {
       for (int c = 1; c < kCharColumn; ++c) grid_->item(r, c)->setFont(fixed_font);
   }
   grid_->setGeometry(px(32), px(56), width + 2, px(kRowHeight) * kGridRows + 2);
-  setFixedSize(std::max(px(712), width + px(66)), px(464));
+  setFixedSize(std::max(px(kNaturalWidth), width + px(66)), px(kNaturalHeight));
+}
+
+qreal MemoryDialog::scale_to_fit() const {
+  const QSize room = room_inside_frame(*this);
+  return std::min(room.width() / qreal(kNaturalWidth), room.height() / qreal(kNaturalHeight));
 }
 
 void MemoryDialog::load() {
@@ -169,9 +188,15 @@ void MemoryDialog::load() {
   for (int r = 0; r < kGridRows; ++r) {
     for (int c = 0; c < kGridColumns; ++c) {
       if (r == 0 && c >= 1 && c <= 16) continue;
-      const QString text = QString::fromStdString(form.grid[r][c]);
+      const QString text = c == kCharColumn && r > 0 ? characters_shown(form.grid[r])
+                                                     : QString::fromStdString(form.grid[r][c]);
       QTableWidgetItem* item = grid_->item(r, c);
       if (item->text() != text) item->setText(text);
+      if (r > 0 && c >= 1 && c <= 16) {
+        const int row_address = QString::fromStdString(form.grid[r][0]).toInt(nullptr, 16);
+        item->setData(Qt::AccessibleTextRole,
+                      memory_cell_name(row_address + c - 1, emu_.form1.language));
+      }
     }
   }
   loading_ = false;

@@ -39,6 +39,8 @@ class MemoryDialog : public QDialog {
   void load();
   // Sizes the window and its fonts for the main window's figure scale.
   void set_scale(qreal scale);
+  // The largest scale at which the window, frame included, fits its screen.
+  qreal scale_to_fit() const;
 
   QLineEdit* edit1() const { return edit1_; }
   MemoryGrid* grid() const { return grid_; }

@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "engine/narrate.h"
+#include "gui/accessible_names.h"
 #include "gui/look.h"
 #include "gui/translated.h"
 
@@ -30,6 +32,11 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   instruction_->setWordWrap(true);
   instruction_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(instruction_);
+  // What a screen reader announces after each call; the list shows it to the eye.
+  announced_ = new QLabel(this);
+  announced_->setObjectName(QStringLiteral("narration_announcement"));
+  announced_->setFixedHeight(0);
+  layout->addWidget(announced_);
 
   steps_ = new QTreeWidget(this);
   steps_->setObjectName(QStringLiteral("narration_steps"));
@@ -55,6 +62,19 @@ NarrationPanel::NarrationPanel(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
+int NarrationPanel::pixels(int units) const {
+  return std::max(1, int(std::lround(units * scale_)));
+}
+
+void NarrationPanel::set_text_scale(qreal scale) {
+  if (qFuzzyCompare(scale, scale_)) return;
+  scale_ = scale;
+  steps_->header()->setFont(look::sans(pixels(13), true));
+  // Shown again in the new size.
+  first_ = true;
+  show_narration(shown_, shown_language_);
+}
+
 void NarrationPanel::show_narration(const NarrationLog& log, Language language) {
   if (!first_ && log == shown_ && language == shown_language_) return;
   first_ = false;
@@ -67,10 +87,10 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
           : text_of(describe_instruction(log.instruction_row, log.instruction_text, language));
   // Fonts of their own once there is something to show: an empty panel at start-up sets
   // up none (the list's header keeps the window's font).
-  if (!instruction.isEmpty()) instruction_->setFont(look::sans(14, true));
+  if (!instruction.isEmpty()) instruction_->setFont(look::sans(pixels(14), true));
   instruction_->setText(instruction);
   steps_->clear();
-  const QFont font = look::sans(13);
+  const QFont font = look::sans(pixels(13));
   QFont bold = font;
   bold.setBold(true);
   const std::size_t first_of_call = log.steps.size() - log.call_steps;
@@ -91,6 +111,14 @@ void NarrationPanel::show_narration(const NarrationLog& log, Language language) 
     any_current = any_current || current;
   }
   if (any_current) steps_->scrollToBottom();
+  // The sentence of the call's last step, for a screen reader to read out.
+  const QString sentence =
+      log.steps.empty() ? QString() : text_of(step_text(log.steps.back(), language));
+  if (sentence != announced_->text()) {
+    announced_->setText(sentence);
+    announced_->setAccessibleName(sentence);
+    announce(announced_);
+  }
 }
 
 }  // namespace emu::gui

@@ -19,15 +19,24 @@ class NarrationPanel : public QWidget {
   // Shows the narration of the core when it differs from what is shown.
   void show_narration(const NarrationLog& log, Language language);
 
+  // Its letters at `scale` times their own size, as the figure around them.
+  void set_text_scale(qreal scale);
+
   QLabel* instruction() const { return instruction_; }
   QTreeWidget* steps() const { return steps_; }
+  // The sentence last announced to assistive technology.
+  QLabel* announcement() const { return announced_; }
 
  private:
+  int pixels(int units) const;
+
   QLabel* instruction_ = nullptr;
+  QLabel* announced_ = nullptr;
   QTreeWidget* steps_ = nullptr;
   NarrationLog shown_;
   Language shown_language_ = Language::el;
   bool first_ = true;
+  qreal scale_ = 1;
 };
 
 }  // namespace emu::gui

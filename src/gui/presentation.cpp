@@ -1,17 +1,24 @@
 #include "gui/presentation.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSlider>
+#include <QTimer>
 #include <cmath>
 #include <string>
 
 #include "gui/command_binding.h"
+#include "gui/look.h"
 #include "gui/main_window.h"
+#include "gui/run_controls.h"
 #include "gui/scene_area.h"
+#include "gui/screen_fit.h"
 #include "gui/settings.h"
 #include "gui/translated.h"
 #include "machine/widgets.h"
@@ -22,6 +29,9 @@ namespace emu::gui {
 namespace {
 
 constexpr double kZoomStep = 1.1;
+constexpr int kStatusPixels = 13;
+// Window managers frame a new window within this many milliseconds.
+constexpr int kFramedAfter = 250;
 
 struct ThemeEntry {
   const char* name;
@@ -75,7 +85,19 @@ double Presentation::zoom() const { return window_.scene_area()->zoom(); }
 
 void Presentation::set_zoom(double zoom) {
   window_.scene_area()->set_zoom(zoom);
+  scale_menus_and_status(this->zoom());
   if (settings_) settings_->set_zoom(this->zoom());
+}
+
+void Presentation::scale_menus_and_status(double zoom) {
+  // The menus and the status line grow with the figure, for the back of the room.
+  QFont font = QApplication::font();
+  font.setPointSizeF(font.pointSizeF() * zoom);
+  window_.menuBar()->setFont(font);
+  for (QMenu* menu : window_.menuBar()->findChildren<QMenu*>()) menu->setFont(font);
+  if (window_.run_controls() != nullptr)
+    window_.run_controls()->status_label()->setFont(
+        look::sans(std::max(1, int(std::lround(kStatusPixels * zoom)))));
 }
 
 void Presentation::zoom_in() { set_zoom(zoom() * kZoomStep); }
@@ -103,27 +125,23 @@ void Presentation::set_theme(const QString& name) {
   if (settings_) settings_->set_theme(theme_);
 }
 
-void Presentation::place_on_screen(QWidget& window) {
-  QScreen* screen = window.screen();
-  const QRect room = screen->availableGeometry();
-  // The frame the window system adds, as far as it is known before showing.
-  const QSize frame = window.frameGeometry().size() - window.geometry().size();
-  const QSize natural = window.sizeHint();
-  QSize size = natural;
-  const QSize fits = room.size() - frame;
-  if (size.width() > fits.width() || size.height() > fits.height())
-    size.scale(fits, Qt::KeepAspectRatio);
-  window.resize(size);
-  window.move(room.center() -
-              QPoint(size.width() + frame.width(), size.height() + frame.height()) / 2);
-}
+void Presentation::place_on_screen(QWidget& window) { fit_on_screen(window, window.sizeHint()); }
 
 void Presentation::restore(Settings& settings) {
   settings_ = &settings;
   const QByteArray geometry = settings.geometry();
-  if (geometry.isEmpty() || !window_.restoreGeometry(geometry)) place_on_screen(window_);
-  // A state that does not fit this version of the window is ignored by Qt.
-  window_.restoreState(settings.window_state());
+  // A geometry kept on another screen, or at another scale factor, is brought back inside.
+  if (geometry.isEmpty() || !window_.restoreGeometry(geometry))
+    place_on_screen(window_);
+  else
+    keep_on_screen(window_);
+  for (const char* panel : {"code", "narration"}) {
+    QAction* toggle = window_.findChild<QAction*>(QStringLiteral("show_") + QLatin1String(panel));
+    if (toggle == nullptr) continue;
+    toggle->setChecked(settings.panel_shown(QLatin1String(panel)));
+    connect(toggle, &QAction::toggled, this,
+            [this, panel](bool shown) { settings_->set_panel_shown(QLatin1String(panel), shown); });
+  }
   set_zoom(settings.zoom());
   set_theme(settings.theme());
   if (const std::optional<int> speed = settings.speed())
@@ -141,8 +159,10 @@ bool Presentation::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == &window_ && event->type() == QEvent::Close && settings_) {
     settings_->set_geometry(window_.saveGeometry());
-    settings_->set_window_state(window_.saveState());
   }
+  // Once the window system has framed the window, the frame is known: all of it on screen.
+  if (watched == &window_ && event->type() == QEvent::Show)
+    QTimer::singleShot(kFramedAfter, &window_, [this] { keep_on_screen(window_); });
   return false;
 }
 

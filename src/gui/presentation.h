@@ -36,6 +36,8 @@ class Presentation : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void scale_menus_and_status(double zoom);
+
   MainWindow& window_;
   Settings* settings_ = nullptr;
   QString theme_;

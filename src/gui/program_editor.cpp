@@ -1,6 +1,7 @@
 #include "gui/program_editor.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextBlock>
 
 namespace emu::gui {
@@ -37,9 +38,21 @@ void ProgramEditor::show_lines(const std::vector<std::string>& lines, int caret_
   setTextCursor(cursor);
 }
 
-void ProgramEditor::mark_refused(const std::vector<int>& lines) {
+QTextEdit::ExtraSelection running_line_band(const QTextBlock& block) {
+  QTextEdit::ExtraSelection band;
+  band.cursor = QTextCursor(block);
+  band.format.setBackground(QColor(0xFF, 0xF0, 0xA8));
+  band.format.setProperty(QTextFormat::FullWidthSelection, true);
+  return band;
+}
+
+void ProgramEditor::mark_lines(const std::vector<int>& refused, std::optional<int> running) {
   QList<QTextEdit::ExtraSelection> marks;
-  for (int line : lines) {
+  if (running) {
+    const QTextBlock block = document()->findBlockByNumber(*running);
+    if (block.isValid()) marks << running_line_band(block);
+  }
+  for (int line : refused) {
     const QTextBlock block = document()->findBlockByNumber(line);
     if (!block.isValid()) continue;
     QTextEdit::ExtraSelection mark;
@@ -50,6 +63,15 @@ void ProgramEditor::mark_refused(const std::vector<int>& lines) {
     marks << mark;
   }
   setExtraSelections(marks);
+}
+
+void ProgramEditor::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || !source->hasText()) return;
+  if (!paste_) {
+    QPlainTextEdit::insertFromMimeData(source);
+    return;
+  }
+  paste_(source->text().toStdString());
 }
 
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,11 @@
 // before the editor does.
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace emu::gui {
 
@@ -21,21 +25,30 @@ class ProgramEditor : public QPlainTextEdit {
     redo_ = std::move(redo);
   }
 
+  // What Ctrl+V (and any other paste) does with the text pasted.
+  void set_paste(std::function<void(const std::string&)> paste) { paste_ = std::move(paste); }
+
   // The lines as the core counts them: an empty editor has none.
   std::vector<std::string> lines() const;
   int caret_line() const;
   void show_lines(const std::vector<std::string>& lines, int caret_line);
-  // Lines whose text the assembler refused are shown on a red band.
-  void mark_refused(const std::vector<int>& lines);
+  // Lines whose text the assembler refused are shown on a red band; the running line on a
+  // band of its own.
+  void mark_lines(const std::vector<int>& refused, std::optional<int> running);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   KeyFilter filter_;
   std::function<void()> undo_;
   std::function<void()> redo_;
+  std::function<void(const std::string&)> paste_;
 };
+
+// The band of the running line, in the editor and in the address column.
+QTextEdit::ExtraSelection running_line_band(const QTextBlock& block);
 
 // The text an editor shows for `lines`.
 QString join_lines(const std::vector<std::string>& lines);

@@ -1,15 +1,15 @@
 #include "gui/qt_host.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <algorithm>
 
 #include "emulator/emulator.h"
 #include "gui/alert_dialog.h"
 #include "gui/memory_dialog.h"
+#include "gui/screen_fit.h"
 
 namespace emu::gui {
 
@@ -20,6 +20,12 @@ QString file_filter() {
 }
 const QString kTitle = QStringLiteral("Emulator 8088");
 
+// A file dialog no larger than the screen, its buttons in reach.
+int open_dialog(QFileDialog& dialog) {
+  fit_on_screen(dialog, dialog.sizeHint().expandedTo(QSize(640, 420)));
+  return dialog.exec();
+}
+
 }  // namespace
 
 QWidget* QtHost::parent() const {
@@ -28,7 +34,14 @@ QWidget* QtHost::parent() const {
 }
 
 void QtHost::show_alert(AlertKind kind) {
-  AlertDialog alert(kind, emu_.form1.language, parent());
+  // A syntax alert follows a refused line: it says why.
+  const TForm1& f = emu_.form1;
+  const QString reason = kind == AlertKind::syntax && f.refusal
+                             ? QString::fromUtf8(message_text(*f.refusal, f.language).data(),
+                                                 static_cast<qsizetype>(
+                                                     message_text(*f.refusal, f.language).size()))
+                             : QString();
+  AlertDialog alert(kind, f.language, parent(), reason);
   alert.exec();
 }
 
@@ -45,9 +58,11 @@ void QtHost::show_message(const std::string& text) {
 
 std::optional<std::string> QtHost::choose_open_file() {
   if (preset_) return chosen_file_ = std::exchange(preset_, {});
-  const QString path = QFileDialog::getOpenFileName(parent(), QString(), QString(), file_filter());
-  if (path.isEmpty()) return std::nullopt;
-  return chosen_file_ = path.toStdString();
+  QFileDialog dialog(parent(), QString(), QString(), file_filter());
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  if (open_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtHost::choose_save_file() {
@@ -55,7 +70,8 @@ std::optional<std::string> QtHost::choose_save_file() {
   QFileDialog dialog(parent(), QString(), QString(), file_filter());
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("TXT"));
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  if (open_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
   return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
 
@@ -65,6 +81,16 @@ std::optional<std::string> QtHost::choose_trace_file() {
                      QCoreApplication::translate("QtHost", "Αρχεία CSV (*.csv *.CSV)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("csv"));
+  if (open_dialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> QtHost::choose_exercise_file() {
+  if (preset_) return std::exchange(preset_, {});
+  QFileDialog dialog(parent(), QString(), QString(),
+                     QCoreApplication::translate("QtHost", "Ασκήσεις (*.emx *.EMX)"));
+  dialog.setFileMode(QFileDialog::ExistingFile);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return dialog.selectedFiles().first().toStdString();
 }
@@ -72,7 +98,9 @@ std::optional<std::string> QtHost::choose_trace_file() {
 void QtHost::show_memory_window() {
   if (!memory_window_) memory_window_ = new MemoryDialog(emu_, main_window_);
   // Never smaller than its natural size, and never past what a projector shows.
-  memory_window_->set_scale(std::clamp(figure_scale_, qreal(1), qreal(2.5)));
+  memory_window_->set_scale(
+      std::min(std::clamp(figure_scale_, qreal(1), qreal(2.5)), memory_window_->scale_to_fit()));
+  fit_on_screen(*memory_window_, memory_window_->size());
   memory_window_->load();
   memory_window_->edit1()->setFocus();
   memory_window_->exec();

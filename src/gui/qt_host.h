@@ -43,6 +43,8 @@ class QtHost : public Host {
   std::optional<std::string> choose_save_file() override;
   // The save dialog of File > "Εξαγωγή ίχνους", for a CSV file.
   std::optional<std::string> choose_trace_file();
+  // The open dialog of File > "Άνοιγμα άσκησης", for an exercise file.
+  std::optional<std::string> choose_exercise_file();
   void show_memory_window() override;
   void close_main_window() override;
 

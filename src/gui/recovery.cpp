@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 #include "assembler/safe_save.h"
 
@@ -11,6 +12,14 @@ namespace {
 
 constexpr int kSlots = 64;
 
+std::unique_ptr<QLockFile> try_lock(const QString& base) {
+  auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+  // A lock whose process is gone is stale at once, whatever its age.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  return lock;
+}
+
 }  // namespace
 
 Recovery::Recovery(const QString& folder) {
@@ -19,43 +28,50 @@ Recovery::Recovery(const QString& folder) {
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   for (int slot = 0; slot < kSlots; ++slot) {
     const QString base = QDir(folder).filePath(QStringLiteral("recovery-%1").arg(slot));
-    auto lock = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
-    // A lock whose process is gone is stale at once, whatever its age.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) continue;
-    lock_ = std::move(lock);
-    path_ = base + QStringLiteral(".txt");
-    found_at_start_ = QFile::exists(path_);
-    return;
+    const QString copy = base + QStringLiteral(".txt");
+    // Free slots past this instance's own need no lock.
+    if (lock_ && !QFile::exists(copy)) continue;
+    std::unique_ptr<QLockFile> lock = try_lock(base);
+    if (!lock) continue;  // a running instance's
+    if (QFile::exists(copy)) {
+      left_.emplace_back(copy, std::move(lock));
+    } else {
+      lock_ = std::move(lock);
+      path_ = copy;
+    }
   }
 }
 
 Recovery::~Recovery() = default;
 
-std::optional<QString> Recovery::left_by_crash() const {
-  if (!found_at_start_ || !QFile::exists(path_)) return std::nullopt;
-  return path_;
+QStringList Recovery::left_by_crash() const {
+  QStringList copies;
+  for (const auto& [copy, lock] : left_)
+    if (QFile::exists(copy)) copies << copy;
+  return copies;
 }
 
-void Recovery::keep(const std::vector<std::string>& lines) {
-  if (path_.isEmpty() || written_ == lines) return;
-  // UTF-8, one instruction a line: Open reads it as a typed program.
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + '\n';
-  if (save_file_safely(std::filesystem::path(path_.toStdString()), bytes)) written_ = lines;
+void Recovery::remove_left_copy(const QString& path) {
+  const auto left = std::find_if(left_.begin(), left_.end(),
+                                 [&](const auto& entry) { return entry.first == path; });
+  if (left == left_.end()) return;
+  QFile::remove(path);
+  left_.erase(left);
+}
+
+bool Recovery::keep(const std::string& text) {
+  if (path_.isEmpty()) return false;
+  if (written_ == text) return true;
+  if (save_file_safely(path_from_utf8(path_.toStdString()), text) != SaveResult::saved)
+    return false;
+  written_ = text;
+  return true;
 }
 
 void Recovery::remove() {
-  // Only a copy this instance wrote; one left by a crash waits for the user's answer.
   if (!written_) return;
   QFile::remove(path_);
   written_.reset();
-}
-
-void Recovery::remove_left_copy() {
-  if (!found_at_start_) return;
-  QFile::remove(path_);
-  found_at_start_ = false;
 }
 
 }  // namespace emu::gui

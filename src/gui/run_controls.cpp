@@ -13,13 +13,16 @@
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolButton>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "assembler/line_assembler.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/command_binding.h"
 #include "gui/datapath_view.h"
@@ -44,14 +47,19 @@ class BreakpointMarks : public QWidget {
   BreakpointMarks(QPlainTextEdit& column, const Emulator& emu, QWidget* parent)
       : QWidget(parent), column_(column), emu_(emu) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    column_.installEventFilter(this);
     follow_column();
   }
 
   // In the margin left of the address column, wherever the column lies now.
   void follow_column() {
     const QRect c = column_.geometry();
-    setGeometry(c.left() - kDotSize - 2, c.top(), kDotSize + 2, c.height());
+    const int size = dot_size();
+    setGeometry(c.left() - size - 2, c.top(), size + 2, c.height());
   }
+
+  // At least as tall as the address text beside it.
+  int dot_size() const { return std::max(kDotSize, column_.fontMetrics().ascent()); }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -64,8 +72,14 @@ class BreakpointMarks : public QWidget {
       if (!has_breakpoint(emu_, line)) continue;
       const QRect r = column_.cursorRect(QTextCursor(block));
       const int y = column_.viewport()->mapTo(parentWidget(), r.center()).y() - geometry().top();
-      painter.drawEllipse(QPoint(width() / 2, y), kDotSize / 2, kDotSize / 2);
+      const int size = dot_size();
+      painter.drawEllipse(QPointF(width() / 2.0, y), size / 2.0, size / 2.0);
     }
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) follow_column();
+    return QWidget::eventFilter(watched, event);
   }
 
  private:
@@ -128,6 +142,9 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
     toggle_breakpoint(emu_, window_.memo1()->caret_line());
     update();
   });
+  menu_->addSeparator();
+  add_action("ResetData1", QT_TRANSLATE_NOOP("RunControls", "Επαναφορά δεδομένων"), "reset-data",
+             reset_data);
   menu_->addSeparator();
   back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"), "back",
                             back_micro_step);
@@ -259,7 +276,10 @@ void RunControls::update() {
   window_.memory_picture()->setEnabled(command_enabled(emu_, "memory"));
   pause_->setVisible(running);
   const QString status = QString::fromStdString(emu_.form1.status_line);
-  if (status_->text() != status) status_->setText(status);
+  if (status_->text() != status) {
+    status_->setText(status);
+    announce(status_);
+  }
   marks_->update();
 }
 

@@ -2,15 +2,17 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 
+#include "assembler/program_files.h"
+#include "assembler/recovery_copy.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "gui/exercise_panel.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/recovery.h"
@@ -29,6 +31,12 @@ QString dragged_file(const QMimeData* data) {
   if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().first();
   return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+QByteArray file_bytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.read(static_cast<qint64>(kMaxProgramFileBytes) * 8);
 }
 
 }  // namespace
@@ -73,54 +81,77 @@ bool Safekeeping::may_discard_program() {
 
 void Safekeeping::file_command_done(FileCommand command) {
   const std::optional<std::string> chosen = host_.take_chosen_file();
-  // A restored recovery copy is no file of the user's.
-  if (command != FileCommand::new_program && command != FileCommand::reload && chosen &&
-      QString::fromStdString(*chosen) != recovery_->path())
+  if (command != FileCommand::new_program && command != FileCommand::reload && chosen)
     add_recent(QString::fromStdString(*chosen));
   refreshed();
 }
 
 void Safekeeping::refreshed() {
   if (emu_.form1.modified)
-    recovery_->keep(emu_.form1.Memo1.lines);
+    recovery_->keep(recovery_text(emu_.form1, emu_.program_file));
   else
     recovery_->remove();
   show_title();
 }
 
 void Safekeeping::open_file(const QString& path) {
-  if (!command_enabled(emu_, "open") || !may_discard_program()) return;
+  if (!command_enabled(emu_, "open")) return;
+  // An exercise keeps the student's program: it opens beside it, not in its place.
+  if (is_exercise_file(path) && window_.exercise_panel() != nullptr) {
+    window_.exercise_panel()->open_exercise(path);
+    return;
+  }
+  if (!may_discard_program()) return;
   host_.answer_next_dialog_with(path.toStdString());
   window_.file_command_unasked(FileCommand::open);
   host_.answer_next_dialog_with(std::nullopt);
 }
 
 void Safekeeping::offer_recovery() {
-  const std::optional<QString> left = recovery_->left_by_crash();
-  if (!left) return;
-  QMessageBox box(QMessageBox::Question, kAppTitle,
-                  QCoreApplication::translate(
-                      "Safekeeping",
-                      "Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν "
-                      "αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;"),
-                  QMessageBox::NoButton, &window_);
-  box.setObjectName(QStringLiteral("recover"));
-  QPushButton* restore = box.addButton(QCoreApplication::translate("Safekeeping", "Ανάκτηση"),
-                                       QMessageBox::AcceptRole);
-  box.addButton(QCoreApplication::translate("Safekeeping", "Απόρριψη"), QMessageBox::RejectRole);
-  box.setDefaultButton(restore);
-  box.exec();
-  if (box.clickedButton() != restore) {
-    recovery_->remove_left_copy();
-    return;
+  for (const QString& copy : recovery_->left_by_crash()) offer_copy(copy);
+}
+
+void Safekeeping::offer_copy(const QString& path) {
+  const QByteArray bytes = file_bytes(path);
+  const std::optional<ProgramCopy> copy = read_recovery_text(
+      std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  const QString file = copy ? QString::fromStdString(copy->file) : QString();
+  const QString name = file.isEmpty() ? QCoreApplication::translate("Safekeeping", "Χωρίς όνομα")
+                                      : QFileInfo(file).fileName();
+  switch (ask_to_recover(&window_, name)) {
+    case RecoveryAnswer::later:
+      return;
+    case RecoveryAnswer::discard:
+      recovery_->remove_left_copy(path);
+      return;
+    case RecoveryAnswer::restore:
+      break;
   }
-  host_.answer_next_dialog_with(left->toStdString());
-  window_.file_command_unasked(FileCommand::open);
-  host_.answer_next_dialog_with(std::nullopt);
-  // The restored program is saved nowhere yet.
-  emu_.program_file.clear();
-  emu_.form1.modified = true;
-  window_.refresh();
+  // Restoring replaces the program on screen, as Open does.
+  if (!may_discard_program()) return;
+  bool restored = true;
+  if (copy) {
+    window_.call([&] { restore_program(emu_, *copy); });
+  } else {
+    // A copy of an older version holds only the lines: they come back as a typed program.
+    host_.answer_next_dialog_with(path.toStdString());
+    window_.call([&] {
+      Open1Click(emu_);
+      // A copy Open could not read changed nothing (its message forgot the file).
+      restored = host_.take_chosen_file().has_value();
+      if (!restored) return;
+      edit_program(emu_);
+      emu_.form1.modified = true;
+    });
+    host_.answer_next_dialog_with(std::nullopt);
+  }
+  if (!restored) return;
+  // The copy names the program's file; Save writes there again.
+  emu_.program_file = file.toStdString();
+  refreshed();
+  // The program lives in this instance's copy now; the left one goes once that holds it.
+  if (recovery_->keep(recovery_text(emu_.form1, emu_.program_file)))
+    recovery_->remove_left_copy(path);
 }
 
 bool Safekeeping::eventFilter(QObject* watched, QEvent* event) {
@@ -131,6 +162,9 @@ bool Safekeeping::eventFilter(QObject* watched, QEvent* event) {
         event->ignore();
         return true;
       }
+      // The edits are saved or thrown away now: the close events that follow for the same
+      // close (Qt closes every window again as the program quits) ask nothing.
+      emu_.form1.modified = false;
       recovery_->remove();
       return false;
     case QEvent::DragEnter: {

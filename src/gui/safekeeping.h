@@ -41,7 +41,7 @@ class Safekeeping : public QObject {
   // Opens `path` as File > Open would with it chosen in the dialog; an unsaved program
   // is asked about first, before anything is chosen.
   void open_file(const QString& path);
-  // At start: a copy left by a crash is offered back.
+  // At start: every copy left by a crash is offered back, one question each.
   void offer_recovery();
 
   QMenu* recent_menu() const { return recent_menu_; }
@@ -50,6 +50,7 @@ class Safekeeping : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void offer_copy(const QString& path);
   void add_recent(const QString& path);
   void show_recent();
   void show_title();

@@ -9,7 +9,7 @@ namespace {
 const QString kLanguage = QStringLiteral("language");
 const QString kRecentFiles = QStringLiteral("recent_files");
 const QString kGeometry = QStringLiteral("geometry");
-const QString kWindowState = QStringLiteral("window_state");
+const QString kPanelShown = QStringLiteral("panel_shown/");
 const QString kZoom = QStringLiteral("zoom");
 const QString kTheme = QStringLiteral("theme");
 const QString kSpeed = QStringLiteral("speed");
@@ -46,9 +46,13 @@ QByteArray Settings::geometry() const { return store_.value(kGeometry).toByteArr
 
 void Settings::set_geometry(const QByteArray& geometry) { store_.setValue(kGeometry, geometry); }
 
-QByteArray Settings::window_state() const { return store_.value(kWindowState).toByteArray(); }
+bool Settings::panel_shown(const QString& panel) const {
+  return store_.value(kPanelShown + panel, true).toBool();
+}
 
-void Settings::set_window_state(const QByteArray& state) { store_.setValue(kWindowState, state); }
+void Settings::set_panel_shown(const QString& panel, bool shown) {
+  store_.setValue(kPanelShown + panel, shown);
+}
 
 double Settings::zoom() const {
   bool ok = false;

@@ -34,10 +34,9 @@ class Settings {
   QByteArray geometry() const;
   void set_geometry(const QByteArray& geometry);
 
-  // Which panels beside the figure are shown, and where (QMainWindow::saveState); empty
-  // when none was kept.
-  QByteArray window_state() const;
-  void set_window_state(const QByteArray& state);
+  // Whether a panel ("narration", "code") is shown; shown when nothing was saved.
+  bool panel_shown(const QString& panel) const;
+  void set_panel_shown(const QString& panel, bool shown);
 
   // The figure's zoom, 1 when nothing was saved.
   double zoom() const;

@@ -4,12 +4,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QStyle>
 #include <cmath>
 
 #include "gui/clickable_picture.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
 #include "gui/field_edit.h"
+#include "gui/field_look.h"
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/program_editor.h"
@@ -21,12 +23,29 @@
 
 namespace emu::gui {
 
+namespace {
+
+// QLineEdit's own room on each side of its text.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
+
 int MainWindow::scaled_pixels(int scene_pixels) const {
   return std::max(1, int(std::lround(scene_pixels * view_->scale())));
 }
 
 QFont MainWindow::field_font(FieldId id, bool bold) const {
-  return look::mono(scaled_pixels(scene::field(id).pixels), bold);
+  // As large as the figure's scale gives, as long as the field's widest text fits its
+  // box: at small scales whole pixels and frames take more than their share.
+  const FieldEdit* edit = field(id);
+  const int frame =
+      edit->hasFrame() ? 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+  const qreal room = view_->map(scene::field(id).rect).width() - frame - 2 * kLineEditMargin;
+  const QString widest(widest_digits(id), QLatin1Char('0'));
+  int pixels = std::max(1, int(scene::field(id).pixels * view_->scale()));
+  while (pixels > 1 && QFontMetricsF(look::mono(pixels, true)).horizontalAdvance(widest) > room)
+    --pixels;
+  return look::mono(pixels, bold);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -47,10 +66,6 @@ void MainWindow::lay_out() {
     edit->setGeometry(view_->map(place.rect));
     edit->setFont(field_font(place.id, emu_.form1.field(place.id).bold));
   }
-  memo1_->setGeometry(view_->map(scene::control(Control::memo1)));
-  memo1_->setFont(look::mono(scaled_pixels(scene::kEditorPixels)));
-  memo2_->setGeometry(view_->map(scene::control(Control::memo2)));
-  memo2_->setFont(look::mono(scaled_pixels(scene::kEditorPixels), true));
   track_bar_->setGeometry(view_->map(scene::control(Control::track_bar)));
   label1_->setGeometry(view_->map(scene::control(Control::label1)));
   // The run control buttons' font: one font fewer to set up.
@@ -95,6 +110,17 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   // The whole window: the menus, the panels beside the figure and the status line too.
   setPalette(palette);
   label1_->setStyleSheet(QStringLiteral("color: %1;").arg(to_qcolor(theme.text).name()));
+  // The speed control's groove and ticks in the theme's own line colours, so they show
+  // on a dark card too.
+  QPalette slider = palette;
+  slider.setColor(QPalette::Window, to_qcolor(theme.panel));
+  slider.setColor(QPalette::WindowText, to_qcolor(theme.text));
+  slider.setColor(QPalette::Button, to_qcolor(theme.bus));
+  slider.setColor(QPalette::Mid, to_qcolor(theme.bus_outline));
+  slider.setColor(QPalette::Dark, to_qcolor(theme.text));
+  slider.setColor(QPalette::Shadow, to_qcolor(theme.text));
+  slider.setColor(QPalette::Highlight, to_qcolor(theme.unit_outline));
+  track_bar_->setPalette(slider);
   draw_buttons();
   refresh();
 }

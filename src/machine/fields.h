@@ -65,6 +65,11 @@ constexpr bool is_flag_box(FieldId id) {
   return false;
 }
 
+// The six flags an ALU step writes: each turns red when the step changes it, until the
+// instruction's last step.
+inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign,      FieldId::overflow,
+                                            FieldId::zero,  FieldId::auxiliary, FieldId::parity};
+
 constexpr bool is_arithmetic_flag(FieldId id) {
   return id == FieldId::overflow || id == FieldId::sign || id == FieldId::zero ||
          id == FieldId::carry;

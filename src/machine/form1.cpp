@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "machine/register_editing.h"
-#include "machine/step_recorder.h"
 
 namespace emu {
 
@@ -21,7 +20,6 @@ constexpr FieldId kEmptiedByReset[] = {
 
 void TForm1::set(FieldId id, std::string_view new_text) {
   std::string& text = field(id).text;
-  if (active_step_recorder != nullptr) active_step_recorder->field_written(id, text);
   // Most writes replace a value by one of the same width: copy the characters in place.
   // Views of the same size into the same text start where it starts, so no copy overlaps.
   if (text.size() == new_text.size())
@@ -75,6 +73,11 @@ void index_addresses(TForm1& form) {
 void machine_reset(TForm1& form) {
   reset_registers(form);
   for (FieldId flag : kArithmeticFlags) form.set(flag, "0");
+  // Only the engine writes these two; the reset puts them back as it found them.
+  for (FieldId flag : {FieldId::auxiliary, FieldId::parity}) {
+    form.set(flag, "0");
+    form.field(flag).font = Colour::normal;
+  }
   for (FieldId field : kEmptiedByReset) form.set(field, "");
   form.Timer1.set_enabled(false);
   form.Timer2.set_enabled(false);

@@ -41,6 +41,8 @@ struct TForm1 {
   std::array<bool, kTableRows> breakpoints{};
   // What happened last, for the status line ("" when nothing to say).
   std::string status_line;
+  // Why the last refused line was refused; nothing before any refusal, New and Open.
+  std::optional<MessageKey> refusal;
   std::int32_t micro_step = 0;
   std::int32_t current_line = 0;
   bool step_hold = false;

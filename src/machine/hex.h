@@ -13,6 +13,17 @@ namespace emu {
 class ConversionError : public std::runtime_error {
  public:
   explicit ConversionError(std::string_view converted);
+
+ protected:
+  struct WholeText {};
+  ConversionError(WholeText, const std::string& text) : std::runtime_error(text) {}
+};
+
+// An error box that says what went wrong in words of its own (a label that names no line
+// when its instruction runs); it ends the handler as a conversion error does.
+class ErrorBox : public ConversionError {
+ public:
+  explicit ErrorBox(const std::string& text) : ConversionError(WholeText{}, text) {}
 };
 
 // Reads "0x" followed by `text` as an integer, as the runtime's conversion does:

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace emu {
 
@@ -34,6 +35,11 @@ struct InstrRow {
   // Set with the class text when the line is assembled, so running it parses nothing. A
   // row written by hand leaves it none, and the class text is read instead.
   ClassId class_id = ClassId::none;
+  // What a line holds beside an instruction: the label it defines (upper case), the bytes
+  // of a DB or DW line, the address an ORG line sets (-1 for none). None has a class.
+  std::string label{};
+  std::vector<std::uint8_t> data{};
+  std::int32_t org = -1;
 
   std::string& operator[](Column c) { return columns[static_cast<std::size_t>(c)]; }
   const std::string& operator[](Column c) const { return columns[static_cast<std::size_t>(c)]; }
@@ -43,7 +49,10 @@ struct InstrRow {
   auto end() const { return columns.end(); }
 
   // The id is what the class text says, so the texts decide.
-  bool operator==(const InstrRow& other) const { return columns == other.columns; }
+  bool operator==(const InstrRow& other) const {
+    return columns == other.columns && label == other.label && data == other.data &&
+           org == other.org;
+  }
 };
 using InstrTable = std::array<InstrRow, kTableRows>;
 

@@ -132,19 +132,28 @@ constexpr Message kMessages[] = {
      "Η τιμή {0} πηγαίνει από τον SCR στην ALU.",
      "The value {0} goes from SCR into the ALU."},
     {K::step_alu_add,
-     "Η ALU προσθέτει {0} + {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
-     "The ALU adds {0} + {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+     "Η ALU προσθέτει {0} + {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6} A={7} P={8}.",
+     "The ALU adds {0} + {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6} A={7} P={8}."},
     {K::step_alu_subtract,
-     "Η ALU αφαιρεί {0} − {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6}.",
-     "The ALU subtracts {0} − {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6}."},
+     "Η ALU αφαιρεί {0} − {1} = {2} και ενημερώνει τις σημαίες: C={3} Z={4} S={5} O={6} A={7} P={8}.",
+     "The ALU subtracts {0} − {1} = {2} and sets the flags: C={3} Z={4} S={5} O={6} A={7} P={8}."},
     {K::step_carry_flag,
      "Η {1} αλλάζει μόνο το κρατούμενο: C={0}.",
      "{1} changes only the carry: C={0}."},
+    {K::step_condition_true,
+     "Η συνθήκη ισχύει: ο IP παίρνει ήδη τη διεύθυνση προορισμού {0}· το byte της μετατόπισης διαβάζεται στα επόμενα βήματα.",
+     "The condition holds: IP already takes the target address {0}; the displacement byte is read in the next steps."},
+    {K::step_jump_done,
+     "Η μετατόπιση {0} περνά στον MDR και το άλμα ολοκληρώνεται: η επόμενη εντολή είναι στη διεύθυνση {1}.",
+     "The displacement {0} goes into MDR and the jump is complete: the next instruction is at address {1}."},
+    {K::step_register_from_alu_low,
+     "Ο {0} παίρνει το χαμηλό byte {1} του αποτελέσματος από την ALU.",
+     "{0} takes the low byte {1} of the result from the ALU."},
 
     // ---- The running instruction ----
     {K::says_mov,     "{0}: φέρνει {1} {2}",                      "{0}: copies {2} into {1}"},
-    {K::says_add,     "{0}: προσθέτει {2} {1}",                   "{0}: adds {2} to {1}"},
-    {K::says_adc,     "{0}: προσθέτει {2} και το κρατούμενο {1}", "{0}: adds {2} and the carry to {1}"},
+    {K::says_add,     "{0}: προσθέτει {1} {2}",                   "{0}: adds {2} to {1}"},
+    {K::says_adc,     "{0}: προσθέτει {1} {2} και το κρατούμενο", "{0}: adds {2} and the carry to {1}"},
     {K::says_sub,     "{0}: αφαιρεί {2} {1}",                     "{0}: subtracts {2} from {1}"},
     {K::says_sbb,     "{0}: αφαιρεί {2} και το δανεικό {1}",      "{0}: subtracts {2} and the borrow from {1}"},
     {K::says_cmp,     "{0}: συγκρίνει {1} με {2}· αλλάζουν μόνο οι σημαίες",
@@ -167,7 +176,7 @@ constexpr Message kMessages[] = {
     {K::operand_word,          "τη λέξη της διεύθυνσης {0}",  "the word at address {0}"},
     {K::operand_word_to,       "στη λέξη της διεύθυνσης {0}", "the word at address {0}"},
     {K::operand_word_from,     "από τη λέξη της διεύθυνσης {0}", "the word at address {0}"},
-    {K::operand_value,         "την τιμή {0}",                "the value {0}"},
+    {K::operand_value,         "το {0}",                       "the value {0}"},
 
     {K::condition_je,  "Z=1",         "Z=1"},
     {K::condition_jne, "Z=0",         "Z=0"},
@@ -206,6 +215,77 @@ constexpr Message kMessages[] = {
     {K::wrong_address_alert, "Λάθος διεύθυνση.", "Invalid address."},
     {K::wrong_hex_alert, "Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."},
 
+    // ---- Why a line was refused ----
+    {K::refusal_unknown_instruction, "Άγνωστη εντολή.", "Unknown instruction."},
+    {K::refusal_operand_count, "Λάθος πλήθος τελεστέων.", "Wrong number of operands."},
+    {K::refusal_sizes_differ,
+     "Οι τελεστέοι έχουν διαφορετικό μέγεθος.",
+     "The operands differ in size."},
+    {K::refusal_bad_operand,
+     "Εδώ δεν επιτρέπεται αυτός ο καταχωρητής, η διεύθυνση ή ο αριθμός.",
+     "Not a register, address or number allowed here."},
+    {K::refusal_number_too_large, "Ο αριθμός είναι πολύ μεγάλος.", "The number is too large."},
+    {K::refusal_address_too_large,
+     "Η διεύθυνση είναι πολύ μεγάλη.",
+     "The address is too large."},
+    {K::refusal_out_of_reach,
+     "Ο προορισμός του άλματος είναι εκτός εμβέλειας.",
+     "The jump target is out of reach."},
+    {K::refusal_segment_register,
+     "Οι καταχωρητές τμήματος δεν υποστηρίζονται.",
+     "Segment registers are not supported."},
+    {K::refusal_label_defined,
+     "Η ετικέτα έχει ήδη οριστεί.",
+     "The label is already defined."},
+    {K::refusal_bad_label,
+     "Μη έγκυρο όνομα ετικέτας.",
+     "Not a valid label name."},
+    {K::refusal_too_many_values,
+     "Πάρα πολλές τιμές: έως 16 σε μια γραμμή.",
+     "Too many values: at most 16 a line."},
+    {K::refusal_line_limit,
+     "Το πρόγραμμα έφτασε το όριο των γραμμών.",
+     "The program has reached the line limit."},
+    {K::refusal_address_used,
+     "Η διεύθυνση χρησιμοποιείται ήδη.",
+     "The address is already used."},
+    {K::status_refused_line, "Γραμμή {0}: {1}", "Line {0}: {1}"},
+    {K::label_undefined_error,
+     "Γραμμή {0}: η ετικέτα {1} δεν ορίζεται σε καμία γραμμή.",
+     "Line {0}: no line defines the label {1}."},
+    {K::label_out_of_reach_error,
+     "Γραμμή {0}: η ετικέτα {1} είναι εκτός εμβέλειας του άλματος.",
+     "Line {0}: the label {1} is out of the jump's reach."},
+    {K::paste_too_large,
+     "Το κείμενο είναι πολύ μεγάλο για επικόλληση.",
+     "The text is too large to paste."},
+    {K::paste_lines_dropped,
+     "Το πρόγραμμα έφτασε το όριο των γραμμών: {0} γραμμές δεν επικολλήθηκαν.",
+     "The program reached the line limit: {0} lines were not pasted."},
+
+    // ---- Help: what a line may hold besides an instruction ----
+    {K::help_syntax_title, "Ετικέτες, σχόλια και δεδομένα", "Labels, comments and data"},
+    {K::help_labels,
+     "ΟΝΟΜΑ: στην αρχή μιας γραμμής ονομάζει τη διεύθυνσή της (1 έως 16 λατινικά γράμματα, "
+     "ψηφία και _, με γράμμα πρώτα· όχι καταχωρητής, εντολή ή δεκαεξαδικός αριθμός). Το όνομα "
+     "μπαίνει όπου μπαίνει ο προορισμός ενός άλματος ή η διεύθυνση ενός τελεστέου μνήμης: "
+     "JNE ΞΑΝΑ, MOV AL,[ΠΙΝΑΚΑΣ+BX]. Πεζά και κεφαλαία είναι το ίδιο.",
+     "NAME: at the start of a line names its address (1 to 16 Latin letters, digits and _, "
+     "a letter first; not a register, an instruction or a hex number). The name stands where "
+     "a jump's target or a memory operand's address stands: JNE AGAIN, MOV AL,[TABLE+BX]. "
+     "Case does not matter."},
+    {K::help_comments,
+     "; αρχίζει ένα σχόλιο ως το τέλος της γραμμής· μένει όπως γράφτηκε.",
+     "; starts a comment that runs to the end of the line; it is kept as typed."},
+    {K::help_directives,
+     "ORG ADDR: η επόμενη γραμμή στη διεύθυνση ADDR. DB b,b,...: bytes (1 ή 2 ψηφία). "
+     "DW w,w,...: λέξεις (1 έως 4 ψηφία, πρώτα το χαμηλό byte). Έως 16 τιμές σε μια γραμμή· "
+     "μπαίνουν στη μνήμη με το Enter, το Άνοιγμα, την Επαναφόρτωση και την Επαναφορά δεδομένων.",
+     "ORG ADDR: the next line at address ADDR. DB b,b,...: bytes (1 or 2 digits). "
+     "DW w,w,...: words (1 to 4 digits, low byte first). At most 16 values a line; they go "
+     "into memory on Enter, Open, Reload and Reset data."},
+    {K::help_example_title, "Παράδειγμα", "Example"},
+
     // ---- Program files ----
     {K::file_unreadable,
      "Το αρχείο {0} δεν μπορεί να διαβαστεί.",
@@ -225,6 +305,26 @@ constexpr Message kMessages[] = {
     {K::program_too_large_to_save,
      "Το πρόγραμμα είναι πολύ μεγάλο για να αποθηκευτεί.",
      "The program is too large to save."},
+
+    // ---- Exercises ----
+    {K::exercise_bad_line,
+     "Η άσκηση {0} έχει λάθος στη γραμμή {1}: {2}",
+     "The exercise {0} has an error on line {1}: {2}"},
+    {K::no_exercise_open, "Δεν έχει ανοιχτεί άσκηση.", "No exercise is open."},
+    {K::check_passed, "{0}: σωστό", "{0}: passed"},
+    {K::check_failed, "{0}: λάθος: {1}", "{0}: failed: {1}"},
+
+    // ---- Predict mode ----
+    {K::prediction_question, "Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"},
+    {K::prediction_value_question,
+     "Ποια τιμή θα έχει το {0} μετά την εντολή;",
+     "What value will {0} hold after the instruction?"},
+    {K::prediction_right, "Σωστά!", "Right!"},
+    {K::prediction_wrong, "Λάθος: σωστό ήταν το {0}", "Wrong: the answer was {0}"},
+    {K::score, "σωστές {0} από {1}", "{0} right of {1}"},
+    {K::trace_earlier_calls_left_out,
+     "Το ίχνος αρχίζει από την κλήση {1}: οι {0} παλαιότερες κλήσεις δεν κρατήθηκαν.",
+     "The trace starts at call {1}: the {0} earlier calls were not kept."},
 };
 // clang-format on
 

@@ -36,6 +36,7 @@ enum class MessageKey : std::uint16_t {
   step_register_from_mdr, step_register_from_scr, step_register_from_register,
   step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
   step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
+  step_condition_true, step_jump_done, step_register_from_alu_low,
 
   // The running instruction in plain words: {0} the line's text, then the operands.
   says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,
@@ -59,9 +60,28 @@ enum class MessageKey : std::uint16_t {
 
   // The alerts and their title.
   alert_title, syntax_alert, wrong_address_alert, wrong_hex_alert,
+  // Why a line was refused, one reason per refusal rule; the status line names the line.
+  refusal_unknown_instruction, refusal_operand_count, refusal_sizes_differ,
+  refusal_bad_operand, refusal_number_too_large, refusal_address_too_large,
+  refusal_out_of_reach, refusal_segment_register, refusal_label_defined, refusal_bad_label,
+  refusal_too_many_values, refusal_line_limit, refusal_address_used,
+  status_refused_line,
+  // Error boxes of a label when its instruction runs ({0} the line, {1} the name).
+  label_undefined_error, label_out_of_reach_error,
+  // Paste ({0} the lines that did not fit).
+  paste_too_large, paste_lines_dropped,
+  // The instruction help's part on what a line may hold besides an instruction.
+  help_syntax_title, help_labels, help_comments, help_directives, help_example_title,
   // Program files ({0} the path, or the most lines a program has).
   file_unreadable, file_too_large, file_not_text, program_too_long, file_not_saved,
   program_too_large_to_save,
+
+  // Exercises ({0} the path, {1} the line, {2} what is wrong; {0} a case, {1} its failure).
+  exercise_bad_line, no_exercise_open, check_passed, check_failed,
+  // Predict mode ({0} right answers, {1} questions; {0} the right transfer or value).
+  prediction_question, prediction_value_question, prediction_right, prediction_wrong, score,
+  // A trace export that leaves out dropped calls ({0} how many, {1} its first call).
+  trace_earlier_calls_left_out,
 };
 // clang-format on
 

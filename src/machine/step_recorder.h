@@ -1,7 +1,8 @@
 #pragma once
 // The writes of the step call in progress, as the history needs them to undo the call.
-// The core writes a field's text in one place (TForm1::set) and a memory cell in one
-// place; each hands the old text here first, so no step table knows about the history.
+// A step writes a field's text in one place (StepContext::set) and a memory cell in one
+// place; each hands the old text to the recorder the call was given, so no step table
+// knows about the history.
 
 #include <cstdint>
 #include <string_view>
@@ -50,9 +51,5 @@ inline void skip_write(RecordReader& in, std::uint8_t tag) {
   if (tag == StepRecorder::kJumpTag) in.number();
   in.text();
 }
-
-// The recorder of the step call in progress, or nullptr outside one. The emulator runs on
-// one thread; the history sets it around each call it records.
-inline StepRecorder* active_step_recorder = nullptr;
 
 }  // namespace emu

@@ -218,10 +218,10 @@ static_assert(each_once(std::span(kPictures), kPictureCount,
 static_assert(each_once(std::span(kFields), kFieldCount, [](const Field& f) { return f.id; }));
 
 constexpr Panel kPanels[] = {
-    {{8, 32, 186, 201}, PanelKind::panel},   // the program editor's card
-    {{688, 8, 200, 60}, PanelKind::panel},   // the speed control's card
-    {{54, 38, 133, 189}, PanelKind::frame},  // around the program editor
-    {{13, 38, 39, 189}, PanelKind::frame},   // around the address column
+    {{8, 32, 186, 201}, PanelKind::panel, true},   // the program editor's card
+    {{688, 8, 200, 60}, PanelKind::panel},         // the speed control's card
+    {{54, 38, 133, 189}, PanelKind::frame, true},  // around the program editor
+    {{13, 38, 39, 189}, PanelKind::frame, true},   // around the address column
 };
 
 constexpr Label flag_label(int bit, std::string_view text) {

@@ -99,6 +99,9 @@ enum class PanelKind { panel, frame };
 struct Panel {
   Rect rect;
   PanelKind kind = PanelKind::panel;
+  // Around the program editor in the figure's corner: left out by a front end that shows
+  // the program beside the figure.
+  bool editor = false;
 };
 std::span<const Panel> panels();
 std::span<const Label> captions();

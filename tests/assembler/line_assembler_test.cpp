@@ -96,9 +96,10 @@ TEST_P(RefusedLine, IsErasedWithTheSyntaxAlertAndKeepsTheCaret) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LineAssembler, RefusedLine,
-                         testing::Values("mov ax,bx", "MOV AX, BX", "MOV  AX,BX", "MOV AL,AL",
-                                         "SUB BL,BL", "MOV AX,[BX]", "CLC ", "MOV BY[0200],123",
-                                         "JE 0185", "INC CS", "MOV ES,[0100]", "INC ES", ""));
+                         testing::Values("mov ax,bl", "MOV AX, BL", "MOV  AX,[BX]", "MOV AL,AL",
+                                         "SUB BL,BL", "MOV AX,[BX]", "CLC AL", "MOV BY[0200],123",
+                                         "JE 0185", "INC CS", "MOV ES,[0100]", "INC ES", "",
+                                         "   "));
 
 TEST_F(LineAssembler, EnterInAnEmptyNewProgramIsRefused) {
   editor_enter(emu);
@@ -120,7 +121,7 @@ TEST_F(LineAssembler, ALineEnteredAgainWritesOnlyItsNewClass) {
 TEST_F(LineAssembler, ALineThatNoLongerMatchesLosesItsClassAndTheAddressesClose) {
   line("MOV AX,1234");
   line("CLC");
-  reenter(0, "MOV AX,BX ");
+  reenter(0, "MOV AX,BL");
   EXPECT_EQ(host.alerts.size(), 1u);
   EXPECT_EQ(memo1(), (Lines{"", "CLC", ""}));
   EXPECT_EQ(row(0), InstrRow{});

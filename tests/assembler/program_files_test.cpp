@@ -250,8 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                              {"0100", "0105"},
                              {"", "CLC"}},
                     FileCase{"NoInstructionKeepsItsText",
-                             "0100 mov ax,bx\r\n0100 CLC\r\n",
-                             {"mov ax,bx", "CLC"},
+                             "0100 mov ax,bl\r\n0100 CLC\r\n",
+                             {"mov ax,bl", "CLC"},
                              {"0100", "0100"},
                              {"", "CLC"}},
                     FileCase{"AddressWithoutSpace",
@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 TEST_F(ProgramFiles, OpenMarksLinesThatAreNoInstruction) {
-  open_bytes("0100 mov ax,bx\r\n0100 \r\n");
+  open_bytes("0100 mov ax,bl\r\n0100 \r\n");
   EXPECT_TRUE(emu.form1.refused_lines[0]);
   EXPECT_FALSE(emu.form1.refused_lines[1]);
 }
@@ -375,7 +375,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   EXPECT_EQ(f.text(FieldId::e_mar), "");
   EXPECT_EQ(f.text(FieldId::e_ip), "0100");
   EXPECT_EQ(f.text(FieldId::e_ds), "1234");
-  EXPECT_EQ(f.text(FieldId::parity), "1");
+  EXPECT_EQ(f.text(FieldId::parity), "0");  // the engine's flags, AF and PF included
   EXPECT_EQ(emu.form3.memory_cells.text(0x10), "AB");
   EXPECT_FALSE(f.Timer1.enabled());
   EXPECT_FALSE(f.Timer2.enabled());

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -51,7 +52,7 @@ TEST_F(SafeSave, NeverWritesThroughANamePlantedBesideTheTarget) {
   // The names a fixed temporary could have had: a link to another file and a folder.
   fs::create_symlink("victim.txt", dir / "prog.txt.emu8088-saving");
   fs::create_directory(dir / ".prog.txt.tmp");
-  ASSERT_TRUE(save_file_safely(dir / "prog.txt", "new"));
+  ASSERT_EQ(save_file_safely(dir / "prog.txt", "new"), SaveResult::saved);
   EXPECT_EQ(read("prog.txt"), "new");
   EXPECT_EQ(read("victim.txt"), "VICTIM");
   EXPECT_EQ(names(), (std::set<std::string>{"victim.txt", "prog.txt", "prog.txt.emu8088-saving",
@@ -63,15 +64,33 @@ TEST_F(SafeSave, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
   fs::permissions(dir / "private.txt", fs::perms::owner_read | fs::perms::owner_write);
   write("script.txt", "old");
   fs::permissions(dir / "script.txt", fs::perms(0750));
-  ASSERT_TRUE(save_file_safely(dir / "private.txt", "new"));
-  ASSERT_TRUE(save_file_safely(dir / "script.txt", "new"));
+  ASSERT_EQ(save_file_safely(dir / "private.txt", "new"), SaveResult::saved);
+  ASSERT_EQ(save_file_safely(dir / "script.txt", "new"), SaveResult::saved);
   EXPECT_EQ(perms("private.txt"), fs::perms(0600));
   EXPECT_EQ(perms("script.txt"), fs::perms(0750));
 
   const mode_t mask = ::umask(022);
-  ASSERT_TRUE(save_file_safely(dir / "fresh.txt", "new"));
+  ASSERT_EQ(save_file_safely(dir / "fresh.txt", "new"), SaveResult::saved);
   ::umask(mask);
   EXPECT_EQ(perms("fresh.txt"), fs::perms(0644));
+}
+
+// What the system lets the user write decides, as for a write in place: root may write
+// another user's read-only file, and the file stays that user's with its bits.
+TEST_F(SafeSave, RootSavesAnotherUsersReadOnlyFileKeepingItsOwnerAndBits) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root (the user-side cases run as the driver's)";
+  constexpr uid_t kOther = 65534;
+  write("theirs.txt", "old");
+  ASSERT_EQ(::chown((dir / "theirs.txt").c_str(), kOther, kOther), 0);
+  fs::permissions(dir / "theirs.txt", fs::perms(0444));
+  ASSERT_EQ(save_file_safely(dir / "theirs.txt", "new"), SaveResult::saved);
+  EXPECT_EQ(read("theirs.txt"), "new");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "theirs.txt").c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, kOther);
+  EXPECT_EQ(st.st_gid, kOther);
+  EXPECT_EQ(perms("theirs.txt"), fs::perms(0444));
+  EXPECT_EQ(names(), std::set<std::string>{"theirs.txt"});
 }
 
 TEST_F(SafeSave, SavesThroughSymbolicLinksToTheFileTheyPointTo) {
@@ -80,24 +99,24 @@ TEST_F(SafeSave, SavesThroughSymbolicLinksToTheFileTheyPointTo) {
   fs::create_symlink("real/prog.txt", dir / "link.txt");           // relative to its folder
   fs::create_symlink(dir / "link.txt", dir / "link-to-link.txt");  // absolute, two hops
   fs::create_symlink("real/new.txt", dir / "dangling.txt");
-  ASSERT_TRUE(save_file_safely(dir / "link-to-link.txt", "new"));
+  ASSERT_EQ(save_file_safely(dir / "link-to-link.txt", "new"), SaveResult::saved);
   EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
   EXPECT_TRUE(fs::is_symlink(dir / "link-to-link.txt"));
   EXPECT_EQ(read("real/prog.txt"), "new");
-  ASSERT_TRUE(save_file_safely(dir / "dangling.txt", "made"));
+  ASSERT_EQ(save_file_safely(dir / "dangling.txt", "made"), SaveResult::saved);
   EXPECT_TRUE(fs::is_symlink(dir / "dangling.txt"));
   EXPECT_EQ(read("real/new.txt"), "made");
 
   fs::create_symlink("loop-b", dir / "loop-a");
   fs::create_symlink("loop-a", dir / "loop-b");
-  EXPECT_FALSE(save_file_safely(dir / "loop-a", "new"));
+  EXPECT_EQ(save_file_safely(dir / "loop-a", "new"), SaveResult::failed);
 }
 
 TEST_F(SafeSave, RefusesFoldersAndWhatIsNoFile) {
   fs::create_directory(dir / "folder");
   for (const fs::path& target :
        {dir / "folder", dir / "folder/", dir / "missing/prog.txt", fs::path("/dev/null")})
-    EXPECT_FALSE(save_file_safely(target, "new")) << target;
+    EXPECT_EQ(save_file_safely(target, "new"), SaveResult::failed) << target;
   EXPECT_EQ(names(), std::set<std::string>{"folder"});
   EXPECT_TRUE(fs::is_empty(dir / "folder"));
 }
@@ -111,7 +130,7 @@ TEST_F(SafeSave, AFailedWriteLeavesTheOldFileWholeAndNoTemporary) {
   rlimit limit = old_limit;
   limit.rlim_cur = 4;
   ::setrlimit(RLIMIT_FSIZE, &limit);
-  const bool saved = save_file_safely(dir / "prog.txt", "a new program");
+  const bool saved = save_file_safely(dir / "prog.txt", "a new program") == SaveResult::saved;
   ::setrlimit(RLIMIT_FSIZE, &old_limit);
   std::signal(SIGXFSZ, old_handler);
   EXPECT_FALSE(saved);

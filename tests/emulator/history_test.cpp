@@ -8,6 +8,7 @@
 #include "emulator/program_fixture.h"
 #include "emulator/register_handlers.h"
 #include "emulator/step_back.h"
+#include "emulator/trace.h"
 #include "memory/form3.h"
 
 namespace emu::test {
@@ -170,16 +171,35 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
   }
 }
 
-TEST_F(HistoryTest, ExactlyTheLastMillionCallsAreKeptWithin64MiB) {
+// Past the cap the oldest calls go; what stays is numbered from the last clear of the
+// history, and backing to the oldest call kept leaves the narration that the same calls
+// made from the start leave.
+TEST_F(HistoryTest, ExactlyTheLastMillionCallsAreKeptWithin16MiB) {
   ASSERT_TRUE(type_program(emu, {"MOV AL,[0010+BX]", "ADD WO[0020+SI],1234", "JMP 0100"}));
+  Emulator from_start = emu;
   for (std::size_t i = 0; i < History::kMaxCalls + 50; ++i) micro_step(emu);
   EXPECT_EQ(emu.history.size(), History::kMaxCalls);
-  EXPECT_LE(emu.history.memory_bytes(), History::kMaxBytes);
+  EXPECT_EQ(emu.history.dropped(), 50u);
+  EXPECT_LE(emu.history.memory_bytes(), std::size_t{16} << 20);
+
+  std::vector<std::size_t> numbers;
+  for_each_traced_call(emu, [&](const TracedCall& call) {
+    numbers.push_back(call.number);
+    return numbers.size() < 3;
+  });
+  EXPECT_EQ(numbers, (std::vector<std::size_t>{51, 52, 53}));
+
   instruction_step(emu);
   const Emulator end = emu;
   for (int i = 0; i < 100; ++i) back_instruction(emu);
   for (int i = 0; i < 100; ++i) instruction_step(emu);
   EXPECT_EQ(difference(emu, end), "");
+
+  back_micro_steps(emu, static_cast<long long>(History::kMaxCalls) + 1);
+  EXPECT_TRUE(emu.history.empty());
+  for (std::size_t i = 0; i < emu.history.dropped(); ++i) micro_step(from_start);
+  EXPECT_FALSE(emu.narration.steps.empty());
+  EXPECT_EQ(difference(emu, from_start), "");
 }
 
 }  // namespace

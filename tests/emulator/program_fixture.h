@@ -57,6 +57,10 @@ inline void seed_values(Emulator& e) {
   for (int a = 0x10; a < 0x60; ++a) e.form3.memory_cells.set(a, hex2((a * 37) & 0xFF));
 }
 
+// A random program typed and the values seeded; false when a conditional jump of it fell
+// out of reach.
+inline bool load_random_program(Emulator& e, std::mt19937& rng);
+
 // Where two machines differ in what a step may change: the texts, colours and read-only
 // states of the fields, the memory, the sequencer's place, the program and the kept jump
 // values. Empty when they agree.
@@ -145,6 +149,12 @@ inline std::vector<std::string> random_program(std::mt19937& rng) {
     lines.push_back(line);
   }
   return lines;
+}
+
+inline bool load_random_program(Emulator& e, std::mt19937& rng) {
+  if (!type_program(e, random_program(rng))) return false;
+  seed_values(e);
+  return true;
 }
 
 }  // namespace emu::test

@@ -90,8 +90,7 @@ TEST_F(RunControlTest, AnInstructionStepFromTheMiddleEndsTheRunningInstruction) 
 TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
   for (unsigned seed = 1; seed <= 60; ++seed) {
     std::mt19937 rng(seed);
-    if (!type_program(emu, random_program(rng))) continue;  // a conditional jump out of reach
-    seed_values(emu);
+    if (!load_random_program(emu, rng)) continue;
     Emulator stepped = emu;
     fast_run(emu);
     for (int calls = 0; stepped.form1.status_line.empty() && calls < 10'000; ++calls)

@@ -13,6 +13,7 @@
 #include "emulator/program_fixture.h"
 #include "emulator/register_handlers.h"
 #include "emulator/step_back.h"
+#include "emulator/trace.h"
 
 namespace emu::test {
 namespace {
@@ -127,10 +128,16 @@ TEST_F(TraceTest, BackForgetsCallsAndNewForgetsAll) {
   ASSERT_FALSE(four.empty());
   EXPECT_EQ(four.back()[0], "4");
   EXPECT_EQ(four, std::vector<Row>(six.begin(), six.begin() + static_cast<long>(four.size())));
-  // Typing into a register clears the history, not the trace.
+  // The trace holds the calls the history holds: typing into a register clears both, and
+  // calls count again from there.
   field_typed(emu, FieldId::e_b_l, "12");
   EXPECT_TRUE(emu.history.empty());
-  EXPECT_EQ(rows(), four);
+  EXPECT_TRUE(rows().empty());
+  micro_step(emu);
+  micro_step(emu);
+  ASSERT_FALSE(rows().empty());
+  EXPECT_EQ(rows().front()[0], "1");
+  EXPECT_EQ(rows().back()[0], "2");
   New1Click(emu);
   EXPECT_TRUE(rows().empty());
 }

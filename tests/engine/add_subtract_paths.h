@@ -62,7 +62,7 @@ class ArithmeticTest : public EngineTest {
 
   bool red(FieldId id) { return f().field(id).font == Colour::red; }
   bool any_flag_red() {
-    for (FieldId id : {FieldId::carry, FieldId::zero, FieldId::sign, FieldId::overflow})
+    for (FieldId id : kMarkedFlags)
       if (red(id)) return true;
     return false;
   }

@@ -17,6 +17,13 @@ struct Expected {
   AluFlags flags;
 };
 
+// PF: the low byte has an even number of 1 bits.
+bool even_bits(unsigned result) {
+  int ones = 0;
+  for (int bit = 0; bit < 8; ++bit) ones += (result >> bit) & 1;
+  return ones % 2 == 0;
+}
+
 // ADD/ADC: a + b + carry.
 Expected reference_add(unsigned a, unsigned b, unsigned carry, unsigned bits) {
   const unsigned mask = (1u << bits) - 1;
@@ -28,6 +35,8 @@ Expected reference_add(unsigned a, unsigned b, unsigned carry, unsigned bits) {
   e.flags.zero = result == 0;
   e.flags.sign = (result & top) != 0;
   e.flags.overflow = (~(a ^ b) & (a ^ result) & top) != 0;
+  e.flags.auxiliary = (a & 0xF) + (b & 0xF) + carry > 0xF;
+  e.flags.parity = even_bits(result);
   return e;
 }
 
@@ -41,6 +50,8 @@ Expected reference_subtract(unsigned a, unsigned b, unsigned borrow, unsigned bi
   e.flags.zero = result == 0;
   e.flags.sign = (result & top) != 0;
   e.flags.overflow = ((a ^ b) & (a ^ result) & top) != 0;
+  e.flags.auxiliary = (a & 0xF) < (b & 0xF) + borrow;
+  e.flags.parity = even_bits(result);
   return e;
 }
 
@@ -108,7 +119,7 @@ struct Case {
   bool carry;  // the borrow of a subtraction
   Width width;
   const char* alu_out;
-  AluFlags flags;  // carry, zero, sign, overflow
+  AluFlags flags;  // carry, zero, sign, overflow (AF and PF are checked below)
 };
 
 TEST(Alu, WorkedCases) {
@@ -141,7 +152,36 @@ TEST(Alu, WorkedCases) {
     const AluResult got = c.op == '+' ? add_values(c.a, c.b, c.carry, c.width)
                                       : subtract_values(c.a, c.b, c.carry, c.width);
     EXPECT_EQ(got.alu_out, c.alu_out) << hex(c.a, 4) << " " << c.op << " " << hex(c.b, 4);
-    EXPECT_EQ(got.flags, c.flags) << hex(c.a, 4) << " " << c.op << " " << hex(c.b, 4);
+    AluFlags four = got.flags;
+    four.auxiliary = four.parity = false;
+    EXPECT_EQ(four, c.flags) << hex(c.a, 4) << " " << c.op << " " << hex(c.b, 4);
+  }
+}
+
+// AF is the carry or borrow out of bit 3; PF looks at the low byte only.
+TEST(Alu, AuxiliaryAndParityWorkedCases) {
+  struct Flags {
+    char op;
+    unsigned a, b;
+    bool carry_in;
+    Width width;
+    bool auxiliary, parity;
+  };
+  const Flags cases[] = {
+      {'+', 0x08, 0x08, false, Width::byte, true, false},     // 10: one bit
+      {'+', 0x01, 0x02, false, Width::byte, false, true},     // 03: two bits
+      {'+', 0x0F, 0x00, true, Width::byte, true, false},      // the carry in crosses bit 3
+      {'+', 0x00FF, 0x0001, false, Width::word, true, true},  // 0100: low byte 00
+      {'-', 0x10, 0x01, false, Width::byte, true, true},      // 0F: four bits
+      {'-', 0x05, 0x03, false, Width::byte, false, false},    // 02
+      {'-', 0x10, 0x00, true, Width::byte, true, true},       // the borrow in crosses bit 3
+      {'-', 0x0300, 0x0001, false, Width::word, true, true},  // 02FF: low byte FF
+  };
+  for (const Flags& c : cases) {
+    const AluResult got = c.op == '+' ? add_values(c.a, c.b, c.carry_in, c.width)
+                                      : subtract_values(c.a, c.b, c.carry_in, c.width);
+    EXPECT_EQ(got.flags.auxiliary, c.auxiliary) << hex(c.a, 4) << " " << c.op << " " << hex(c.b, 4);
+    EXPECT_EQ(got.flags.parity, c.parity) << hex(c.a, 4) << " " << c.op << " " << hex(c.b, 4);
   }
 }
 

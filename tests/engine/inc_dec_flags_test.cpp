@@ -62,7 +62,7 @@ TEST_P(IncDec, ResultFlagsAndMarks) {
   EXPECT_EQ(text(F::carry), "1");
   EXPECT_EQ(f().anim_slots[1], "alu");
   EXPECT_EQ(f().anim_slots[2], reg->pair);
-  for (FieldId flag : kArithmeticFlags) EXPECT_EQ(f().field(flag).font, Colour::normal);
+  for (FieldId flag : kMarkedFlags) EXPECT_EQ(f().field(flag).font, Colour::normal);
 }
 
 const IncDecCase kIncDec[] = {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,66 @@ TEST_F(NarrationTest, MachineCodeIsWhatTheDataBusShowsForEveryForm) {
       ASSERT_EQ(static_cast<int>(code.size()), c.length);
       for (std::size_t i = 0; i < code.size(); ++i) EXPECT_EQ(code[i].bus, bus[i]);
     }
+  }
+}
+
+// Values at their width: two digits a byte, four a word, whatever the field shows.
+TEST_F(NarrationTest, ValuesAtTheirWidth) {
+  struct Case {
+    const char* line;
+    const char* headline;
+    const char* alu;        // the ALU step's sentence starts with it
+    const char* writeback;  // the last step's sentence
+  };
+  const Case cases[] = {
+      {"ADD AL,5", "ADD AL,5: προσθέτει στον AL το 05", "Η ALU προσθέτει 20 + 05 = 25 ",
+       "Ο AL παίρνει το χαμηλό byte 25 του αποτελέσματος από την ALU."},
+      {"SUB AL,7", "SUB AL,7: αφαιρεί το 07 από τον AL", "Η ALU αφαιρεί 20 − 07 = 19 ",
+       "Ο AL παίρνει το χαμηλό byte 19 του αποτελέσματος από την ALU."},
+      {"SUB AX,7", "SUB AX,7: αφαιρεί το 0007 από τον AX", "Η ALU αφαιρεί 0020 − 0007 = 0019 ",
+       "Ο AX παίρνει το αποτέλεσμα 0019 από την ALU."},
+      {"INC AL", "INC AL: αυξάνει τον AL κατά 1", "Η ALU προσθέτει 20 + 01 = 21 ",
+       "Ο AL παίρνει το χαμηλό byte 21 του αποτελέσματος από την ALU."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetUp();
+    f().set(FieldId::e_a_l, "20");
+    load_text(c.line);
+    std::vector<NarratedStep> steps;
+    do {
+      step_handler(emu);
+      for (const auto& s : emu.narration.call()) steps.push_back(s);
+    } while (f().micro_step != 0);
+    EXPECT_EQ(describe_instruction(f().instr_table[0], c.line, Language::el), c.headline);
+    const auto alu = std::find_if(steps.begin(), steps.end(), [](const NarratedStep& s) {
+      return s.kind == StepKind::alu_add || s.kind == StepKind::alu_subtract;
+    });
+    ASSERT_NE(alu, steps.end());
+    EXPECT_EQ(step_text(*alu, Language::el).rfind(c.alu, 0), 0u) << step_text(*alu, Language::el);
+    EXPECT_EQ(step_text(steps.back(), Language::el), c.writeback);
+  }
+}
+
+// A taken conditional jump says what each step does when it does it: IP takes the target
+// at step 9, the displacement is fetched, and only then is the jump complete.
+TEST_F(NarrationTest, ConditionalJumpInTheOrderOfItsSteps) {
+  for (const char* zero : {"1", "0"}) {
+    SCOPED_TRACE(zero);
+    SetUp();
+    f().set(FieldId::zero, zero);
+    load_text("JE 0100");
+    std::vector<StepKind> kinds;
+    do {
+      step_handler(emu);
+      for (const auto& s : emu.narration.call()) kinds.push_back(s.kind);
+    } while (f().micro_step != 0);
+    ASSERT_EQ(kinds.size(), 11u);
+    const bool taken = zero[0] == '1';
+    EXPECT_EQ(kinds[8], taken ? StepKind::condition_true : StepKind::condition_false);
+    EXPECT_EQ(kinds[9], StepKind::fetch_byte);
+    EXPECT_EQ(kinds[10], taken ? StepKind::jump_done : StepKind::fetch_mdr);
+    EXPECT_EQ(narration_entry(kinds[10]).phase, Phase::fetch);
   }
 }
 

@@ -2,17 +2,18 @@
 
 #include "gui/explanations.h"
 
-#include <QDockWidget>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
-#include "gui/code_panel.h"
+#include "gui/code_column.h"
 #include "gui/narration_panel.h"
 #include "gui/presentation.h"
-#include "gui/settings.h"
 #include "gui/program_editor.h"
+#include "gui/program_view.h"
+#include "gui/settings.h"
+#include "gui/workspace.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
@@ -30,14 +31,14 @@ class ExplanationsTest : public QObject {
   void code_column_shows_the_bytes_of_each_line_with_a_tooltip() {
     Program program;
     type_program(program, {"MOV AL,[0010]", "MOV BY[0010+BX],7"});
-    QTreeWidget* lines = program.window->explanations()->code()->lines();
-    QCOMPARE(lines->topLevelItemCount(), 3);
-    QCOMPARE(lines->topLevelItem(0)->text(0), QStringLiteral("0100"));
-    QCOMPARE(lines->topLevelItem(0)->text(1), QStringLiteral("A0 10 00"));
-    QCOMPARE(lines->topLevelItem(1)->text(0), QStringLiteral("0103"));
-    QCOMPARE(lines->topLevelItem(1)->text(1), QStringLiteral("C6 87 10 00 07"));
-    QCOMPARE(lines->topLevelItem(2)->text(1), QString());
-    const QString tip = lines->topLevelItem(1)->toolTip(1);
+    // One view of the program: each line's address and bytes beside its text.
+    CodeColumn* code = program.window->explanations()->code();
+    QCOMPARE(code->parentWidget(), program.window->memo1()->parentWidget());
+    QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103\n0108"));
+    QCOMPARE(code->byte_lines(), QStringList({QStringLiteral("A0 10 00"),
+                                              QStringLiteral("C6 87 10 00 07"), QString()}));
+    QVERIFY(program.window->findChildren<QTreeWidget*>().size() == 1);  // the narration's only
+    const QString tip = code->tooltip_of_line(1);
     QVERIFY2(tip.contains(QStringLiteral("C6")) &&
                  tip.contains(QStringLiteral("mod 10, reg 000, r/m 111")) &&
                  tip.contains(QStringLiteral("10 00 (0010)")) && tip.contains(QStringLiteral("07")),
@@ -70,10 +71,11 @@ class ExplanationsTest : public QObject {
     Explanations* e = program.window->explanations();
     QAction* code = program.window->findChild<QAction*>(QStringLiteral("show_code"));
     QVERIFY(code && code->isChecked());
+    ProgramView* view = program.window->program_view();
     code->trigger();
-    QTRY_VERIFY(e->code_dock()->isHidden());
+    QVERIFY(!view->code_shown());
     code->trigger();
-    QTRY_VERIFY(!e->code_dock()->isHidden());
+    QVERIFY(view->code_shown());
     QCOMPARE(e->help_action()->shortcut(), QKeySequence(QKeySequence::HelpContents));
     const QString html = instruction_help_html();
     QVERIFY(html.contains(QStringLiteral("MOV BL,[0010]")));
@@ -88,14 +90,14 @@ class ExplanationsTest : public QObject {
       Settings settings;
       program.window->presentation()->restore(settings);
       program.window->findChild<QAction*>(QStringLiteral("show_narration"))->trigger();
-      QTRY_VERIFY(program.window->explanations()->narration_dock()->isHidden());
+      QVERIFY(!program.window->workspace()->narration_shown());
       program.window->close();
     }
     Program again;
     Settings settings;
     again.window->presentation()->restore(settings);
-    QVERIFY(again.window->explanations()->narration_dock()->isHidden());
-    QVERIFY(!again.window->explanations()->code_dock()->isHidden());
+    QVERIFY(!again.window->workspace()->narration_shown());
+    QVERIFY(again.window->program_view()->code_shown());
   }
 
   // Writes docs/ screenshots when EMU8088_SCREENSHOT names a file: the window in the middle

@@ -249,7 +249,7 @@ class LanguageTest : public QObject {
     QVERIFY(drawings() == greek_drawings);
     QCOMPARE(window.run_controls()->menu()->title(), QStringLiteral("Εκτέλεση"));
     QCOMPARE(window.run_controls()->back_button()->text(), QStringLiteral("◀ Βήμα"));
-    QCOMPARE(window.explanations()->code_dock()->windowTitle(), QStringLiteral("Κώδικας μηχανής"));
+    QCOMPARE(window.explanations()->show_code_action()->text(), QStringLiteral("Κώδικας μηχανής"));
   }
 };
 

@@ -10,8 +10,10 @@
 
 #include "animation/player.h"
 #include "gui/datapath_view.h"
+#include "gui/drawings.h"
 #include "gui/memory_dialog.h"
 #include "gui/program_editor.h"
+#include "scene/themes.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
@@ -305,9 +307,9 @@ class MainWindowTest : public QObject {
     program.emu.form1.field(FieldId::e_mdr).background = Colour::red;
     program.window->refresh();
     QCOMPARE(program.window->field(FieldId::carry)->palette().color(QPalette::Text),
-             QColor(0xD0, 0x00, 0x00));
+             to_qcolor(scene::theme("light").red_text));
     QCOMPARE(program.window->field(FieldId::e_mdr)->palette().color(QPalette::Base),
-             QColor(255, 0, 0));
+             to_qcolor(scene::theme("light").red));
   }
 };
 

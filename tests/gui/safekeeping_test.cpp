@@ -5,12 +5,14 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +58,50 @@ class Answerer {
   QString answer_;
   QTimer poll_;
 };
+
+// Answers the message boxes that open while it lives with its replies in turn, then no
+// more: a button by its object name, or "Esc" for the Escape key. Notes each box's text.
+class Replies {
+ public:
+  explicit Replies(QStringList replies) : replies_(std::move(replies)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] { respond(); });
+    poll_.start(5);
+  }
+  QStringList texts;
+
+ private:
+  void respond() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || box == answered_ || !box->isVisible() || replies_.isEmpty()) return;
+    answered_ = box;
+    texts << box->text();
+    const QString reply = replies_.takeFirst();
+    if (reply == QLatin1String("Esc"))
+      QTest::keyClick(box, Qt::Key_Escape);
+    else if (auto* button = box->findChild<QAbstractButton*>(reply))
+      button->click();
+    else
+      QTest::keyClick(box, Qt::Key_Escape);
+  }
+
+  QStringList replies_;
+  QPointer<QMessageBox> answered_;
+  QTimer poll_;
+};
+
+QStringList copies_in(const QString& folder) {
+  QStringList copies;
+  for (const QString& name : QDir(folder).entryList({QStringLiteral("recovery-*.txt")}))
+    copies << QDir(folder).filePath(name);
+  return copies;
+}
+
+// What the system sends when the user presses Alt+F4 or the title bar's close button.
+void close_from_window_manager(QWidget& window) {
+  QCloseEvent close;
+  QApplication::sendEvent(window.windowHandle(), &close);
+  QCoreApplication::processEvents();
+}
 
 }  // namespace
 
@@ -150,46 +196,121 @@ class SafekeepingTest : public QObject {
   }
 
   void recovery_after_a_simulated_crash() {
-    QString copy;
+    QStringList copies;
     {
       Program program;
       Safekeeping safekeeping(program.emu, program.host, *program.window, data());
       new_and_type(program, QStringLiteral("MOV AL,5"));
-      const QStringList copies = QDir(data()).entryList({QStringLiteral("recovery-*.txt")});
+      QTest::keyClick(program.window->memo1(), Qt::Key_Return);
+      // Saved under a name, then a line typed without Enter.
+      program.host.answer_next_dialog_with(program_file().toStdString());
+      program.window->file_command(FileCommand::save);
+      QTest::keyClicks(program.window->memo1(), QStringLiteral("ADD AL,3"));
+      QCoreApplication::processEvents();
+      copies = copies_in(data());
       QCOMPARE(copies.size(), 1);
-      copy = QDir(data()).filePath(copies.first());
-      QFile file(copy);
-      QVERIFY(file.open(QIODevice::ReadOnly));
-      QCOMPARE(file.readAll(), QByteArray("MOV AL,5\n"));
       // The instance ends without closing its window: as a crash, the copy stays.
     }
-    QVERIFY(QFile::exists(copy));
+    QVERIFY(QFile::exists(copies.first()));
 
     Program program;
     Safekeeping safekeeping(program.emu, program.host, *program.window, data());
-    Answerer answerer(QStringLiteral("discard"));
+    Replies replies({QStringLiteral("restore")});
     safekeeping.offer_recovery();
-    QCOMPARE(answerer.questions, 1);
-    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"MOV AL,5"});
-    QVERIFY(program.emu.form1.modified);
-    QVERIFY(program.window->windowTitle().startsWith(QLatin1Char('*')));
-    QVERIFY(QFile::exists(copy));
-    // A clean exit removes the copy.
+    QCOMPARE(replies.texts.size(), 1);
+    QVERIFY(replies.texts.first().contains(QStringLiteral("«program.txt»")));
+    const TForm1& form = program.emu.form1;
+    QCOMPARE(form.Memo1.lines, (std::vector<std::string>{"MOV AL,5", "ADD AL,3"}));
+    // Editable as it was, the unfinished line not entered, the file name kept.
+    QVERIFY(!form.Memo1.read_only);
+    QVERIFY(!program.window->memo1()->isReadOnly());
+    QVERIFY(!form.instr_table[0][Column::instr_class].empty());
+    QVERIFY(form.instr_table[1][Column::instr_class].empty());
+    QCOMPARE(form.Memo2.lines, (std::vector<std::string>{"0100", "0102"}));
+    QVERIFY(form.modified);
+    QCOMPARE(QString::fromStdString(program.emu.program_file), program_file());
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("*program.txt — Emulator 8088"));
+    // The program is in this instance's copy now, and only there.
+    QCOMPARE(copies_in(data()).size(), 1);
+    // A clean exit removes it.
+    Answerer answerer(QStringLiteral("discard"));
     program.window->close();
     QCoreApplication::processEvents();
-    QVERIFY(!QFile::exists(copy));
+    QVERIFY(copies_in(data()).isEmpty());
+  }
+
+  void every_crashed_copy_is_offered_until_restored_or_discarded() {
+    {
+      // Two instances edit, then both crash.
+      Program first, second;
+      Safekeeping keeping_first(first.emu, first.host, *first.window, data());
+      Safekeeping keeping_second(second.emu, second.host, *second.window, data());
+      new_and_type(first, QStringLiteral("CLC"));
+      first.host.answer_next_dialog_with(program_file().toStdString());
+      first.window->file_command(FileCommand::save);
+      QTest::keyClicks(first.window->memo1(), QStringLiteral(" "));
+      new_and_type(second, QStringLiteral("STC"));
+      QCOMPARE(copies_in(data()).size(), 2);
+    }
+    {
+      // One question each, naming its program: Esc keeps the first, Discard deletes the other.
+      Program program;
+      Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+      Replies replies({QStringLiteral("Esc"), QStringLiteral("discard")});
+      safekeeping.offer_recovery();
+      QCOMPARE(replies.texts.size(), 2);
+      QVERIFY(replies.texts[0].contains(QStringLiteral("«program.txt»")));
+      QVERIFY(replies.texts[1].contains(QStringLiteral("«Χωρίς όνομα»")));
+      QVERIFY(program.emu.form1.Memo1.lines.empty());
+      QCOMPARE(copies_in(data()).size(), 1);
+      program.window->close();
+    }
+    // The kept copy is asked again at the next start, and comes back.
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    Replies replies({QStringLiteral("restore")});
+    safekeeping.offer_recovery();
+    QCOMPARE(replies.texts.size(), 1);
+    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"CLC "});
+    QCOMPARE(QString::fromStdString(program.emu.program_file), program_file());
+  }
+
+  void closing_from_the_window_manager_asks_once_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("copy_kept");
+    QTest::newRow("discard") << "discard" << true << false;
+    QTest::newRow("cancel") << "cancel" << false << true;
+  }
+
+  void closing_from_the_window_manager_asks_once() {
+    QFETCH(QString, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, copy_kept);
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    new_and_type(program, QStringLiteral("MOV AL,5"));
+    Replies replies({answer, QStringLiteral("cancel")});
+    // Alt+F4; when the window went, the program quits and Qt closes its windows once more.
+    close_from_window_manager(*program.window);
+    if (!program.window->isVisible()) close_from_window_manager(*program.window);
+    QCOMPARE(replies.texts.size(), 1);
+    QCOMPARE(!program.window->isVisible(), closed);
+    QCOMPARE(copies_in(data()).size(), copy_kept ? 1 : 0);
+    QCOMPARE(program.emu.form1.modified, !closed);
   }
 
   void running_instances_keep_separate_copies() {
     Recovery first(data());
     Recovery second(data());
     QVERIFY(first.path() != second.path());
-    first.keep({"CLC"});
-    second.keep({"STC"});
-    QVERIFY(!second.left_by_crash());
+    QVERIFY(first.keep("CLC"));
+    QVERIFY(second.keep("STC"));
+    QVERIFY(first.left_by_crash().isEmpty());
     first.remove();
     QVERIFY(!QFile::exists(first.path()));
     QVERIFY(QFile::exists(second.path()));
+    QVERIFY(second.left_by_crash().isEmpty());
   }
 
   // A recent or dropped file while an untitled program has edits: Save in the question

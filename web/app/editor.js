@@ -20,6 +20,10 @@ export class Editor {
     this.rows = document.createElement("div");
     this.gutter.appendChild(this.rows);
     this.shownLines = null;
+    // The running line's band behind the text area.
+    this.band = document.createElement("div");
+    this.band.id = "running-band";
+    this.area.parentElement.insertBefore(this.band, this.area);
     this.breakpoints = new Set();
     this.area.addEventListener("keydown", (event) => {
       const history = history_command(event);
@@ -50,6 +54,14 @@ export class Editor {
           return;
         }
       }
+    });
+    // A paste enters its lines as Enter does, in the core (the driver's `paste`).
+    this.area.addEventListener("paste", (event) => {
+      event.preventDefault();
+      if (this.area.readOnly) return;
+      const text = event.clipboardData?.getData("text/plain") ?? "";
+      const escaped = text.replaceAll("\\", "\\\\").replace(/\r\n|\r|\n/g, "\\n");
+      page.act(() => [...this.mirror(), ...page.core.command(`paste ${escaped}`)]);
     });
     this.area.addEventListener("input", () => page.act(() => this.mirror()));
     this.area.addEventListener("click", () => page.act(() => this.mirror()));
@@ -109,7 +121,10 @@ export class Editor {
     const breaks = new Set(state.breakpoints);
     const refused = new Set(state.refused_lines);
     const rows = Math.max(state.memo2.length, state.memo1.length);
-    const key = JSON.stringify([state.memo2, [...breaks], [...refused], rows]);
+    const running = state.view?.running_line ?? -1;
+    this.running = running;
+    this.place_band();
+    const key = JSON.stringify([state.memo2, [...breaks], [...refused], rows, running]);
     if (key === this.shownGutter) return;
     this.shownGutter = key;
     this.rows.replaceChildren();
@@ -119,6 +134,7 @@ export class Editor {
       row.textContent = state.memo2[i] ?? "";
       if (breaks.has(i)) row.classList.add("break");
       if (refused.has(i)) row.classList.add("refused");
+      if (i === running) row.classList.add("running");
       this.rows.appendChild(row);
     }
     this.follow_scroll();
@@ -126,5 +142,22 @@ export class Editor {
 
   follow_scroll() {
     this.rows.style.transform = `translateY(${-this.area.scrollTop}px)`;
+    this.place_band();
+  }
+
+  // The band over the running line's row of the text area, scrolled with it.
+  place_band() {
+    if (this.running === undefined || this.running < 0) {
+      this.band.hidden = true;
+      return;
+    }
+    const style = getComputedStyle(this.area);
+    const line = parseFloat(style.lineHeight) || 16;
+    this.band.hidden = false;
+    this.band.style.top =
+      `${this.area.offsetTop + parseFloat(style.paddingTop) + this.running * line - this.area.scrollTop}px`;
+    this.band.style.left = `${this.area.offsetLeft}px`;
+    this.band.style.width = `${this.area.offsetWidth}px`;
+    this.band.style.height = `${line}px`;
   }
 }

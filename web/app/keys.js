@@ -10,6 +10,8 @@ export const kKeyHelp = {
   "run-to": { el: "Εκτέλεση ως τη γραμμή του κέρσορα", en: "Run to the cursor's line" },
   "stop": { el: "Διακοπή (Esc κλείνει πρώτα ένα παράθυρο)", en: "Stop (Esc first closes a dialog)" },
   "break": { el: "Σημείο διακοπής στη γραμμή του κέρσορα", en: "Breakpoint on the cursor's line" },
+  "check": { el: "Έλεγχος της άσκησης", en: "Check the exercise" },
+  "predict": { el: "Πρόβλεψη (το Ctrl+P είναι του φυλλομετρητή)", en: "Predict (Ctrl+P is the browser's)" },
   "back": { el: "Πίσω ένα μικροβήμα", en: "Back one micro-step" },
   "back-instruction": { el: "Πίσω μία εντολή", en: "Back one instruction" },
   "new": { el: "Δημιουργία (το Ctrl+N το κρατά ο φυλλομετρητής)", en: "New (the browser keeps Ctrl+N)" },

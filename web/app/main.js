@@ -3,6 +3,7 @@
 // of its own.
 import { load_core } from "./core.js";
 import { Editor } from "./editor.js";
+import { ExercisePanel, PredictPanel } from "./exercise.js";
 import { CodePanel, NarrationPanel } from "./explanations.js";
 import { Fields } from "./fields.js";
 import { action_of, kKeyHelp } from "./keys.js";
@@ -31,6 +32,9 @@ class Page {
     this.memory = new MemoryWindow(this);
     this.code = new CodePanel(core);
     this.narration = new NarrationPanel();
+    this.exercise = new ExercisePanel();
+    this.predict = new PredictPanel((line) =>
+      this.act(() => [...this.leave_field(), ...this.core.command(line)]));
     this.pendingFocus = null;
     this.queue = [];
     this.clock = null;
@@ -68,7 +72,8 @@ class Page {
 
   // Runs an action on the core, then shows the new state and what the core showed.
   act(action) {
-    const shown = action() ?? [];
+    const printed = action() ?? [];
+    const shown = this.predict.take_verdict(this.exercise.take_checks(printed));
     this.refresh();
     for (const line of shown) this.queue.push(line);
     this.show_next_box();
@@ -77,12 +82,18 @@ class Page {
   refresh() {
     const state = this.core.state();
     this.state = state;
+    if (state.predict !== this.shownPredict) {
+      this.shownPredict = state.predict;
+      this.show_checks();
+    }
     this.painter.paint(state.highlighted);
     this.fields.show(state);
     this.editor.show(state);
     this.memory.show(state);
     if (this.panels.code) this.code.show(state);
     if (this.panels.narration) this.narration.show(state);
+    this.predict.show(state);
+    this.exercise.show(state);
     document.getElementById("Label1").textContent = state.fields.Label1;
     const track = document.getElementById("TrackBar1");
     if (Number(track.value) !== state.speed) track.value = state.speed;
@@ -128,6 +139,10 @@ class Page {
     const dialog = document.getElementById(kind === "alert" ? "alert" : "message");
     const text = kind === "alert" ? rest.slice(1).join(" ") : rest.join(" ");
     document.getElementById(kind === "alert" ? "alert-text" : "message-text").textContent = text;
+    // A syntax alert says why the line was refused.
+    if (kind === "alert")
+      document.getElementById("alert-reason").textContent =
+        rest[0] === "TForm2" ? this.core.state().refusal ?? "" : "";
     dialog.classList.add("box");
     dialog.dataset.kind = kind;
     // The keyboard goes back where it was (the editor, a field) when the box closes.
@@ -212,6 +227,8 @@ class Page {
       "clear-memory": command("clear-memory"),
       "clear-registers": command("clear-registers"),
       "unlock-registers": command("unlock-registers"),
+      check: machine("check"),
+      predict: () => core.command(`predict ${this.state?.predict ? "off" : "on"}`),
     };
     if (table[action]) {
       this.act(table[action]);
@@ -225,6 +242,7 @@ class Page {
       },
       new: () => this.after_asking(() => this.act(command("new"))),
       open: () => this.after_asking(() => this.open_file()),
+      "open-exercise": () => this.pick("exercise-picker"),
       "save-current": () => this.save_file(),
       save: () => this.save_file_as(),
       undo: () => this.act(() => [...this.editor.mirror(), ...core.command("undo")]),
@@ -243,6 +261,7 @@ class Page {
       "toggle-code": () => this.toggle_panel("code"),
       "toggle-narration": () => this.toggle_panel("narration"),
       help: () => document.getElementById("help").showModal(),
+      "reset-data": () => this.act(() => this.core.command("reset-data")),
     };
     local[action]?.();
   }
@@ -293,6 +312,15 @@ class Page {
     });
     document.getElementById("file-picker").addEventListener("change", (event) =>
       this.opened(event.target));
+    document.getElementById("exercise-picker").addEventListener("change", (event) =>
+      this.exercise_opened(event.target));
+    // Keys 1 to 4 answer the question while no field is being typed into.
+    document.addEventListener("keydown", (event) => {
+      if (!this.state?.predict || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (!/^[1-4]$/.test(event.key) || event.target.closest?.("input, textarea")) return;
+      event.preventDefault();
+      this.predict.answer(`answer ${event.key}`);
+    });
     document.addEventListener("keydown", (event) => {
       const action = action_of(this.commands, event);
       if (!action) return;
@@ -344,9 +372,10 @@ class Page {
     this.refresh();
   }
 
-  // The menus' check marks: theme, language, panels.
+  // The menus' check marks: theme, language, panels, predict mode.
   show_checks() {
     const on = new Set([`theme-${document.body.dataset.theme}`, `language-${current_language()}`,
+      ...(this.state?.predict ? ["predict"] : []),
       ...Object.entries(this.panels ?? {}).filter(([, shown]) => shown).map(([name]) => name)]);
     for (const node of document.querySelectorAll("[data-check]"))
       node.classList.toggle("checked", on.has(node.dataset.check));
@@ -372,6 +401,30 @@ class Page {
     const picker = document.getElementById("file-picker");
     picker.value = "";
     picker.click();
+  }
+
+  pick(id) {
+    const picker = document.getElementById(id);
+    picker.value = "";
+    picker.click();
+  }
+
+  // File > "Άνοιγμα άσκησης": the exercise beside the program, as the core opens it.
+  async exercise_opened(picker) {
+    const file = picker.files[0];
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    this.act(() => this.open_exercise(file.name, bytes));
+  }
+
+  open_exercise(name, bytes) {
+    const safe = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "exercise.emx";
+    const path = `/files/${safe}`;
+    this.core.write_file(path, bytes);
+    this.exercise.forget_results();
+    const shown = this.core.command(`exercise ${path}`);
+    this.core.remove_file(path);
+    return shown;
   }
 
   async opened(picker) {

@@ -20,6 +20,10 @@ const kEnglish = new Map([
   ["Γρήγορη εκτέλεση", "Fast Run"], ["Εκτέλεση ως τον κέρσορα", "Run to Cursor"],
   ["Διακοπή", "Stop"], ["Σημείο διακοπής", "Breakpoint"], ["Πίσω ένα βήμα", "Back One Step"],
   ["Πίσω μία εντολή", "Back One Instruction"], ["Βοήθεια", "Help"],
+  ["Επαναφορά δεδομένων", "Reset Data"],
+  ["Ετικέτες, σχόλια και δεδομένα", "Labels, comments and data"],
+  ["ΟΝΟΜΑ: στην αρχή μιας γραμμής ονομάζει τη διεύθυνσή της· το όνομα μπαίνει όπου μπαίνει ο προορισμός ενός άλματος ή η διεύθυνση ενός τελεστέου μνήμης. Το ; αρχίζει σχόλιο. ORG ADDR βάζει την επόμενη γραμμή στη διεύθυνση ADDR· DB και DW γράφουν έως 16 bytes ή λέξεις στη μνήμη. Το Ctrl+V επικολλά ένα ολόκληρο πρόγραμμα.",
+   "NAME: at the start of a line names its address; the name stands wherever a jump target or a memory operand's address stands. ; starts a comment. ORG ADDR puts the next line at ADDR; DB and DW write up to 16 bytes or words into memory. Ctrl+V pastes a whole program."],
   ["Εντολή", "Instruction"], ["◀ Βήμα", "◀ Step"], ["◀ Εντολή", "◀ Instruction"],
   ["διάρκεια βήματος:", "step duration:"], ["διάρκεια βήματος", "step duration"],
   ["εμφάνιση μνήμης", "show memory"],
@@ -33,6 +37,15 @@ const kEnglish = new Map([
   ["emu8088 στον φυλλομετρητή", "emu8088 in the browser"],
   ["Γράψτε μία εντολή σε κάθε γραμμή και πατήστε Enter. Ένα κλικ στη στήλη των διευθύνσεων βάζει ή βγάζει ένα σημείο διακοπής. Τα πλήκτρα:",
     "Type one instruction a line and press Enter. A click on the address column sets or clears a breakpoint. The keys:"],
+
+  // Exercises and predict mode.
+  ["Άνοιγμα άσκησης", "Open Exercise…"], ["Έλεγχος", "Check"], ["Πρόβλεψη", "Predict"],
+  ["Άσκηση", "Exercise"], ["%1: σωστό", "%1: passed"], ["%1: λάθος: %2", "%1: failed: %2"],
+  ["Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"],
+  ["Ποια τιμή θα έχει το %1 μετά την εντολή;", "What value will %1 hold after the instruction?"],
+  ["Σωστά!", "Right!"], ["Λάθος: σωστό ήταν το %1", "Wrong: the answer was %1"],
+  ["σωστές %1 από %2", "%1 right of %2"],
+  ["Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."],
   ["Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.",
     "emu8088 did not load (%1). The page needs WebAssembly."],
 ]);

@@ -16,6 +16,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
+#include "emulator/predict.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "panels_json.h"
@@ -104,9 +105,14 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   }
   form.memo1_focus_request = false;
   const emu::Emulator& emu = emu_state();
+  // The item the value question of predict mode asks about.
+  const auto item = emu::value_question(emu);
+  const std::string value_question = item ? "\"" + item->name + "\"" : "null";
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
+              ",\"value_question\":" + value_question +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
               ",\"enabled\":" + emu::web::enabled_commands_json(emu) +
+              ",\"running_line\":" + std::to_string(emu::running_line(emu).value_or(-1)) +
               ",\"narration\":" + emu::web::narration_json(emu) + "}");
 }
 

@@ -234,6 +234,28 @@
     </message>
 </context>
 <context>
+    <name>ExercisePanel</name>
+    <message>
+        <source>Άσκηση</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Άνοιγμα άσκησης</source>
+        <translation>Open exercise</translation>
+    </message>
+    <message>
+        <source>Έλεγχος</source>
+        <translation>Check</translation>
+    </message>
+</context>
+<context>
+    <name>PredictPanel</name>
+    <message>
+        <source>Πρόβλεψη</source>
+        <translation>Predict</translation>
+    </message>
+</context>
+<context>
     <name>QtHost</name>
     <message>
         <source>Αρχεία κειμένου (*.txt *.TXT)</source>
@@ -242,6 +264,10 @@
     <message>
         <source>Αρχεία CSV (*.csv *.CSV)</source>
         <translation>CSV files (*.csv *.CSV)</translation>
+    </message>
+    <message>
+        <source>Ασκήσεις (*.emx *.EMX)</source>
+        <translation>Exercises (*.emx *.EMX)</translation>
     </message>
 </context>
 <context>
@@ -257,6 +283,10 @@
     <message>
         <source>Εκτέλεση εντολής</source>
         <translation>Step Instruction</translation>
+    </message>
+    <message>
+        <source>Επαναφορά δεδομένων</source>
+        <translation>Reset Data</translation>
     </message>
     <message>
         <source>Συνεχής Εκτέλεση</source>
@@ -306,8 +336,8 @@
         <translation>Recent Files</translation>
     </message>
     <message>
-        <source>Το emu8088 έκλεισε απρόσμενα ενώ ένα πρόγραμμα είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
-        <translation>emu8088 closed unexpectedly while a program had unsaved changes. Do you want to recover the program?</translation>
+        <source>Το emu8088 έκλεισε απρόσμενα ενώ το πρόγραμμα «%1» είχε αλλαγές που δεν αποθηκεύτηκαν. Να ανακτηθεί το πρόγραμμα;</source>
+        <translation>emu8088 closed unexpectedly while the program “%1” had unsaved changes. Do you want to recover the program?</translation>
     </message>
     <message>
         <source>Ανάκτηση</source>
@@ -316,6 +346,10 @@
     <message>
         <source>Απόρριψη</source>
         <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Αργότερα</source>
+        <translation>Later</translation>
     </message>
     <message>
         <source>Χωρίς όνομα</source>
@@ -339,6 +373,17 @@
     <message>
         <source>Άκυρο</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>Workspace</name>
+    <message>
+        <source>Πρόγραμμα</source>
+        <translation>Program</translation>
+    </message>
+    <message>
+        <source>Τι έγινε</source>
+        <translation>What Happened</translation>
     </message>
 </context>
 </TS>

@@ -283,6 +283,59 @@ test("the editor takes the keyboard after New and Edit program; the memory windo
     await page.waitForSelector("#memory-window:not([open])");
   });
 
+test("an exercise opens beside the program, F6 checks it without touching it; predict asks",
+  async () => {
+    await new_program();
+    await page.click("#memo1");
+    await type_line("MOV AL,[0200]");
+    await type_line("ADD AL,[0201]");
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-exercise-"));
+    const file = path.join(folder, "sum.emx");
+    fs.writeFileSync(file, "title Άθροισμα\ntext Πρόσθεσε τα bytes 0200 και 0201.\n" +
+      "case μικρά\npoke 0200 01 02\nprogram\nrun-fast\nexpect e_a_l 03\n" +
+      "case άλλο\npoke 0200 01 02\nprogram\nrun-fast\nexpect e_a_l 04\n");
+    const [chooser] = await Promise.all([page.waitForFileChooser(),
+      page.evaluate(() => document.querySelector('[data-do="open-exercise"]').click())]);
+    await chooser.accept([file]);
+    await page.waitForSelector("#exercise-panel:not([hidden])");
+    assert.equal(await text("#exercise-title"), "Άθροισμα");
+    assert.equal(await text("#exercise-text"), "Πρόσθεσε τα bytes 0200 και 0201.");
+    assert.equal(await lines(), "MOV AL,[0200]\nADD AL,[0201]\n");
+
+    await step(3);
+    // What the student sees of the machine; the animation may still be playing.
+    const machine = () => page.evaluate(() => {
+      const dump = JSON.parse(window.emu8088.core.api.dump());
+      return JSON.stringify([dump.fields, dump.memo1, dump.micro_step, dump.current_line,
+        dump.history, dump.memory_window.grid]);
+    });
+    const before = await machine();
+    await press("F6");
+    assert.deepEqual(await page.$$eval("#exercise-results li", (items) =>
+      items.map((item) => item.textContent)),
+    ["μικρά: σωστό", "άλλο: λάθος: expect failed: e_a_l=03 (expected 04)"]);
+    assert.equal(await machine(), before);
+
+    await press("KeyP", "Alt");
+    await page.waitForSelector("#predict:not([hidden])");
+    const choices = await state("prediction");
+    assert.equal(choices.length, 4);
+    assert.match(await text("#prediction-choice-1"), /^1 /);
+    await page.click("#stage");
+    await press("Digit1");
+    await page.waitForFunction(() => window.emu8088.state.score.endsWith("/1"));
+    assert.match(await text("#prediction-verdict"), /^(Σωστά!|Λάθος: σωστό ήταν το .+)$/);
+    assert.match(await text("#prediction-score"), /^σωστές [01] από 1$/);
+    await page.click("#prediction-value");
+    await page.keyboard.type("01");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.emu8088.state.score.endsWith("/2"));
+    assert.equal(await state("micro_step"), 0);
+    await press("KeyP", "Alt");
+    await page.waitForSelector("#predict", { hidden: true });
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+
 test("after switching to English the page's and the core's texts are English", async () => {
   await page.click("details.menu:nth-of-type(4) summary");
   await page.click('[data-do="language-en"]');
