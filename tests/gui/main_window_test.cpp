@@ -146,7 +146,7 @@ class MainWindowTest : public QObject {
   void a_refused_line_shows_the_syntax_alert_and_is_erased() {
     Program program;
     AlertCloser closer;
-    type_program(program, {"MOV AX,1234", "mov ax,bx"});
+    type_program(program, {"MOV AX,1234", "MOV AX,BXQ"});
     QCOMPARE(closer.seen(), QStringList{"TForm2"});
     ProgramEditor* memo1 = program.window->memo1();
     QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\n"));
