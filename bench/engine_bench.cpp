@@ -17,7 +17,7 @@ void StepHandlerLoop(benchmark::State& state) {
   TForm1& f = emu.form1;
   std::int64_t instructions = 0;
   for (auto _ : state) {
-    im_single_stepClick(emu, Sender::im_single_step);
+    step_handler(emu);
     instructions += f.micro_step == 0;
   }
   state.counters["micro_steps/s"] =

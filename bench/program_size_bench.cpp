@@ -26,7 +26,7 @@ void LoopInProgramOfLines(benchmark::State& state) {
   type_line(emu, "INC AL");    // 0100
   type_line(emu, "JMP 0100");  // 0102
   for (int i = 2; i < state.range(0); ++i) type_line(emu, "MOV BX,[0200+SI]");
-  for (auto _ : state) im_single_stepClick(emu, Sender::im_single_step);
+  for (auto _ : state) step_handler(emu);
   state.counters["micro_steps/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -52,7 +52,7 @@ void RecordedStepLoop(benchmark::State& state) {
   load_loop(emu, host);
   for (auto _ : state) {
     StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
-    const StepsPerformed performed = step_handler(emu, Sender::Timer2, {&recorder, false});
+    const StepsPerformed performed = step_handler(emu, {&recorder, false});
     const bool stepped = performed.count > 0;
     emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1);
   }

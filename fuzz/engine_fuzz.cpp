@@ -81,8 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                  "typing the program raised the error box: " + host.last_error());
 
   for (int i = 0; i < steps; ++i) {
-    const Sender sender = in.ConsumeBool() ? Sender::im_single_step : Sender::Timer2;
-    run_handler(emu, [&] { im_single_stepClick(emu, sender); });
+    in.ConsumeBool();  // once chose the caller, which makes no difference to a call
+    run_handler(emu, [&] { step_handler(emu); });
     EMU_FUZZ_CHECK(host.errors.empty(),
                    "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error());
     fuzz::check_fields(emu.form1);

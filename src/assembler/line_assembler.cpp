@@ -16,16 +16,6 @@ namespace {
 
 constexpr char32_t kEnter = U'\r';
 
-// Sets the counter from the caret line's address; a line without one leaves it alone.
-void read_address(TForm1& f) {
-  const int r = f.Memo1.caret_line;
-  if (r < 0 || r >= f.Memo2.line_count()) return;
-  const std::string& address = f.Memo2.lines[static_cast<std::size_t>(r)];
-  if (!is_hex_word(address)) return;
-  f.addr_text = "0x" + address;
-  f.addr_counter = to_int(address);
-}
-
 // Where line `line` starts unless it is an ORG: after the bytes of the rows above.
 std::int32_t address_of_line(const TForm1& f, int line) {
   std::int32_t address = kProgramStart;
@@ -103,7 +93,7 @@ void realign(Emulator& emu, int line_count) {
 void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
   TForm1& f = emu.form1;
   f.refusal = refusal_message(verdict);
-  show_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
+  set_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
   show_alert(emu, AlertKind::syntax);
   Memo& memo = f.Memo1;
   if (r >= 0 && r < memo.line_count()) memo.lines[static_cast<std::size_t>(r)].clear();
@@ -113,7 +103,6 @@ void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
 
 void Memo1KeyPress(Emulator& emu, char32_t& key) {
   TForm1& f = emu.form1;
-  read_address(f);
   if (key != kEnter) return;
   if (f.Memo1.read_only) {
     key = 0;
@@ -158,8 +147,6 @@ Verdict enter_caret_line(Emulator& emu) {
   const InstrRow& taken = f.instr_table[row];
   const std::int32_t start = to_int(f.Memo2.lines[row]);
   write_line_data(emu, taken, start);
-  f.addr_counter = start + row_length(taken);
-  f.addr_text = hex4(f.addr_counter);
   return Verdict::accepted;
 }
 

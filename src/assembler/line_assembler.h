@@ -1,8 +1,7 @@
 #pragma once
 // The line assembler: the key-press handler of the program editor.
 //
-// Every key reads the caret line's address into `addr_counter` and `addr_text`. Enter
-// classifies the whole caret line into its row of `instr_table` and keeps the editor,
+// Enter classifies the whole caret line into its row of `instr_table` and keeps the editor,
 // the rows and the address column `Memo2` in step:
 // - row r and line r of `Memo2` belong to line r of `Memo1`; an accepted Enter opens an
 //   empty row below the caret row, for the empty line the editor then opens;

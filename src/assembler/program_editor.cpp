@@ -139,7 +139,7 @@ void editor_paste(Emulator& emu, std::string_view text) {
     const auto [line, verdict] = *first_refused;
     memo.caret_line = line;
     f.refusal = refusal_message(verdict);
-    show_status(emu, MessageKey::status_refused_line, std::to_string(line + 1), f.refusal);
+    set_status(emu, MessageKey::status_refused_line, std::to_string(line + 1), f.refusal);
     show_alert(emu, AlertKind::syntax);
   }
 }

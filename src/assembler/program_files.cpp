@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -172,6 +173,7 @@ void New1Click(Emulator& emu) {
   f.memo1_focus_request = true;
   f.editor_history = {};
   f.modified = false;
+  emu.program_file.clear();
 }
 
 void Open1Click(Emulator& emu) {
@@ -206,6 +208,8 @@ void Open1Click(Emulator& emu) {
   write_program_data(emu);
   f.set(FieldId::e_ip, first_instruction_address(f));
   f.modified = false;
+  f.memo1_focus_request = true;
+  emu.program_file = *path;
   if (cut)
     emu.host->show_message(
         format_message(MessageKey::program_too_long, f.language, {std::to_string(kTableRows)}));
@@ -218,25 +222,43 @@ void edit_program(Emulator& emu) {
   f.memo1_focus_request = true;
 }
 
-void Save1Click(Emulator& emu) {
+namespace {
+
+// Writes the program to the file `chosen` names (a dialog, or the program's own file);
+// nothing is asked when the program is too large for Open to read back.
+void save_program(Emulator& emu, const std::function<std::optional<std::string>()>& chosen) {
   TForm1& f = emu.form1;
-  f.Memo3.lines.clear();
+  std::vector<std::string> lines;
   for (std::size_t i = 0; i < f.Memo1.lines.size(); ++i) {
     const std::string address = i < f.Memo2.lines.size() ? f.Memo2.lines[i] : std::string();
     // A line without an address (an empty line of an opened file) stays empty: a lone
     // space would make the whole file read as one without addresses.
-    f.Memo3.lines.push_back(address.empty() ? f.Memo1.lines[i] : address + " " + f.Memo1.lines[i]);
+    lines.push_back(address.empty() ? f.Memo1.lines[i] : address + " " + f.Memo1.lines[i]);
   }
   // A file Open would refuse is not written at all.
-  const std::string bytes = encode_program_text(f.Memo3.lines);
+  const std::string bytes = encode_program_text(lines);
   if (bytes.size() > kMaxProgramFileBytes) {
     emu.host->show_message(
         std::string(message_text(MessageKey::program_too_large_to_save, f.language)));
     return;
   }
-  const std::optional<std::string> path = emu.host->choose_save_file();
+  const std::optional<std::string> path = chosen();
   if (!path) return;
-  if (write_file_or_tell(emu, *path, bytes)) f.modified = false;
+  if (!write_file_or_tell(emu, *path, bytes)) return;
+  f.modified = false;
+  emu.program_file = *path;
+}
+
+}  // namespace
+
+void Save1Click(Emulator& emu) {
+  save_program(emu, [&] { return emu.host->choose_save_file(); });
+}
+
+void save_current(Emulator& emu) {
+  if (emu.program_file.empty()) return Save1Click(emu);
+  const std::string file = emu.program_file;
+  save_program(emu, [&] { return std::optional<std::string>(file); });
 }
 
 bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {

@@ -26,7 +26,9 @@ std::vector<std::string> program_instructions(std::string_view bytes);
 
 void New1Click(Emulator& emu);     // "Δημιουργία"
 void Open1Click(Emulator& emu);    // "Άνοιγμα"
-void Save1Click(Emulator& emu);    // "Αποθήκευση"
+void Save1Click(Emulator& emu);    // "Αποθήκευση ως": asks for a name
+// "Αποθήκευση" (Ctrl+S): writes the program's file when it has one, else asks as Save as.
+void save_current(Emulator& emu);
 void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
 
 // "Επεξεργασία προγράμματος": an opened (or locked) program becomes editable with the

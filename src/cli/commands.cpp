@@ -239,6 +239,7 @@ constexpr Command kCommands[] = {
     {"new", T::nothing, [](SessionState& s, Words&) { file_new(s.emu); }},
     {"open", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_open); }},
     {"save", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_save); }},
+    {"save-current", T::nothing, [](SessionState& s, Words&) { file_save_current(s.emu); }},
     {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
     {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
     {"exercise", T::text, open_exercise},

@@ -33,6 +33,9 @@ void file_open(Emulator& emu) {
 void file_save(Emulator& emu) {
   run_handler(emu, [&] { Save1Click(emu); });
 }
+void file_save_current(Emulator& emu) {
+  run_handler(emu, [&] { save_current(emu); });
+}
 void file_reload(Emulator& emu) {
   run_handler(emu, [&] { Reload1Click(emu); });
 }
@@ -72,11 +75,9 @@ void file_edit_program(Emulator& emu) {
 }
 
 void field_enter_text(Emulator& emu, FieldId field, std::string_view text) {
-  TForm1& form = emu.form1;
-  if (form.field(field).read_only) return;
+  const bool read_only = emu.form1.field(field).read_only;
   field_typed(emu, field, std::string(text));
-  for (FieldId reg : kRegisterFields)
-    if (reg == field) run_handler(emu, [&] { register_exit(emu, reg); });
+  if (!read_only && is_register_field(field)) run_handler(emu, [&] { register_exit(emu, field); });
 }
 
 void clear_memory(Emulator& emu) {

@@ -20,6 +20,7 @@ void menu_language(Emulator& emu, Language language);
 void file_new(Emulator& emu);
 void file_open(Emulator& emu);
 void file_save(Emulator& emu);
+void file_save_current(Emulator& emu);
 void file_reload(Emulator& emu);
 void editor_type_text(Emulator& emu, std::string_view utf8);  // one key press a character
 void editor_paste_text(Emulator& emu, std::string_view text);

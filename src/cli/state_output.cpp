@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "cli/json_text.h"
 #include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "engine/machine_code.h"
@@ -36,55 +37,12 @@ std::string timer_text(const Timer& timer) {
   return std::string(timer.enabled() ? "on" : "off") + "," + std::to_string(timer.interval_ms());
 }
 
-// JSON writing. Every string comes out as UTF-8, whatever bytes a text holds.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t start = pos;
-    if (!next_utf8(text, pos)) {
-      out += "\uFFFD";
-      continue;
-    }
-    if (pos - start > 1) {
-      out += text.substr(start, pos - start);
-      continue;
-    }
-    const char c = text[start];
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buffer[8];
-          std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-          out += buffer;
-        } else {
-          out += c;
-        }
-    }
-  }
-  return out + "\"";
-}
-
 std::string string_array(const auto& texts) {
   std::string out = "[";
   bool first = true;
   for (const auto& text : texts) {
     if (!first) out += ",";
-    out += quoted(text);
+    out += json_quoted(text);
     first = false;
   }
   return out + "]";
@@ -124,19 +82,6 @@ std::vector<std::string> code_column(const TForm1& f) {
   return out;
 }
 
-std::string narration_json(const Emulator& emu) {
-  const Language language = emu.form1.language;
-  std::string out = "[";
-  for (const NarratedStep& s : emu.narration.call()) {
-    if (out.size() > 1) out += ",";
-    out += "{\"step\":" + std::to_string(s.number) +
-           ",\"phase\":" + quoted(step_phase(s, language)) +
-           ",\"transfer\":" + quoted(step_transfer(s)) +
-           ",\"text\":" + quoted(step_text(s, language)) + "}";
-  }
-  return out + "]";
-}
-
 std::vector<std::string> prediction_choices(const Emulator& emu) {
   const auto question = transfer_question(emu);
   if (!question) return {};
@@ -151,11 +96,29 @@ std::string exercise_json(const Emulator& emu) {
   if (!emu.exercise) return "null";
   std::vector<std::string> cases;
   for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
-  return "{\"title\":" + quoted(emu.exercise->title) + ",\"text\":" +
+  return "{\"title\":" + json_quoted(emu.exercise->title) + ",\"text\":" +
          string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
 }
 
 }  // namespace
+
+std::string narration_json(const Emulator& emu, std::span<const NarratedStep> steps,
+                           std::optional<std::size_t> first_current) {
+  const Language language = emu.form1.language;
+  std::string out = "[";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const NarratedStep& s = steps[i];
+    if (i > 0) out += ",";
+    out += "{\"step\":" + std::to_string(s.number) +
+           ",\"phase\":" + json_quoted(step_phase(s, language)) +
+           ",\"transfer\":" + json_quoted(step_transfer(s)) +
+           ",\"text\":" + json_quoted(step_text(s, language));
+    if (first_current)
+      out += std::string(",\"current\":") + (i >= *first_current ? "true" : "false");
+    out += "}";
+  }
+  return out + "]";
+}
 
 std::string memory_cell_text(const Emulator& emu, int address) {
   return std::string(emu.form3.memory_cells.text(address));
@@ -223,8 +186,8 @@ std::string dump_json(const Emulator& emu) {
   const TForm1& f = emu.form1;
   std::string out = "{\"fields\":{";
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    out += quoted(kFieldNames[i]) + ":" + quoted(f.fields[i].text) + ",";
-  out += "\"Label1\":" + quoted(f.Label1) + "}";
+    out += json_quoted(kFieldNames[i]) + ":" + json_quoted(f.fields[i].text) + ",";
+  out += "\"Label1\":" + json_quoted(f.Label1) + "}";
 
   std::vector<std::string_view> read_only, red, red_background;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
@@ -243,12 +206,12 @@ std::string dump_json(const Emulator& emu) {
   out += ",\"refused_lines\":" + line_array(f.refused_lines);
   out += ",\"breakpoints\":" + line_array(f.breakpoints);
   out += std::string(",\"running\":") + (continuous_run_on(emu) ? "true" : "false");
-  out += ",\"status\":" + quoted(f.status_line);
-  out += ",\"refusal\":" + quoted(refusal_text(f));
+  out += ",\"status\":" + json_quoted(f.status_line);
+  out += ",\"refusal\":" + json_quoted(refusal_text(f));
   out += ",\"labels\":{";
   bool first_label = true;
   for (const ProgramLabel& label : program_labels(f)) {
-    out += (first_label ? "" : ",") + quoted(label.name) + ":" + quoted(label.address);
+    out += (first_label ? "" : ",") + json_quoted(label.name) + ":" + json_quoted(label.address);
     first_label = false;
   }
   out += "}";
@@ -272,19 +235,19 @@ std::string dump_json(const Emulator& emu) {
   for (std::size_t i = 0; i < kPictureCount; ++i)
     if (f.pictures[i].highlighted) highlighted.push_back(kPictureNames[i]);
   out += ",\"highlighted\":" + string_array(highlighted);
-  out += ",\"narration\":" + narration_json(emu);
+  out += ",\"narration\":" + narration_json(emu, emu.narration.call());
   out += ",\"code\":" + string_array(code_column(f));
 
   const TForm3& m = emu.form3;
   out += std::string(",\"memory_window\":{\"open\":") + (m.visible ? "true" : "false");
-  out += ",\"Edit1\":" + quoted(m.Edit1.text) + ",\"grid\":[";
+  out += ",\"Edit1\":" + json_quoted(m.Edit1.text) + ",\"grid\":[";
   for (int r = 0; r < kGridRows; ++r) out += (r ? "," : "") + string_array(m.grid[r]);
   out += "]}";
   out += std::string(",\"modified\":") + (f.modified ? "true" : "false");
-  out += ",\"language\":" + quoted(language_code(f.language));
+  out += ",\"language\":" + json_quoted(language_code(f.language));
   out += std::string(",\"predict\":") + (emu.prediction.on ? "true" : "false");
   out += ",\"prediction\":" + string_array(prediction_choices(emu));
-  out += ",\"score\":" + quoted(score_text(emu));
+  out += ",\"score\":" + json_quoted(score_text(emu));
   out += ",\"exercise\":" + exercise_json(emu);
   out += "}";
   return out;

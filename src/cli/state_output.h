@@ -1,7 +1,9 @@
 #pragma once
 // What `print`, `mem` and `dump` show of the emulator's state.
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,11 @@ std::string memory_cell_text(const Emulator& emu, int address);
 
 // The value of one name of `print`; nullopt for a name that is not known.
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name);
+
+// Narrated steps as a JSON array of {step, phase, transfer, text}; with `first_current`,
+// each also says whether it belongs to the last call (its index from there on).
+std::string narration_json(const Emulator& emu, std::span<const NarratedStep> steps,
+                           std::optional<std::size_t> first_current = std::nullopt);
 
 // The whole state as one JSON object on one line.
 std::string dump_json(const Emulator& emu);

@@ -11,6 +11,8 @@ void start_up(Emulator& emu, Host& host) {
   emu.form2 = AlertWindow{AlertKind::syntax};
   emu.form5 = AlertWindow{AlertKind::wrong_address};
   emu.form6 = AlertWindow{AlertKind::wrong_hex};
+  // A student starts by typing a program, not a register.
+  emu.form1.memo1_focus_request = true;
 }
 
 void start_afresh(Emulator& emu) {

@@ -2,6 +2,7 @@
 // The whole program: the five windows and the front end that shows what needs a person.
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "animation/narration.h"
@@ -27,6 +28,9 @@ struct Emulator {
   RunState run;            // the run in progress, not part of the state
   History history;         // the calls that can be undone, and the trace; not part of the state
   Host* host = nullptr;    // not part of the state
+  // The file the program was opened from or last saved to; empty for a program that has
+  // none yet (after New). Save writes here; "Save as" asks.
+  std::string program_file;
   PredictState prediction;           // the session's, not part of the state
   std::optional<Exercise> exercise;  // the open exercise, not part of the state
 

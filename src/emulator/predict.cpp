@@ -33,7 +33,7 @@ struct Lookahead {
   // One call; false when it performed no step or stopped at an error box.
   bool call() {
     try {
-      return step_handler(emu, Sender::im_single_step).count > 0;
+      return step_handler(emu).count > 0;
     } catch (const ConversionError&) {
       return false;
     }

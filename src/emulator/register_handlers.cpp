@@ -1,6 +1,7 @@
 #include "emulator/register_handlers.h"
 
 #include "emulator/emulator.h"
+#include "emulator/run_control.h"
 #include "machine/register_editing.h"
 
 namespace emu {
@@ -10,19 +11,6 @@ void register_exit(Emulator& emu, FieldId id) {
   show_alert(emu, AlertKind::wrong_hex);
   refuse_register(emu.form1, id);
 }
-
-void e_a_hExit(Emulator& emu) { register_exit(emu, FieldId::e_a_h); }
-void e_a_lExit(Emulator& emu) { register_exit(emu, FieldId::e_a_l); }
-void e_b_hExit(Emulator& emu) { register_exit(emu, FieldId::e_b_h); }
-void e_b_lExit(Emulator& emu) { register_exit(emu, FieldId::e_b_l); }
-void e_c_hExit(Emulator& emu) { register_exit(emu, FieldId::e_c_h); }
-void e_c_lExit(Emulator& emu) { register_exit(emu, FieldId::e_c_l); }
-void e_d_hExit(Emulator& emu) { register_exit(emu, FieldId::e_d_h); }
-void e_d_lExit(Emulator& emu) { register_exit(emu, FieldId::e_d_l); }
-void e_bpExit(Emulator& emu) { register_exit(emu, FieldId::e_bp); }
-void e_siExit(Emulator& emu) { register_exit(emu, FieldId::e_si); }
-void e_spExit(Emulator& emu) { register_exit(emu, FieldId::e_sp); }
-void e_diExit(Emulator& emu) { register_exit(emu, FieldId::e_di); }
 
 void N4Click(Emulator& emu) {
   emu.form3.memory_cells.clear();
@@ -40,7 +28,14 @@ void N6Click(Emulator& emu) {
 }
 
 void field_typed(Emulator& emu, FieldId field, std::string text) {
-  if (emu.form1.text(field) != text) emu.history.clear();
+  EditField& edited = emu.form1.field(field);
+  if (edited.read_only) {
+    if (emu.form1.registers_locked && is_register_field(field))
+      set_status(emu, MessageKey::status_registers_locked);
+    return;
+  }
+  edited.all_selected = false;
+  if (edited.text != text) emu.history.clear();
   emu.form1.set(field, std::move(text));
 }
 

@@ -13,21 +13,9 @@ struct Emulator;
 // the wrong-hex alert, reset it and take the focus back.
 void register_exit(Emulator& emu, FieldId field);
 
-void e_a_hExit(Emulator& emu);
-void e_a_lExit(Emulator& emu);
-void e_b_hExit(Emulator& emu);
-void e_b_lExit(Emulator& emu);
-void e_c_hExit(Emulator& emu);
-void e_c_lExit(Emulator& emu);
-void e_d_hExit(Emulator& emu);
-void e_d_lExit(Emulator& emu);
-void e_bpExit(Emulator& emu);
-void e_siExit(Emulator& emu);
-void e_spExit(Emulator& emu);
-void e_diExit(Emulator& emu);
-
-// The user's text in a register or flag field (its change handler runs); a changed
-// text clears the history of steps.
+// The user's text in a register or flag field, the one path of every front end: its
+// change handler runs and a changed text clears the history of steps. A read-only field
+// keeps its text; a locked register field says on the status line how to unlock it.
 void field_typed(Emulator& emu, FieldId field, std::string text);
 
 void N4Click(Emulator& emu);  // "Καθαρισμός Μνήμης"

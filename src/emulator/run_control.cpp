@@ -39,6 +39,8 @@ void end_runs(Emulator& emu) {
   emu.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
+    // The run's own status goes with it; an end that has something to say sets its own.
+    emu.form1.status_line.clear();
     emu.run.one_time_break = -1;
     stop_animation(emu.form1);
   }
@@ -48,11 +50,11 @@ void end_runs(Emulator& emu) {
 // call follows it until the user acts again.
 // Every call that performs a step is recorded in the history; a fast run leaves the
 // narration to be made again when it pauses.
-CallOutcome make_call(Emulator& emu, Sender sender, bool narrate = true) {
+CallOutcome make_call(Emulator& emu, bool narrate = true) {
   StepsPerformed performed;
   StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
   try {
-    performed = step_handler(emu, sender, {&recorder, narrate});
+    performed = step_handler(emu, {&recorder, narrate});
   } catch (const ConversionError& error) {
     emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
     end_runs(emu);
@@ -67,7 +69,7 @@ CallOutcome make_call(Emulator& emu, Sender sender, bool narrate = true) {
 
 void program_ended(Emulator& emu) {
   end_runs(emu);
-  show_status(emu, MessageKey::status_program_ended);
+  set_status(emu, MessageKey::status_program_ended);
 }
 
 // The breakpoint a run stops before: the next call would start an instruction on a
@@ -92,7 +94,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
   const auto& addresses = emu.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
-  show_status(emu, MessageKey::status_breakpoint, address);
+  set_status(emu, MessageKey::status_breakpoint, address);
 }
 
 // One call of a fast run; false once the run has ended.
@@ -117,7 +119,7 @@ bool fast_call(Emulator& emu) {
     return false;
   }
   ++run.calls;
-  switch (make_call(emu, Sender::Timer2, false)) {
+  switch (make_call(emu, false)) {
     case CallOutcome::step:
       ++run.recorded;
       run.instructions += starts;
@@ -141,7 +143,7 @@ std::optional<int> running_line(const Emulator& emu) {
 }
 
 // The status line, kept as its message too, so a language switch can say it again.
-void show_status(Emulator& emu, MessageKey key, std::string arg, std::optional<MessageKey> reason) {
+void set_status(Emulator& emu, MessageKey key, std::string arg, std::optional<MessageKey> reason) {
   emu.run.status_key = key;
   emu.run.status_arg = std::move(arg);
   emu.run.status_reason = reason;
@@ -161,20 +163,19 @@ bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
 void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
-  if (make_call(emu, Sender::im_single_step) == CallOutcome::no_step)
-    show_status(emu, MessageKey::status_program_ended);
+  if (make_call(emu) == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
   stop_run(emu);
   emu.form1.status_line.clear();
   for (int i = 0; i < kInstructionStepCallLimit; ++i) {
-    switch (make_call(emu, Sender::im_single_step)) {
+    switch (make_call(emu)) {
       case CallOutcome::step:
         if (emu.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
-        show_status(emu, MessageKey::status_program_ended);
+        set_status(emu, MessageKey::status_program_ended);
         return;
       case CallOutcome::error:
         return;
@@ -199,16 +200,16 @@ void run_tick(Emulator& emu) {
     }
   }
   ++emu.run.calls;
-  if (make_call(emu, Sender::Timer2) == CallOutcome::no_step) program_ended(emu);
+  if (make_call(emu) == CallOutcome::no_step) program_ended(emu);
 }
 
 void stop_run(Emulator& emu) { end_runs(emu); }
 
 void start_fast_run(Emulator& emu, std::optional<int> to_line) {
   end_runs(emu);
-  emu.form1.status_line.clear();
   emu.run = RunState{};
   emu.run.fast = true;
+  set_status(emu, MessageKey::status_fast_run);
   emu.run.one_time_break = to_line.value_or(-1);
 }
 

@@ -17,6 +17,9 @@ struct Emulator;
 inline constexpr long long kFastRunInstructionLimit = 1'000'000;
 // ... and in any case after this many calls, so that nothing can hang.
 inline constexpr long long kFastRunCallLimit = 100'000'000;
+// A front end makes a fast run's calls in slices this long, showing the state and taking
+// Stop between them.
+inline constexpr std::chrono::milliseconds kFastRunSlice{40};
 // No instruction takes more calls than this; an instruction step never loops forever.
 inline constexpr int kInstructionStepCallLimit = 1000;
 
@@ -39,8 +42,8 @@ std::optional<int> running_line(const Emulator& emu);
 
 // The status line says `key` with `arg` as {0} and `reason`'s text as {1}; a language
 // switch says it again.
-void show_status(Emulator& emu, MessageKey key, std::string arg = {},
-                 std::optional<MessageKey> reason = std::nullopt);
+void set_status(Emulator& emu, MessageKey key, std::string arg = {},
+                std::optional<MessageKey> reason = std::nullopt);
 // The status line's text in `language`.
 std::string status_text(const Emulator& emu, Language language);
 

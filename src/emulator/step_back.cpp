@@ -14,7 +14,7 @@ namespace {
 void blink_undone_call(Emulator& emu) {
   StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
   try {
-    step_handler(emu, Sender::im_single_step, {&recorder, false});
+    step_handler(emu, {&recorder, false});
   } catch (const ConversionError&) {
     // The call met the same error box before; it is not shown again.
   }

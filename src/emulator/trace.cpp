@@ -56,7 +56,7 @@ std::string_view text_now(const Emulator& emu, std::uint8_t tag, std::uint16_t a
 // box it met before it meets again; it is not shown twice.
 StepsPerformed replay_call(Emulator& emu, StepRecorder* recorder) {
   try {
-    return step_handler(emu, Sender::Timer2, {recorder, true});
+    return step_handler(emu, {recorder, true});
   } catch (const ConversionError&) {
     return {};
   }

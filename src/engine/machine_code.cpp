@@ -46,7 +46,7 @@ std::vector<CodeByte> machine_code(const InstrRow& row, std::int32_t address) {
   f.set(FieldId::e_ip, hex4(address & 0xFFFF));
   try {
     for (int call = 0; call < 100 && bytes.size() < roles.size(); ++call) {
-      step_handler(scratch, Sender::im_single_step);
+      step_handler(scratch);
       for (const NarratedStep& s : scratch.narration.call())
         if (s.kind == StepKind::fetch_byte && bytes.size() < roles.size())
           bytes.push_back({s.values[0], roles[bytes.size()]});
@@ -88,6 +88,63 @@ std::string code_text(const std::vector<CodeByte>& bytes) {
     if (!out.empty()) out += ' ';
     if (b.bus.size() < 2) out += std::string(2 - b.bus.size(), '0');
     out += b.bus;
+  }
+  return out;
+}
+
+namespace {
+
+std::string two_digits(const std::string& bus) {
+  return bus.size() < 2 ? std::string(2 - bus.size(), '0') + bus : bus;
+}
+
+std::string bits(unsigned value, int width) {
+  std::string out;
+  for (int i = width - 1; i >= 0; --i) out += (value >> i) & 1 ? '1' : '0';
+  return out;
+}
+
+std::string addressing_byte(const std::string& bus, Language language) {
+  const unsigned b = static_cast<unsigned>(to_int(bus));
+  const unsigned mod = b >> 6, reg = (b >> 3) & 7, rm = b & 7;
+  const MessageKey meaning = mod == 3              ? MessageKey::code_rm_register
+                             : mod == 0 && rm == 6 ? MessageKey::code_direct_address
+                             : mod == 2            ? MessageKey::code_base_displacement
+                                                   : MessageKey::code_base_only;
+  return format_message(MessageKey::code_addressing, language,
+                        {two_digits(bus), bits(mod, 2), bits(reg, 3), bits(rm, 3),
+                         std::string(message_text(meaning, language))});
+}
+
+}  // namespace
+
+std::string explain_code(const std::vector<CodeByte>& bytes, Language language) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const ByteRole role = bytes[i].role;
+    std::size_t end = i;
+    std::string group, value;  // the part's bytes low byte first, as in memory; its value
+    for (; end < bytes.size() && bytes[end].role == role; ++end) {
+      group += (group.empty() ? "" : " ") + two_digits(bytes[end].bus);
+      value.insert(0, two_digits(bytes[end].bus));
+    }
+    const std::string both = end - i > 1 ? group + " (" + value + ")" : group;
+    if (!out.empty()) out += '\n';
+    switch (role) {
+      case ByteRole::opcode:
+        out += format_message(MessageKey::code_opcode, language, {both});
+        break;
+      case ByteRole::addressing:
+        out += addressing_byte(bytes[i].bus, language);
+        break;
+      case ByteRole::displacement:
+        out += format_message(MessageKey::code_displacement, language, {both});
+        break;
+      case ByteRole::immediate:
+        out += format_message(MessageKey::code_immediate, language, {both});
+        break;
+    }
+    i = end;
   }
   return out;
 }

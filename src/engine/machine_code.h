@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "machine/instr_table.h"
+#include "machine/messages.h"
 
 namespace emu {
 
@@ -29,5 +30,9 @@ std::vector<CodeByte> line_code(const TForm1& form, int line);
 
 // Two-digit hex bytes separated by spaces ("A0 10 00"); empty for no bytes.
 std::string code_text(const std::vector<CodeByte>& bytes);
+
+// What the bytes are, one line a part: opcode, addressing byte (mod, reg, r/m and their
+// meaning), displacement, immediate; a part of two bytes also reads as one value.
+std::string explain_code(const std::vector<CodeByte>& bytes, Language language);
 
 }  // namespace emu

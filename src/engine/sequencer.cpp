@@ -90,14 +90,12 @@ InstrRow resolved_row(TForm1& f, StepRecorder* recorder, const InstrRow& row, Cl
 
 }  // namespace
 
-void im_single_stepClick(Emulator& emu, Sender sender) { step_handler(emu, sender); }
-
 void lock_for_steps(TForm1& form) {
   form.Memo1.read_only = true;
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu, Sender, CallOptions options) {
+StepsPerformed step_handler(Emulator& emu, CallOptions options) {
   StepsPerformed performed;
   TForm1& f = emu.form1;
   lock_for_steps(f);

@@ -9,14 +9,6 @@ struct Emulator;
 struct TForm1;
 class StepRecorder;
 
-enum class Sender { im_single_step, Timer2 };
-
-// One call: a click on `im_single_step`, a tick of `Timer2` or a call of a fast run. What a
-// run does around its calls (the run click included) is the run control's business.
-// A conversion error stops it where it happens (the front ends call it through
-// run_handler, which shows the error box).
-void im_single_stepClick(Emulator& emu, Sender sender);
-
 // The numbers of the steps one call performed, in order (a preset now runs two).
 struct StepsPerformed {
   std::array<int, 4> numbers{};
@@ -34,7 +26,10 @@ struct CallOptions {
   bool narrate = true;
 };
 
-// The same call, reporting the steps it performed, for traces.
-StepsPerformed step_handler(Emulator& emu, Sender sender, CallOptions options = {});
+// One call: a click on `im_single_step`, a tick of `Timer2` or a call of a fast run, and
+// the steps it performed. What a run does around its calls (the run click included) is
+// the run control's business. A conversion error stops it where it happens (the front
+// ends call it through run_handler, which shows the error box).
+StepsPerformed step_handler(Emulator& emu, CallOptions options = {});
 
 }  // namespace emu

@@ -33,8 +33,4 @@ class CodeColumn : public QPlainTextEdit {
   bool first_ = true;
 };
 
-// The tooltip of a line's bytes: opcode, addressing byte (mod, reg, r/m), displacement,
-// immediate.
-QString explain_code(const std::vector<CodeByte>& bytes);
-
 }  // namespace emu::gui

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "cli/exercise_run.h"
+#include "gui/command_binding.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
 #include "gui/run_controls.h"
@@ -67,6 +68,7 @@ ExercisePanel::ExercisePanel(MainWindow& window, Emulator& emu, QtHost& host)
     set_translated_text(open_, "ExercisePanel",
                         QT_TRANSLATE_NOOP("ExercisePanel", "Άνοιγμα άσκησης"));
     open_->setObjectName(QStringLiteral("OpenExercise1"));
+    bind_command(open_, "open-exercise");
     // Beside Open, where a student looks for it.
     const QList<QAction*> actions = file->actions();
     file->insertAction(actions.size() > 2 ? actions[2] : nullptr, open_);
@@ -77,7 +79,7 @@ ExercisePanel::ExercisePanel(MainWindow& window, Emulator& emu, QtHost& host)
   check_ = new QAction(this);
   set_translated_text(check_, "ExercisePanel", QT_TRANSLATE_NOOP("ExercisePanel", "Έλεγχος"));
   check_->setObjectName(QStringLiteral("Check1"));
-  check_->setShortcut(QKeySequence(Qt::Key_F6));
+  bind_command(check_, "check");
   check_->setShortcutContext(Qt::ApplicationShortcut);
   connect(check_, &QAction::triggered, this, &ExercisePanel::check);
   if (window.run_controls() != nullptr) {

@@ -13,6 +13,7 @@
 #include "assembler/line_classifier.h"
 #include "engine/machine_code.h"
 #include "gui/code_column.h"
+#include "gui/command_binding.h"
 #include "gui/main_window.h"
 #include "gui/narration_panel.h"
 #include "gui/program_view.h"
@@ -102,6 +103,8 @@ Explanations::Explanations(MainWindow& window, const Emulator& emu)
   show_code_ = toggle("show_code", QT_TRANSLATE_NOOP("Explanations", "Κώδικας μηχανής"));
   show_narration_ =
       toggle("show_narration", QT_TRANSLATE_NOOP("Explanations", "Τι έγινε (αφήγηση)"));
+  bind_command(show_code_, "toggle-code");
+  bind_command(show_narration_, "toggle-narration");
   connect(show_code_, &QAction::toggled, this, [this](bool shown) {
     window_.program_view()->set_code_shown(shown);
     refresh();
@@ -118,11 +121,12 @@ Explanations::Explanations(MainWindow& window, const Emulator& emu)
   help_ = help->addAction(QString(), this, &Explanations::show_help);
   set_translated_text(help_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Εντολές"));
   help_->setObjectName(QStringLiteral("instruction_help"));
-  help_->setShortcut(QKeySequence::HelpContents);
+  bind_command(help_, "help");
   help_->setShortcutContext(Qt::ApplicationShortcut);
   about_ = help->addAction(QString(), this, &Explanations::show_about);
   set_translated_text(about_, "Explanations", QT_TRANSLATE_NOOP("Explanations", "Σχετικά"));
   about_->setObjectName(QStringLiteral("about"));
+  bind_command(about_, "about");
   refresh();
 }
 

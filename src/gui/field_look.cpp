@@ -16,18 +16,6 @@ constexpr const char* kLockedTip =
 
 }  // namespace
 
-bool is_register_field(FieldId id) {
-  for (FieldId r : kRegisterFields)
-    if (r == id) return true;
-  return false;
-}
-
-bool is_flag_box(FieldId id) {
-  for (FieldId f : kFlagBoxes)
-    if (f == id) return true;
-  return false;
-}
-
 int widest_digits(FieldId id) {
   switch (id) {
     case FieldId::e_bp:
@@ -49,8 +37,7 @@ int widest_digits(FieldId id) {
     default:
       break;
   }
-  for (FieldId flag : kFlagBoxes)
-    if (flag == id) return 1;
+  if (is_flag_box(id)) return 1;
   return 2;
 }
 

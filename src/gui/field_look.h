@@ -10,9 +10,6 @@ namespace emu::gui {
 
 class FieldEdit;
 
-// A register field: the user may type into it until a step locks it.
-bool is_register_field(FieldId id);
-bool is_flag_box(FieldId id);
 // The most hex digits the field ever shows (a flag box one).
 int widest_digits(FieldId id);
 

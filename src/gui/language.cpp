@@ -10,6 +10,7 @@
 
 #include "emulator/emulator.h"
 #include "emulator/language.h"
+#include "gui/command_binding.h"
 #include "gui/settings.h"
 #include "gui/translated.h"
 
@@ -48,11 +49,13 @@ LanguageMenu::LanguageMenu(Emulator& emu, QMainWindow& window, std::function<voi
     const char* name;
     const char* caption;
     Language language;
-  } choices[] = {{"language_el", "Ελληνικά", Language::el},
-                 {"language_en", "English", Language::en}};
+    const char* command;
+  } choices[] = {{"language_el", "Ελληνικά", Language::el, "language-el"},
+                 {"language_en", "English", Language::en, "language-en"}};
   for (const auto& choice : choices) {
     QAction* action = menu_->addAction(QString::fromUtf8(choice.caption));
     action->setObjectName(QString::fromLatin1(choice.name));
+    bind_command(action, choice.command);
     action->setCheckable(true);
     group->addAction(action);
     connect(action, &QAction::triggered, this,

@@ -18,6 +18,7 @@
 #include "emulator/trace_export.h"
 #include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
+#include "gui/command_binding.h"
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
 #include "gui/exercise_panel.h"
@@ -85,8 +86,15 @@ MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
   connect(&timer2_, &QTimer::timeout, this, &MainWindow::timer2_tick);
   host_.set_main_window(this);
   host_.set_after_memory_window([this] { refresh(); });
+  host_.set_before_box([this] { refresh(); });
   refresh();
   resize(sizeHint());
+}
+
+MainWindow::~MainWindow() {
+  // The host may outlive the window (tests): it calls back into it no more.
+  host_.set_before_box(nullptr);
+  host_.set_after_memory_window(nullptr);
 }
 
 void MainWindow::timer1_tick() {
@@ -107,6 +115,7 @@ void MainWindow::build_fields() {
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
             [this, id = place.id](const QString& text) { field_edited(id, text); });
+    connect(edit, &FieldEdit::typed_while_read_only, this, &MainWindow::field_edited);
     // Leaving runs after the focus has settled, never inside Qt's focus change.
     connect(edit, &FieldEdit::left, this, &MainWindow::field_left, Qt::QueuedConnection);
   }
@@ -169,50 +178,64 @@ void MainWindow::build_controls() {
 }
 
 void MainWindow::build_menus() {
-  auto add = [this](QMenu* menu, const char* name, const char* caption, auto handler) {
+  auto add = [this](QMenu* menu, const char* name, const char* caption, const char* command,
+                    auto handler) {
     QAction* action = menu->addAction(QString());
     set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
+    bind_command(action, command);
     connect(action, &QAction::triggered, this, [this, handler] { call([&] { handler(emu_); }); });
   };
   QMenu* file = menuBar()->addMenu(QString());
   set_translated_title(file, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  auto add_file = [this, file](const char* name, const char* caption, FileCommand command) {
+  auto add_file = [this, file](const char* name, const char* caption, const char* core_command,
+                               FileCommand command) {
     QAction* action = file->addAction(QString());
     set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
+    bind_command(action, core_command);
     connect(action, &QAction::triggered, this, [this, command] { file_command(command); });
   };
-  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), FileCommand::new_program);
-  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), FileCommand::open);
-  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), FileCommand::save);
-  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), FileCommand::reload);
+  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), "new", FileCommand::new_program);
+  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), "open", FileCommand::open);
+  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), "save-current",
+           FileCommand::save);
+  add_file("SaveAs1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση ως"), "save",
+           FileCommand::save_as);
+  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), "reload",
+           FileCommand::reload);
   add(file, "EditProgram1", QT_TRANSLATE_NOOP("MainWindow", "Επεξεργασία προγράμματος"),
-      edit_program);
-  file->actions().constLast()->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+      "edit-program", edit_program);
   QAction* trace = file->addAction(QString());
   set_translated_text(trace, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εξαγωγή ίχνους"));
   trace->setObjectName(QStringLiteral("ExportTrace1"));
+  bind_command(trace, "export-trace");
   connect(trace, &QAction::triggered, this, [this] {
     if (const std::optional<std::string> path = host_.choose_trace_file())
       call([&] { export_trace(emu_, *path); });
   });
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), N1Click);
+  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), "exit", N1Click);
   QMenu* view = menuBar()->addMenu(QString());
   set_translated_title(view, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση"));
   view->setObjectName(QStringLiteral("N2"));
-  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), Image4Click);
-  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), N4Click);
-  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), N5Click);
-  add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"), N6Click);
+  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), "memory", Image4Click);
+  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), "clear-memory", N4Click);
+  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), "clear-registers",
+      N5Click);
+  add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"),
+      "unlock-registers", N6Click);
   presentation_ = new Presentation(*this, view);
 }
 
 void MainWindow::file_command(FileCommand command) {
   const bool replaces = command == FileCommand::new_program || command == FileCommand::open;
   if (replaces && safekeeping_ && !safekeeping_->may_discard_program()) return;
+  file_command_unasked(command);
+}
+
+void MainWindow::file_command_unasked(FileCommand command) {
   call([&] {
     switch (command) {
       case FileCommand::new_program:
@@ -220,6 +243,8 @@ void MainWindow::file_command(FileCommand command) {
       case FileCommand::open:
         return Open1Click(emu_);
       case FileCommand::save:
+        return save_current(emu_);
+      case FileCommand::save_as:
         return Save1Click(emu_);
       case FileCommand::reload:
         return Reload1Click(emu_);
@@ -229,7 +254,6 @@ void MainWindow::file_command(FileCommand command) {
 }
 
 void MainWindow::field_edited(FieldId id, const QString& text) {
-  emu_.form1.field(id).all_selected = false;
   // The flag fields' change handler runs inside set().
   call([&] { field_typed(emu_, id, text.toStdString()); });
 }

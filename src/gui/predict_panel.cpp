@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "emulator/run_control.h"
+#include "gui/command_binding.h"
 #include "gui/main_window.h"
 #include "gui/run_controls.h"
 #include "gui/translated.h"
@@ -86,7 +87,7 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
   set_translated_text(predict_, "PredictPanel", QT_TRANSLATE_NOOP("PredictPanel", "Πρόβλεψη"));
   predict_->setObjectName(QStringLiteral("Predict1"));
   predict_->setCheckable(true);
-  predict_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  bind_command(predict_, "predict");
   predict_->setShortcutContext(Qt::ApplicationShortcut);
   connect(predict_, &QAction::toggled, this, [this](bool on) {
     set_predict(emu_, on);

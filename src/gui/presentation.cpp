@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -10,7 +11,9 @@
 #include <QSlider>
 #include <QTimer>
 #include <cmath>
+#include <string>
 
+#include "gui/command_binding.h"
 #include "gui/look.h"
 #include "gui/main_window.h"
 #include "gui/run_controls.h"
@@ -40,23 +43,21 @@ struct ThemeEntry {
 Presentation::Presentation(MainWindow& window, QMenu* menu)
     : QObject(&window), window_(window), theme_(QStringLiteral("light")) {
   menu->addSeparator();
-  auto add = [&](const char* name, const char* caption, QList<QKeySequence> keys, auto handler) {
+  auto add = [&](const char* name, const char* caption, const char* command, auto handler) {
     QAction* action = menu->addAction(QString());
     set_translated_text(action, "Presentation", caption);
     action->setObjectName(QString::fromLatin1(name));
-    action->setShortcuts(keys);
+    bind_command(action, command);
     action->setShortcutContext(Qt::ApplicationShortcut);
     connect(action, &QAction::triggered, this, handler);
     return action;
   };
-  add("zoom_in", QT_TRANSLATE_NOOP("Presentation", "Μεγέθυνση"),
-      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-      [this] { zoom_in(); });
-  add("zoom_out", QT_TRANSLATE_NOOP("Presentation", "Σμίκρυνση"),
-      {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { zoom_out(); });
-  add("zoom_reset", QT_TRANSLATE_NOOP("Presentation", "Κανονικό μέγεθος"),
-      {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { zoom_reset(); });
-  add("full_screen", QT_TRANSLATE_NOOP("Presentation", "Πλήρης οθόνη"), {QKeySequence(Qt::Key_F11)},
+  add("zoom_in", QT_TRANSLATE_NOOP("Presentation", "Μεγέθυνση"), "zoom-in", [this] { zoom_in(); });
+  add("zoom_out", QT_TRANSLATE_NOOP("Presentation", "Σμίκρυνση"), "zoom-out",
+      [this] { zoom_out(); });
+  add("zoom_reset", QT_TRANSLATE_NOOP("Presentation", "Κανονικό μέγεθος"), "zoom-fit",
+      [this] { zoom_reset(); });
+  add("full_screen", QT_TRANSLATE_NOOP("Presentation", "Πλήρης οθόνη"), "full-screen",
       [this] { toggle_full_screen(); });
 
   QMenu* themes = menu->addMenu(QString());
@@ -70,6 +71,7 @@ Presentation::Presentation(MainWindow& window, QMenu* menu)
     QAction* action = themes->addAction(QString());
     set_translated_text(action, "Presentation", entry.caption);
     action->setObjectName(QStringLiteral("theme_") + QLatin1String(entry.name));
+    bind_command(action, std::string("theme-") + entry.name);
     action->setCheckable(true);
     action->setChecked(theme_ == QLatin1String(entry.name));
     group->addAction(action);
@@ -149,6 +151,12 @@ void Presentation::restore(Settings& settings) {
 }
 
 bool Presentation::eventFilter(QObject* watched, QEvent* event) {
+  // Esc with no run to stop (Stop is disabled then) leaves full screen.
+  if (watched == &window_ && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && window_.isFullScreen()) {
+    window_.showNormal();
+    return true;
+  }
   if (watched == &window_ && event->type() == QEvent::Close && settings_) {
     settings_->set_geometry(window_.saveGeometry());
   }

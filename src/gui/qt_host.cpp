@@ -46,11 +46,13 @@ void QtHost::show_alert(AlertKind kind) {
 }
 
 void QtHost::show_error(const std::string& text) {
+  if (before_box_) before_box_();
   QMessageBox::critical(parent(), kTitle, QString::fromStdString(text));
 }
 
 void QtHost::show_message(const std::string& text) {
   chosen_file_.reset();
+  if (before_box_) before_box_();
   QMessageBox::information(parent(), kTitle, QString::fromStdString(text));
 }
 

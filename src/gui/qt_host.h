@@ -32,6 +32,9 @@ class QtHost : public Host {
   // box (a file that could not be read or written) followed it.
   std::optional<std::string> take_chosen_file() { return std::exchange(chosen_file_, {}); }
   void set_after_memory_window(std::function<void()> after) { after_memory_ = std::move(after); }
+  // Runs before a message or error box shows, so the window behind it shows the state
+  // the box speaks of (the end of a fast run, a file just opened).
+  void set_before_box(std::function<void()> before) { before_box_ = std::move(before); }
 
   void show_alert(AlertKind kind) override;
   void show_error(const std::string& text) override;
@@ -53,6 +56,7 @@ class QtHost : public Host {
   qreal figure_scale_ = 1;
   QPointer<MemoryDialog> memory_window_;
   std::function<void()> after_memory_;
+  std::function<void()> before_box_;
   std::optional<std::string> preset_;
   std::optional<std::string> chosen_file_;
 };

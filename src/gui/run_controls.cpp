@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,11 +18,13 @@
 #include <cmath>
 
 #include "assembler/line_assembler.h"
+#include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
+#include "gui/command_binding.h"
 #include "gui/datapath_view.h"
 #include "gui/look.h"
 #include "gui/main_window.h"
@@ -33,11 +36,7 @@ namespace emu::gui {
 
 namespace {
 
-// A fast run shows the state this often, so the window stays responsive.
-constexpr std::chrono::milliseconds kFastSlice{40};
 constexpr int kDotSize = 6;
-
-QKeySequence keys(QKeyCombination key) { return QKeySequence(key); }
 
 }  // namespace
 
@@ -88,7 +87,7 @@ class BreakpointMarks : public QWidget {
   const Emulator& emu_;
 };
 
-// The run picture's look while a continuous run is on: a pause sign over it. Clicks
+// The run picture's look while a run (continuous or fast) is on: a pause sign over it. Clicks
 // pass through to the picture.
 class PauseLook : public QWidget {
  public:
@@ -121,40 +120,37 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   set_translated_title(menu_, "RunControls", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση"));
   menu_->setObjectName(QStringLiteral("Execution1"));
   QAction* step = add_action("MicroStep1", QT_TRANSLATE_NOOP("RunControls", "Βηματική Εκτέλεση"),
-                             keys(Qt::Key_F7), micro_step);
+                             "step", micro_step);
   QAction* instruction =
       add_action("InstructionStep1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση εντολής"),
-                 keys(Qt::Key_F8), instruction_step);
-  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), keys(Qt::Key_F5),
-             run_click);
+                 "step-instruction", instruction_step);
+  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), "run", run_click);
   QAction* fast = add_action("FastRun1", QT_TRANSLATE_NOOP("RunControls", "Γρήγορη εκτέλεση"),
-                             keys(Qt::SHIFT | Qt::Key_F5), nullptr);
+                             "run-fast", nullptr);
   connect(fast, &QAction::triggered, this, [this] { start_fast_run(std::nullopt); });
   QAction* to_caret =
       add_action("RunToCaret1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση έως τον δρομέα"),
-                 keys(Qt::Key_F4), nullptr);
+                 "run-to", nullptr);
   connect(to_caret, &QAction::triggered, this,
           [this] { start_fast_run(window_.memo1()->caret_line()); });
-  stop_action_ = add_action("Stop1", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"),
-                            keys(Qt::Key_Escape), nullptr);
+  stop_action_ = add_action("Stop1", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"), "stop", nullptr);
   connect(stop_action_, &QAction::triggered, this, &RunControls::escape);
   menu_->addSeparator();
-  QAction* breakpoint =
-      add_action("Breakpoint1", QT_TRANSLATE_NOOP("RunControls", "Σημείο διακοπής"),
-                 keys(Qt::Key_F9), nullptr);
+  QAction* breakpoint = add_action(
+      "Breakpoint1", QT_TRANSLATE_NOOP("RunControls", "Σημείο διακοπής"), "break", nullptr);
   connect(breakpoint, &QAction::triggered, this, [this] {
     toggle_breakpoint(emu_, window_.memo1()->caret_line());
     update();
   });
   menu_->addSeparator();
-  add_action("ResetData1", QT_TRANSLATE_NOOP("RunControls", "Επαναφορά δεδομένων"),
-             QKeySequence(), reset_data);
+  add_action("ResetData1", QT_TRANSLATE_NOOP("RunControls", "Επαναφορά δεδομένων"), "reset-data",
+             reset_data);
   menu_->addSeparator();
-  back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"),
-                            keys(Qt::CTRL | Qt::Key_F7), back_micro_step);
+  back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"), "back",
+                            back_micro_step);
   back_instruction_action_ =
       add_action("BackInstruction1", QT_TRANSLATE_NOOP("RunControls", "Πίσω μία εντολή"),
-                 keys(Qt::CTRL | Qt::Key_F8), back_instruction);
+                 "back-instruction", back_instruction);
   (void)step;
 
   instruction_step_ =
@@ -167,10 +163,12 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
 
   marks_ = new BreakpointMarks(*window.memo2(), emu_, window.memo2()->parentWidget());
   window.memo2()->viewport()->installEventFilter(this);
+  window.menuBar()->installEventFilter(this);
   window.memo2()->viewport()->setCursor(Qt::PointingHandCursor);
   connect(window.memo2()->verticalScrollBar(), &QScrollBar::valueChanged, marks_,
           qOverload<>(&QWidget::update));
   pause_ = new PauseLook(window.run_picture());
+  pause_->setObjectName(QStringLiteral("pause_look"));
 
   status_ = new QLabel;
   status_->setObjectName(QStringLiteral("StatusLine"));
@@ -178,17 +176,16 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   window.statusBar()->addWidget(status_, 1);
   window.statusBar()->setSizeGripEnabled(false);
 
-  add_file_shortcuts();
   fast_timer_.setInterval(0);
   connect(&fast_timer_, &QTimer::timeout, this, &RunControls::fast_slice);
 }
 
-QAction* RunControls::add_action(const char* name, const char* caption, const QKeySequence& keys,
+QAction* RunControls::add_action(const char* name, const char* caption, const char* command_name,
                                  void (*command)(Emulator&)) {
   QAction* action = menu_->addAction(QString());
   set_translated_text(action, "RunControls", caption);
   action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(keys);
+  bind_command(action, command_name);
   if (command != nullptr)
     connect(action, &QAction::triggered, this, [this, command] { window_.run_command(command); });
   return action;
@@ -204,6 +201,8 @@ QToolButton* RunControls::add_button(const char* name, const char* text, QAction
                        action->shortcut().toString(QKeySequence::NativeText) + QStringLiteral(")"));
   });
   connect(button, &QToolButton::clicked, action, &QAction::trigger);
+  button->setEnabled(action->isEnabled());
+  connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
   return button;
 }
 
@@ -225,24 +224,7 @@ void RunControls::lay_out() {
   pause_->setGeometry(window_.run_picture()->rect());
 }
 
-void RunControls::add_file_shortcuts() {
-  const std::pair<const char*, QKeySequence> shortcuts[] = {
-      {"New1", QKeySequence(Qt::CTRL | Qt::Key_N)},
-      {"Open1", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"Save1", QKeySequence(Qt::CTRL | Qt::Key_S)},
-      {"Reload1", QKeySequence(Qt::CTRL | Qt::Key_R)},
-      {"N3", QKeySequence(Qt::CTRL | Qt::Key_M)},
-  };
-  for (const auto& [name, keys] : shortcuts)
-    if (auto* action = window_.findChild<QAction*>(QString::fromLatin1(name)))
-      action->setShortcut(keys);
-}
-
 void RunControls::escape() {
-  if (window_.isFullScreen() && !continuous_run_on(emu_) && !fast_run_on(emu_)) {
-    window_.showNormal();
-    return;
-  }
   window_.call([this] { stop_run(emu_); });
 }
 
@@ -254,7 +236,7 @@ void RunControls::start_fast_run(std::optional<int> to_line) {
 
 void RunControls::fast_slice() {
   bool on = false;
-  window_.call([&] { on = continue_fast_run(emu_, kFastSlice); });
+  window_.call([&] { on = continue_fast_run(emu_, kFastRunSlice); });
   if (!on) {
     fast_timer_.stop();
     update();
@@ -262,6 +244,18 @@ void RunControls::fast_slice() {
 }
 
 bool RunControls::eventFilter(QObject* watched, QEvent* event) {
+  // A menu closed with Esc leaves the menu bar holding the keyboard, and it would take the
+  // next Esc for itself: during a run that Esc is Stop.
+  // (Compared by type: the window is gone from under its filters while it is destroyed.)
+  if (qobject_cast<QMenuBar*>(watched) != nullptr) {
+    const bool esc =
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    if (!esc || !command_enabled(emu_, "stop")) return false;
+    if (event->type() == QEvent::KeyPress) escape();
+    event->accept();
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && !fast_run_on(emu_)) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QTextCursor cursor = window_.memo2()->cursorForPosition(mouse->position().toPoint());
@@ -273,25 +267,14 @@ bool RunControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RunControls::update() {
-  const bool fast = fast_run_on(emu_);
-  const bool running = fast || continuous_run_on(emu_);
-  // While a fast run is on only Stop is enabled.
-  for (QAction* menu_action : window_.menuBar()->actions())
-    if (QMenu* menu = menu_action->menu())
-      for (QAction* action : menu->actions())
-        if (action != stop_action_ && !action->isSeparator()) action->setEnabled(!fast);
-  for (QWidget* picture :
-       {static_cast<QWidget*>(window_.step_picture()), static_cast<QWidget*>(window_.run_picture()),
-        static_cast<QWidget*>(window_.memory_picture())})
-    picture->setEnabled(!fast);
-  instruction_step_->setEnabled(!fast);
-  stop_->setEnabled(running);
-  const bool can_back = !fast && can_step_back(emu_);
-  back_action_->setEnabled(can_back);
-  back_instruction_action_->setEnabled(can_back);
-  back_->setEnabled(can_back);
-  back_instruction_->setEnabled(can_back);
-  pause_->setVisible(continuous_run_on(emu_));
+  const bool running = fast_run_on(emu_) || continuous_run_on(emu_);
+  // Every bound action as the core's command table says (the buttons follow their
+  // actions); each picture as its command.
+  show_enabled_commands(window_, emu_);
+  window_.step_picture()->setEnabled(command_enabled(emu_, "step"));
+  window_.run_picture()->setEnabled(command_enabled(emu_, "run"));
+  window_.memory_picture()->setEnabled(command_enabled(emu_, "memory"));
+  pause_->setVisible(running);
   const QString status = QString::fromStdString(emu_.form1.status_line);
   if (status_->text() != status) {
     status_->setText(status);

@@ -41,10 +41,10 @@ class RunControls : public QObject {
   QToolButton* back_instruction_button() const { return back_instruction_; }
 
  private:
-  QAction* add_action(const char* name, const char* caption, const QKeySequence& keys,
+  // An entry of the menu bound to the core command `command_name`.
+  QAction* add_action(const char* name, const char* caption, const char* command_name,
                       void (*command)(Emulator&));
   QToolButton* add_button(const char* name, const char* text, QAction* action);
-  void add_file_shortcuts();
   void start_fast_run(std::optional<int> to_line);
   void fast_slice();
   void escape();

@@ -10,6 +10,7 @@
 
 #include "assembler/program_files.h"
 #include "assembler/recovery_copy.h"
+#include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "gui/exercise_panel.h"
 #include "gui/main_window.h"
@@ -67,7 +68,8 @@ bool Safekeeping::may_discard_program() {
   if (!emu_.form1.modified) return true;
   switch (ask_to_save_changes(&window_)) {
     case SaveAnswer::save:
-      window_.file_command(FileCommand::save);
+      // The program's own file, or a name asked for: never a file about to be opened.
+      window_.file_command_unasked(FileCommand::save);
       return !emu_.form1.modified;
     case SaveAnswer::discard:
       return true;
@@ -79,30 +81,29 @@ bool Safekeeping::may_discard_program() {
 
 void Safekeeping::file_command_done(FileCommand command) {
   const std::optional<std::string> chosen = host_.take_chosen_file();
-  if (command == FileCommand::new_program) current_file_.clear();
-  if ((command == FileCommand::open || command == FileCommand::save) && chosen) {
-    current_file_ = QString::fromStdString(*chosen);
-    add_recent(current_file_);
-  }
+  if (command != FileCommand::new_program && command != FileCommand::reload && chosen)
+    add_recent(QString::fromStdString(*chosen));
   refreshed();
 }
 
 void Safekeeping::refreshed() {
   if (emu_.form1.modified)
-    recovery_->keep(recovery_text(emu_.form1, current_file_.toStdString()));
+    recovery_->keep(recovery_text(emu_.form1, emu_.program_file));
   else
     recovery_->remove();
   show_title();
 }
 
 void Safekeeping::open_file(const QString& path) {
+  if (!command_enabled(emu_, "open")) return;
   // An exercise keeps the student's program: it opens beside it, not in its place.
   if (is_exercise_file(path) && window_.exercise_panel() != nullptr) {
     window_.exercise_panel()->open_exercise(path);
     return;
   }
+  if (!may_discard_program()) return;
   host_.answer_next_dialog_with(path.toStdString());
-  window_.file_command(FileCommand::open);
+  window_.file_command_unasked(FileCommand::open);
   host_.answer_next_dialog_with(std::nullopt);
 }
 
@@ -145,10 +146,11 @@ void Safekeeping::offer_copy(const QString& path) {
     host_.answer_next_dialog_with(std::nullopt);
   }
   if (!restored) return;
-  current_file_ = file;
+  // The copy names the program's file; Save writes there again.
+  emu_.program_file = file.toStdString();
   refreshed();
   // The program lives in this instance's copy now; the left one goes once that holds it.
-  if (recovery_->keep(recovery_text(emu_.form1, file.toStdString())))
+  if (recovery_->keep(recovery_text(emu_.form1, emu_.program_file)))
     recovery_->remove_left_copy(path);
 }
 
@@ -212,7 +214,8 @@ void Safekeeping::show_recent() {
 
 void Safekeeping::show_title() {
   const bool modified = emu_.form1.modified;
-  QString name = current_file_.isEmpty() ? QString() : QFileInfo(current_file_).fileName();
+  const QString file = QString::fromStdString(emu_.program_file);
+  QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   if (name.isEmpty() && modified) name = QCoreApplication::translate("Safekeeping", "Χωρίς όνομα");
   const QString title = name.isEmpty() ? kAppTitle
                                        : (modified ? QStringLiteral("*") : QString()) + name +

@@ -20,7 +20,7 @@ class MainWindow;
 class QtHost;
 class Recovery;
 
-enum class FileCommand { new_program, open, save, reload };
+enum class FileCommand { new_program, open, save, save_as, reload };
 
 class Safekeeping : public QObject {
   Q_OBJECT
@@ -38,12 +38,12 @@ class Safekeeping : public QObject {
   void file_command_done(FileCommand command);
   // After each refresh of the window: the title and the recovery copy.
   void refreshed();
-  // Opens `path` as File > Open would with it chosen in the dialog.
+  // Opens `path` as File > Open would with it chosen in the dialog; an unsaved program
+  // is asked about first, before anything is chosen.
   void open_file(const QString& path);
   // At start: every copy left by a crash is offered back, one question each.
   void offer_recovery();
 
-  const QString& current_file() const { return current_file_; }
   QMenu* recent_menu() const { return recent_menu_; }
 
  protected:
@@ -60,7 +60,6 @@ class Safekeeping : public QObject {
   MainWindow& window_;
   std::unique_ptr<Recovery> recovery_;
   QMenu* recent_menu_ = nullptr;
-  QString current_file_;
   int messages_before_ = 0;
 };
 

@@ -52,6 +52,19 @@ inline constexpr std::array kFlagBoxes = {
 inline constexpr std::array kArithmeticFlags = {FieldId::overflow, FieldId::sign, FieldId::zero,
                                                 FieldId::carry};
 
+// A register field: the user may type into it until a step locks it.
+constexpr bool is_register_field(FieldId id) {
+  for (FieldId r : kRegisterFields)
+    if (r == id) return true;
+  return false;
+}
+
+constexpr bool is_flag_box(FieldId id) {
+  for (FieldId f : kFlagBoxes)
+    if (f == id) return true;
+  return false;
+}
+
 // The six flags an ALU step writes: each turns red when the step changes it, until the
 // instruction's last step.
 inline constexpr std::array kMarkedFlags = {FieldId::carry, FieldId::sign,      FieldId::overflow,

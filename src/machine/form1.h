@@ -26,7 +26,6 @@ struct TForm1 {
   std::array<EditField, kFieldCount> fields{};
   Memo Memo1;          // the program
   Memo Memo2;          // the address column
-  Memo Memo3;          // work buffer of the file commands
   Timer Timer1{150};   // animation
   Timer Timer2{2000};  // continuous run
   TrackBar TrackBar1;
@@ -44,8 +43,6 @@ struct TForm1 {
   std::string status_line;
   // Why the last refused line was refused; nothing before any refusal, New and Open.
   std::optional<MessageKey> refusal;
-  std::int32_t addr_counter = 0;
-  std::string addr_text;
   std::int32_t micro_step = 0;
   std::int32_t current_line = 0;
   bool step_hold = false;

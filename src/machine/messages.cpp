@@ -190,6 +190,22 @@ constexpr Message kMessages[] = {
     {K::status_breakpoint, "Σημείο διακοπής: {0}", "Breakpoint: {0}"},
     {K::instruction_limit_reached, "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.",
      "The program was stopped after 1,000,000 instructions."},
+    {K::status_fast_run, "Γρήγορη εκτέλεση… (Esc: Διακοπή)", "Fast run… (Esc: Stop)"},
+    {K::status_registers_locked,
+     "Οι καταχωρητές είναι κλειδωμένοι: Εμφάνιση > \"Επαναπροσδιορισμός Καταχωρητών\" τους ξεκλειδώνει.",
+     "The registers are locked: View > Unlock Registers unlocks them."},
+
+    // ---- The machine-code column ----
+    {K::code_opcode, "Κωδικός λειτουργίας: {0}", "Opcode: {0}"},
+    {K::code_addressing,
+     "Byte διευθυνσιοδότησης: {0} = mod {1}, reg {2}, r/m {3} ({4})",
+     "ModR/M byte: {0} = mod {1}, reg {2}, r/m {3} ({4})"},
+    {K::code_displacement, "Μετατόπιση: {0}", "Displacement: {0}"},
+    {K::code_immediate, "Άμεση τιμή: {0}", "Immediate value: {0}"},
+    {K::code_rm_register, "r/m είναι καταχωρητής", "r/m is a register"},
+    {K::code_direct_address, "άμεση διεύθυνση 16 bit", "16-bit direct address"},
+    {K::code_base_displacement, "βάση συν μετατόπιση 16 bit", "base plus 16-bit displacement"},
+    {K::code_base_only, "βάση χωρίς μετατόπιση", "base, no displacement"},
 
     // ---- Alerts ----
     {K::alert_title, "Προσοχή!", "Warning!"},

@@ -50,7 +50,13 @@ enum class MessageKey : std::uint16_t {
   condition_je, condition_jne, condition_jb, condition_ja, condition_js, condition_jns,
   condition_jl, condition_jg,
   // The status line and the messages of a run ({0} the breakpoint line's address).
-  status_program_ended, status_breakpoint, instruction_limit_reached,
+  status_program_ended, status_breakpoint, instruction_limit_reached, status_fast_run,
+  status_registers_locked,
+
+  // What a line's bytes are ({0} the bytes; for the addressing byte mod, reg, r/m and
+  // what they mean).
+  code_opcode, code_addressing, code_displacement, code_immediate, code_rm_register,
+  code_direct_address, code_base_displacement, code_base_only,
 
   // The alerts and their title.
   alert_title, syntax_alert, wrong_address_alert, wrong_hex_alert,

@@ -57,18 +57,14 @@ TEST_F(LineAssembler, AProgramTypedTopToBottomGetsItsAddresses) {
   EXPECT_EQ(row(1), (InstrRow{"ADD_4", "AX", "", "BX", "", "", "ADD"}));
   EXPECT_EQ(row(2), (InstrRow{"CLC", "", "", "", "", "", "CLC"}));
   EXPECT_EQ(row(3), InstrRow{});
-  EXPECT_EQ(emu.form1.addr_counter, 0x106);
-  EXPECT_EQ(emu.form1.addr_text, "0106");
   EXPECT_TRUE(host.alerts.empty());
 }
 
-TEST_F(LineAssembler, EveryKeyReadsTheCaretLineAddress) {
+TEST_F(LineAssembler, AKeyOtherThanEnterGoesToTheEditor) {
   line("MOV AX,1234");
   line("CLC");
   editor_set_caret(emu, 1);
   type("X");
-  EXPECT_EQ(emu.form1.addr_counter, 0x103);
-  EXPECT_EQ(emu.form1.addr_text, "0x0103");
   EXPECT_EQ(memo1()[1], "CLCX");
 }
 

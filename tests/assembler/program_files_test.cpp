@@ -116,6 +116,34 @@ TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
   EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
+  // Without a file, Save asks as Save as does (here: cancelled).
+  type_program({"CLC"});
+  host.next_path.reset();
+  save_current(emu);
+  EXPECT_TRUE(emu.program_file.empty());
+  EXPECT_TRUE(emu.form1.modified);
+
+  save("first.txt");
+  EXPECT_EQ(emu.program_file, path("first.txt"));
+  for (char ch : std::string_view("STC")) editor_type(emu, static_cast<unsigned char>(ch));
+  editor_enter(emu);
+  // Save asks nothing: a dialog would answer with another file.
+  host.next_path = path("other.txt");
+  save_current(emu);
+  EXPECT_EQ(read("first.txt"), "0100 CLC\r\n0101 STC\r\n0102 \r\n");
+  EXPECT_FALSE(fs::exists(dir / "other.txt"));
+  EXPECT_FALSE(emu.form1.modified);
+
+  // Save as asks, and the program's file is the new one from then on.
+  Save1Click(emu);
+  EXPECT_EQ(emu.program_file, path("other.txt"));
+  open("first.txt");
+  EXPECT_EQ(emu.program_file, path("first.txt"));
+  New1Click(emu);
+  EXPECT_TRUE(emu.program_file.empty());
+}
+
 TEST_F(ProgramFiles, AFailedSaveSaysSo) {
   type_program({"CLC"});
   save("missing-folder/prog.txt");

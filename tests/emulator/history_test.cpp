@@ -129,7 +129,8 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
     bool clears;
   };
   const Action actions[] = {
-      {"a register typed", [](Emulator& e) { field_typed(e, F::e_a_l, "12"); }, true},
+      // A step locks the registers: the typed value is refused and the history stays.
+      {"a locked register typed", [](Emulator& e) { field_typed(e, F::e_a_l, "12"); }, false},
       {"a flag typed", [](Emulator& e) { field_typed(e, F::carry, "1"); }, true},
       {"a register typed unchanged", [](Emulator& e) { field_typed(e, F::e_a_h, "00"); }, false},
       {"memory window Enter on a changed cell",

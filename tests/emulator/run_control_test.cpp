@@ -7,6 +7,7 @@
 
 #include "animation/player.h"
 #include "emulator/program_fixture.h"
+#include "emulator/register_handlers.h"
 #include "engine/class_registry.h"
 
 namespace emu::test {
@@ -190,6 +191,32 @@ TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
   stop_run(emu);
   EXPECT_FALSE(fast_run_on(emu));
   EXPECT_FALSE(continue_fast_run(emu, std::chrono::seconds(1)));
+}
+
+TEST_F(RunControlTest, AFastRunSaysSoWhileItIsOnAndStopTakesItsStatusAway) {
+  load({"JMP 0100"});
+  start_fast_run(emu);
+  EXPECT_EQ(emu.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
+  EXPECT_TRUE(continue_fast_run(emu, std::chrono::milliseconds(1)));
+  EXPECT_EQ(emu.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
+  stop_run(emu);
+  EXPECT_EQ(emu.form1.status_line, "");
+}
+
+TEST_F(RunControlTest, TypingIntoALockedRegisterSaysHowToUnlockIt) {
+  load({"MOV AL,5"});
+  micro_step(emu);
+  ASSERT_TRUE(emu.form1.registers_locked);
+  const std::string before = emu.form1.text(F::e_a_h);
+  field_typed(emu, F::e_a_h, "7");
+  EXPECT_EQ(emu.form1.text(F::e_a_h), before);
+  EXPECT_EQ(emu.form1.status_line,
+            "Οι καταχωρητές είναι κλειδωμένοι: Εμφάνιση > \"Επαναπροσδιορισμός Καταχωρητών\" "
+            "τους ξεκλειδώνει.");
+  // An always read-only field of the datapath says nothing.
+  emu.form1.status_line.clear();
+  field_typed(emu, F::e_ip, "7");
+  EXPECT_EQ(emu.form1.status_line, "");
 }
 
 TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {

@@ -128,9 +128,9 @@ TEST_F(TraceTest, BackForgetsCallsAndNewForgetsAll) {
   ASSERT_FALSE(four.empty());
   EXPECT_EQ(four.back()[0], "4");
   EXPECT_EQ(four, std::vector<Row>(six.begin(), six.begin() + static_cast<long>(four.size())));
-  // The trace holds the calls the history holds: typing into a register clears both, and
-  // calls count again from there.
-  field_typed(emu, FieldId::e_b_l, "12");
+  // The trace holds the calls the history holds: typing into a flag clears both, and calls
+  // count again from there.
+  field_typed(emu, FieldId::carry, "1");
   EXPECT_TRUE(emu.history.empty());
   EXPECT_TRUE(rows().empty());
   micro_step(emu);

@@ -85,8 +85,8 @@ class EngineTest : public ::testing::Test {
     index_addresses(f());
   }
 
-  TraceRow click(Sender sender = Sender::im_single_step) {
-    const StepsPerformed done = step_handler(emu, sender);
+  TraceRow click() {
+    const StepsPerformed done = step_handler(emu);
     std::string steps;
     for (int i = 0; i < done.count; ++i) {
       if (i > 0) steps += "+";

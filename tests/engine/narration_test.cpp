@@ -124,7 +124,7 @@ TEST_F(NarrationTest, EveryStepOfEveryClassAndPathIsNarrated) {
       f().set(FieldId::e_b_l, "03");
       load_text(line, run >= 2);
       for (int call = 0; call < 80; ++call) {
-        const StepsPerformed done = step_handler(emu, Sender::im_single_step);
+        const StepsPerformed done = step_handler(emu);
         ASSERT_GT(done.count, 0);
         const auto& told = emu.narration.call();
         ASSERT_EQ(static_cast<int>(told.size()), done.count)
@@ -144,7 +144,7 @@ TEST_F(NarrationTest, EveryStepOfEveryClassAndPathIsNarrated) {
 
 TEST_F(NarrationTest, TheFirstCallSaysWhatTheExampleSays) {
   load_text("MOV AL,[0010]");
-  step_handler(emu, Sender::im_single_step);
+  step_handler(emu);
   ASSERT_EQ(emu.narration.call().size(), 1u);
   const NarratedStep& s = emu.narration.call()[0];
   EXPECT_EQ(step_phase(s, Language::el), "ανάκληση");
@@ -160,7 +160,7 @@ TEST_F(NarrationTest, BusStepsOfAMemoryOperandAreExecutionNotFetch) {
   load_text("MOV AX,[0010+BX]");
   std::vector<NarratedStep> steps;
   do {
-    step_handler(emu, Sender::im_single_step);
+    step_handler(emu);
     for (const auto& s : emu.narration.call()) steps.push_back(s);
   } while (f().micro_step != 0);
   std::string phases;
@@ -184,7 +184,7 @@ TEST_F(NarrationTest, MachineCodeIsWhatTheDataBusShowsForEveryForm) {
       f().set(FieldId::e_ip, hex4(address));
       std::vector<std::string> bus;
       do {
-        step_handler(emu, Sender::im_single_step);
+        step_handler(emu);
         for (const auto& s : emu.narration.call())
           if (s.kind == StepKind::fetch_byte) bus.push_back(s.values[0]);
       } while (f().micro_step != 0);
@@ -220,7 +220,7 @@ TEST_F(NarrationTest, ValuesAtTheirWidth) {
     load_text(c.line);
     std::vector<NarratedStep> steps;
     do {
-      step_handler(emu, Sender::im_single_step);
+      step_handler(emu);
       for (const auto& s : emu.narration.call()) steps.push_back(s);
     } while (f().micro_step != 0);
     EXPECT_EQ(describe_instruction(f().instr_table[0], c.line, Language::el), c.headline);
@@ -243,7 +243,7 @@ TEST_F(NarrationTest, ConditionalJumpInTheOrderOfItsSteps) {
     load_text("JE 0100");
     std::vector<StepKind> kinds;
     do {
-      step_handler(emu, Sender::im_single_step);
+      step_handler(emu);
       for (const auto& s : emu.narration.call()) kinds.push_back(s.kind);
     } while (f().micro_step != 0);
     ASSERT_EQ(kinds.size(), 11u);
@@ -266,6 +266,19 @@ TEST(MachineCode, NamesEachByteAndPadsOneDigit) {
   EXPECT_EQ(code[4].role, ByteRole::immediate);
   EXPECT_EQ(code_text(machine_code(classify_line("JE 0100", 0x104).row, 0x104)), "74 FA");
   EXPECT_EQ(code_text(machine_code(InstrRow{}, 0x100)), "");
+}
+
+TEST(MachineCode, ExplainsEachPartInEitherLanguage) {
+  const auto code = machine_code(classify_line("MOV BY[0010+BX],7", 0x100).row, 0x100);
+  EXPECT_EQ(explain_code(code, Language::el),
+            "Κωδικός λειτουργίας: C6\n"
+            "Byte διευθυνσιοδότησης: 87 = mod 10, reg 000, r/m 111 (βάση συν μετατόπιση 16 bit)\n"
+            "Μετατόπιση: 10 00 (0010)\n"
+            "Άμεση τιμή: 07");
+  EXPECT_EQ(
+      explain_code(machine_code(classify_line("MOV AL,[0010]", 0x100).row, 0x100), Language::en),
+      "Opcode: A0\nDisplacement: 10 00 (0010)");
+  EXPECT_EQ(explain_code({}, Language::en), "");
 }
 
 }  // namespace

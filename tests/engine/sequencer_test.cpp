@@ -62,7 +62,7 @@ TEST_F(EngineTest, AConversionErrorStopsTheStepAndTheNextCallGoesOn) {
   load({kStc}, "0101");
   f().set(F::e_ip, "");
   clicks(2);
-  EXPECT_THROW(step_handler(emu, Sender::im_single_step), ConversionError);
+  EXPECT_THROW(step_handler(emu), ConversionError);
   EXPECT_EQ(text(F::e_ip), "");
   EXPECT_EQ(f().anim_slots[0], "address_bus");  // step 3 named nothing
   EXPECT_EQ(click(), (T{"4", "F9", "data_bus1"}));
@@ -76,8 +76,7 @@ TEST_F(EngineTest, RunHandlerShowsTheConversionErrorBox) {
   emu.host = &recorder;
   load({{"0100", "MOV AL,[0010+BX]"}}, "0104");
   f().set(F::e_b_l, "ZZ");
-  for (int i = 0; i < 28; ++i)
-    run_handler(emu, [&] { im_single_stepClick(emu, Sender::im_single_step); });
+  for (int i = 0; i < 28; ++i) run_handler(emu, [&] { step_handler(emu); });
   ASSERT_EQ(recorder.errors.size(), 1u);
   EXPECT_EQ(recorder.errors[0], "'0x00ZZ' is not a valid integer value");
   EXPECT_EQ(text(F::alu_in2), "00ZZ");

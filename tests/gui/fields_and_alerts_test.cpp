@@ -2,11 +2,13 @@
 // alerts close from the keyboard.
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
 #include "gui/look.h"
 #include "gui/program_editor.h"
+#include "gui/run_controls.h"
 #include "window_fixture.h"
 
 namespace emu::gui::testing {
@@ -45,6 +47,12 @@ class FieldsAndAlertsTest : public QObject {
     QCOMPARE(al->palette().color(QPalette::Base), look::kLocked);
     QVERIFY(al->palette().color(QPalette::Base) != open);
     QVERIFY(al->toolTip().contains(QStringLiteral("Επαναπροσδιορισμός Καταχωρητών")));
+    // Typing into it changes nothing and the status line says how to unlock it.
+    al->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(al, QStringLiteral("5"));
+    QCOMPARE(program.emu.form1.text(FieldId::e_a_l), "00");
+    QVERIFY(program.window->run_controls()->status_label()->text().contains(
+        QStringLiteral("Επαναπροσδιορισμός Καταχωρητών")));
     // A flag box stays editable and keeps its look.
     QCOMPARE(program.window->field(FieldId::carry)->palette().color(QPalette::Base), open);
 

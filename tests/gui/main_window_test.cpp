@@ -1,9 +1,11 @@
 // Window tests: the desktop program shows the core's state and calls its handlers.
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "animation/player.h"
@@ -34,6 +36,37 @@ class MainWindowTest : public QObject {
   }
 
  private slots:
+  // The program editor takes the keyboard at start and after New, Open and
+  // "Επεξεργασία προγράμματος", wherever it was before.
+  void the_editor_takes_the_focus_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("start-up") << QString();
+    QTest::newRow("New") << QStringLiteral("New1");
+    QTest::newRow("Open") << QStringLiteral("Open1");
+    QTest::newRow("edit program") << QStringLiteral("EditProgram1");
+  }
+
+  void the_editor_takes_the_focus() {
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("program.txt"));
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      out.write("0100 CLC\r\n0101 \r\n");
+    }
+    Program program;
+    if (!command.isEmpty()) {
+      QTRY_COMPARE(QApplication::focusWidget(), program.window->memo1());
+      program.window->field(FieldId::e_a_h)->setFocus(Qt::MouseFocusReason);
+      QTRY_COMPARE(QApplication::focusWidget(), program.window->field(FieldId::e_a_h));
+      program.host.answer_next_dialog_with(file.toStdString());
+      program.window->findChild<QAction*>(command)->trigger();
+      program.host.answer_next_dialog_with(std::nullopt);
+    }
+    QTRY_COMPARE(QApplication::focusWidget(), program.window->memo1());
+  }
+
   void start_up_shows_the_core_texts() {
     Program program;
     MainWindow& w = *program.window;
@@ -113,7 +146,7 @@ class MainWindowTest : public QObject {
   void a_refused_line_shows_the_syntax_alert_and_is_erased() {
     Program program;
     AlertCloser closer;
-    type_program(program, {"MOV AX,1234", "MOV AL,BX"});
+    type_program(program, {"MOV AX,1234", "MOV AX,BXQ"});
     QCOMPARE(closer.seen(), QStringList{"TForm2"});
     ProgramEditor* memo1 = program.window->memo1();
     QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\n"));

@@ -4,16 +4,23 @@
 #include "gui/run_controls.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
+#include <set>
 
+#include "emulator/command_table.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
+#include "gui/command_binding.h"
+#include "gui/language.h"
 #include "gui/program_editor.h"
 #include "window_fixture.h"
 
@@ -74,6 +81,34 @@ class RunControlsTest : public QObject {
       QCOMPARE(program.window->findChild<QAction*>(QLatin1String(name))->shortcut(), keys);
   }
 
+  // Every command of the core's table that has a menu place is an action of the window,
+  // with the table's keys, enabled as the table says.
+  void every_menu_command_of_the_core_is_bound() {
+    Program program;
+    LanguageMenu language(program.emu, *program.window, [] {});
+    std::set<std::string_view> bound;
+    for (QAction* action : program.window->findChildren<QAction*>()) {
+      const std::string_view name = bound_command(action);
+      if (name.empty()) continue;
+      bound.insert(name);
+      const CommandDef& command = *find_command(name);
+      const QString keys = QString::fromUtf8(command.keys.data(), qsizetype(command.keys.size()));
+      QStringList shown;
+      for (const QKeySequence& key : action->shortcuts())
+        shown << key.toString(QKeySequence::PortableText);
+      QCOMPARE(shown.join(QLatin1Char('|')), keys);
+      QCOMPARE(action->isEnabled(), command_enabled(program.emu, name));
+    }
+    for (const CommandDef& command : command_table())
+      if (command.menu != MenuPlace::none)
+        QVERIFY2(bound.contains(command.name), command.name.data());
+    type_program(program, {"INC AL", "JMP 0100"});
+    key(program, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(!program.window->findChild<QAction*>(QStringLiteral("New1"))->isEnabled());
+    QVERIFY(program.window->findChild<QAction*>(QStringLiteral("zoom_in"))->isEnabled());
+    key(program, Qt::Key_Escape);
+  }
+
   void f7_f8_and_the_back_keys_step_and_step_back() {
     Program program;
     type_program(program, {"MOV AL,5", "MOV BL,6"});
@@ -130,6 +165,68 @@ class RunControlsTest : public QObject {
     QTest::mouseClick(program.window->run_controls()->stop_button(), Qt::LeftButton);
     QVERIFY(!fast_run_on(program.emu));
     QVERIFY(program.window->step_picture()->isEnabled());
+  }
+
+  void a_fast_run_shows_the_pause_look_and_its_status() {
+    Program program;
+    type_program(program, {"INC AL", "JMP 0100"});
+    auto* pause = program.window->findChild<QWidget*>(QStringLiteral("pause_look"));
+    QVERIFY(pause != nullptr);
+    QVERIFY(!pause->isVisible());
+    key(program, Qt::Key_F5, Qt::ShiftModifier);
+    QVERIFY(fast_run_on(program.emu));
+    QVERIFY(pause->isVisible());
+    QCOMPARE(program.window->run_controls()->status_label()->text(),
+             QStringLiteral("Γρήγορη εκτέλεση… (Esc: Διακοπή)"));
+    key(program, Qt::Key_Escape);
+    QVERIFY(!fast_run_on(program.emu));
+    QVERIFY(!pause->isVisible());
+    QCOMPARE(program.window->run_controls()->status_label()->text(), QString());
+  }
+
+  // A menu opened and closed during a run leaves the menu bar in its keyboard mode, which
+  // would take the next Esc for itself.
+  void esc_stops_a_run_after_a_menu_was_opened() {
+    Program program;
+    type_program(program, {"INC AL", "JMP 0100"});
+    key(program, Qt::Key_F5);
+    QVERIFY(continuous_run_on(program.emu));
+    QMenu* menu = program.window->run_controls()->menu();
+    QMenuBar* bar = program.window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(continuous_run_on(program.emu));
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : bar;
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!continuous_run_on(program.emu));
+  }
+
+  // A message box speaks of the state the window behind it shows (here a program too long
+  // to open whole; a fast run's 1,000,000-instruction message takes the same path).
+  void the_window_behind_a_message_shows_the_current_state() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("long.txt"));
+    {
+      QFile out(file);
+      QVERIFY(out.open(QIODevice::WriteOnly));
+      for (int i = 0; i < 101; ++i) out.write("CLC\n");
+    }
+    Program program;
+    QString behind;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      behind = program.window->memo1()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+      box->accept();
+    });
+    poll.start(5);
+    program.host.answer_next_dialog_with(file.toStdString());
+    program.window->findChild<QAction*>(QStringLiteral("Open1"))->trigger();
+    program.host.answer_next_dialog_with(std::nullopt);
+    QCOMPARE(behind, QStringLiteral("CLC"));
   }
 
   void f9_and_a_click_on_the_address_column_toggle_breakpoints() {

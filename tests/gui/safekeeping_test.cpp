@@ -228,7 +228,7 @@ class SafekeepingTest : public QObject {
     QVERIFY(form.instr_table[1][Column::instr_class].empty());
     QCOMPARE(form.Memo2.lines, (std::vector<std::string>{"0100", "0102"}));
     QVERIFY(form.modified);
-    QCOMPARE(safekeeping.current_file(), program_file());
+    QCOMPARE(QString::fromStdString(program.emu.program_file), program_file());
     QCOMPARE(program.window->windowTitle(), QStringLiteral("*program.txt — Emulator 8088"));
     // The program is in this instance's copy now, and only there.
     QCOMPARE(copies_in(data()).size(), 1);
@@ -272,7 +272,7 @@ class SafekeepingTest : public QObject {
     safekeeping.offer_recovery();
     QCOMPARE(replies.texts.size(), 1);
     QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"CLC "});
-    QCOMPARE(safekeeping.current_file(), program_file());
+    QCOMPARE(QString::fromStdString(program.emu.program_file), program_file());
   }
 
   void closing_from_the_window_manager_asks_once_data() {
@@ -311,6 +311,78 @@ class SafekeepingTest : public QObject {
     QVERIFY(!QFile::exists(first.path()));
     QVERIFY(QFile::exists(second.path()));
     QVERIFY(second.left_by_crash().isEmpty());
+  }
+
+  // A recent or dropped file while an untitled program has edits: Save in the question
+  // asks for a name (cancelled here), never writes over the file about to be opened, and
+  // no Open dialog follows.
+  void a_file_chosen_over_an_unsaved_untitled_program_data() {
+    QTest::addColumn<bool>("dropped");
+    QTest::newRow("recent file") << false;
+    QTest::newRow("dropped file") << true;
+  }
+
+  void a_file_chosen_over_an_unsaved_untitled_program() {
+    QFETCH(bool, dropped);
+    const QByteArray file_text("0100 CLC\r\n0101 \r\n");
+    {
+      QFile file(program_file());
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      file.write(file_text);
+    }
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    safekeeping.open_file(program_file());
+    new_and_type(program, QStringLiteral("MOV AL,5"));
+    QVERIFY(program.emu.program_file.empty());
+
+    Answerer answerer(QStringLiteral("save"));
+    if (dropped) {
+      QMimeData mime;
+      mime.setUrls({QUrl::fromLocalFile(program_file())});
+      QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton,
+                            Qt::NoModifier);
+      QApplication::sendEvent(program.window.get(), &enter);
+      QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(program.window.get(), &drop);
+    } else {
+      safekeeping.recent_menu()->actions().first()->trigger();
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.questions, 1);
+    QCOMPARE(answerer.file_dialogs, 1);  // the name for Save, cancelled
+    QFile file(program_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), file_text);
+    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"MOV AL,5"});
+    QVERIFY(program.emu.form1.modified);
+  }
+
+  void save_writes_the_programs_file_and_save_as_asks() {
+    Program program;
+    Safekeeping safekeeping(program.emu, program.host, *program.window, data());
+    new_and_type(program, QStringLiteral("CLC"));
+    QTest::keyClick(program.window->memo1(), Qt::Key_Return);
+    program.host.answer_next_dialog_with(program_file().toStdString());
+    QTest::keyClick(program.window.get(), Qt::Key_S, Qt::ControlModifier);
+    program.host.answer_next_dialog_with(std::nullopt);
+    QCOMPARE(program.window->windowTitle(), QStringLiteral("program.txt — Emulator 8088"));
+
+    QTest::keyClicks(program.window->memo1(), QStringLiteral("STC"));
+    QTest::keyClick(program.window->memo1(), Qt::Key_Return);
+    QVERIFY(program.emu.form1.modified);
+    Answerer answerer(QStringLiteral("cancel"));
+    QTest::keyClick(program.window.get(), Qt::Key_S, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.file_dialogs, 0);
+    QVERIFY(!program.emu.form1.modified);
+    QFile file(program_file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("0100 CLC\r\n0101 STC\r\n0102 \r\n"));
+
+    QTest::keyClick(program.window.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(answerer.file_dialogs, 1);
   }
 
   void title_recent_files_and_a_dropped_file() {

@@ -16,9 +16,10 @@ export async function load_core() {
     field_edit: call("emu_field_edit", "number", ["string", "string"]),
     field_leave: call("emu_field_leave", null, ["string"]),
     scene: call("emu_scene", "string", []),
-    code_bytes: call("emu_code_bytes", "string", []),
+    commands: call("emu_commands", "string", []),
+    code_explanations: call("emu_code_explanations", "string", []),
     fast_start: call("emu_fast_start", null, ["number"]),
-    fast_continue: call("emu_fast_continue", "number", ["number"]),
+    fast_continue: call("emu_fast_continue", "number", []),
   };
   api.start();
   return new Core(module, api);
@@ -29,6 +30,7 @@ export class Core {
     this.module = module;
     this.api = api;
     this.scene = JSON.parse(api.scene());
+    this.commands = JSON.parse(api.commands());
   }
 
   // One line of the driver's language; throws on a line that is not a valid command.
@@ -46,9 +48,9 @@ export class Core {
     return { ...JSON.parse(this.api.dump()), view: JSON.parse(this.api.view()) };
   }
 
-  // Each line's instruction bytes with their roles, for the code column's explanations.
-  code_bytes() {
-    return JSON.parse(this.api.code_bytes());
+  // What each line's bytes are, one text a line, for the code column's tooltips.
+  code_explanations() {
+    return JSON.parse(this.api.code_explanations());
   }
 
   editor_lines(lines, caret) {
@@ -72,9 +74,9 @@ export class Core {
     return this.output();
   }
 
-  // Returns whether the fast run goes on, and what the core showed.
-  fast_continue(budgetMs) {
-    const on = this.api.fast_continue(budgetMs) === 1;
+  // One slice of calls; returns whether the fast run goes on, and what the core showed.
+  fast_continue() {
+    const on = this.api.fast_continue() === 1;
     return [on, this.output()];
   }
 

@@ -1,3 +1,12 @@
+// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, as in the desktop program's editor.
+function history_command(event) {
+  if (!(event.ctrlKey || event.metaKey) || event.altKey) return null;
+  const key = event.key.toLowerCase();
+  if (key === "z") return event.shiftKey ? "redo" : "undo";
+  if (key === "y" && !event.shiftKey) return "redo";
+  return null;
+}
+
 // The program editor: a real text area for Memo1 and the address column (Memo2) beside
 // it. The line assembler sees each key first; Enter belongs to the core; whatever the
 // text area changed by itself (typing, Backspace, paste) is copied into the core.
@@ -17,11 +26,25 @@ export class Editor {
     this.area.parentElement.insertBefore(this.band, this.area);
     this.breakpoints = new Set();
     this.area.addEventListener("keydown", (event) => {
+      const history = history_command(event);
+      if (history) {
+        event.preventDefault();
+        event.stopPropagation();
+        page.act(() => [...this.mirror(), ...page.core.command(history)]);
+        return;
+      }
       if (event.key !== "Enter" || event.ctrlKey || event.altKey) return;
       event.preventDefault();
       page.act(() => [...this.mirror(), ...page.core.command("enter")]);
     });
     this.area.addEventListener("beforeinput", (event) => {
+      // Undo belongs to the core, which knows what an Enter classified.
+      if (event.inputType === "historyUndo" || event.inputType === "historyRedo") {
+        event.preventDefault();
+        const command = event.inputType === "historyUndo" ? "undo" : "redo";
+        page.act(() => [...this.mirror(), ...page.core.command(command)]);
+        return;
+      }
       if (event.inputType !== "insertText" || !event.data) return;
       this.mirror();
       for (const character of event.data) {
@@ -51,6 +74,10 @@ export class Editor {
       const row = event.target.closest("[data-line]");
       if (row) page.toggle_breakpoint(Number(row.dataset.line));
     });
+  }
+
+  focus() {
+    this.area.focus();
   }
 
   lines() {

@@ -1,41 +1,8 @@
 // The machine-code column and the narration panel: what each line's bytes are and what
 // the last steps did, as the core reports them.
-import { tr } from "./texts.js";
-
-const bits = (value, width) => value.toString(2).padStart(width, "0");
-const two_digits = (bus) => bus.padStart(2, "0");
-
-function addressing_byte(bus) {
-  const b = parseInt(bus, 16);
-  const mod = b >> 6, reg = (b >> 3) & 7, rm = b & 7;
-  const meaning = mod === 3 ? "r/m είναι καταχωρητής"
-    : mod === 0 && rm === 6 ? "άμεση διεύθυνση 16 bit"
-      : mod === 2 ? "βάση συν μετατόπιση 16 bit" : "βάση χωρίς μετατόπιση";
-  return tr("Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)", two_digits(bus),
-    bits(mod, 2), bits(reg, 3), bits(rm, 3), tr(meaning));
-}
-
-// A line's bytes explained part by part: `bytes` is [[bus text, role], ...].
-export function explain_code(bytes) {
-  const lines = [];
-  for (let i = 0; i < bytes.length;) {
-    const role = bytes[i][1];
-    let end = i;
-    const group = [];  // the part's bytes, low byte first as in memory
-    while (end < bytes.length && bytes[end][1] === role) group.push(two_digits(bytes[end++][0]));
-    const both = group.length > 1 ? `${group.join(" ")} (${[...group].reverse().join("")})`
-      : group[0];
-    if (role === "opcode") lines.push(tr("Κωδικός λειτουργίας: %1", both));
-    else if (role === "addressing") lines.push(addressing_byte(bytes[i][0]));
-    else if (role === "displacement") lines.push(tr("Μετατόπιση: %1", both));
-    else lines.push(tr("Άμεση τιμή: %1", both));
-    i = end;
-  }
-  return lines.join("\n");
-}
 
 export class CodePanel {
-  // `core` gives the bytes' roles when the program changed.
+  // `core` explains the bytes when the program changed.
   constructor(core) {
     this.core = core;
     this.body = document.querySelector("#code tbody");
@@ -50,12 +17,12 @@ export class CodePanel {
       this.shown = key;
       this.current = null;
       this.body.replaceChildren();
-      const roles = this.core.code_bytes();
+      const explanations = this.core.code_explanations();
       state.memo1.forEach((text, line) => {
         const tr_ = this.body.insertRow();
         for (const cell of [state.memo2[line] ?? "", state.code[line] ?? "", text])
           tr_.insertCell().textContent = cell;
-        if (roles[line]?.length) tr_.title = explain_code(roles[line]);
+        if (explanations[line]) tr_.title = explanations[line];
       });
     }
     // The running line, marked as the desktop program marks it.

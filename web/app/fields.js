@@ -1,12 +1,12 @@
 // The register, flag and datapath fields: real inputs over the picture, each bound to
 // its core field. An edit goes to the core at once (the flags' change handler refuses
 // what is not 0 or 1); leaving a register field normalises or refuses its value.
-export const kRegisterFields = new Set(["e_a_h", "e_a_l", "e_b_h", "e_b_l", "e_c_h", "e_c_l",
-  "e_d_h", "e_d_l", "e_bp", "e_si", "e_sp", "e_di"]);
 
 export class Fields {
   constructor(parent, places, page) {
     this.inputs = new Map();
+    // The register fields, as the core's scene marks them: leaving one enters its value.
+    this.registers = new Set(places.filter((place) => place.register).map((place) => place.name));
     for (const { name, rect: [x, y, width, height], pixels, flag } of places) {
       const input = document.createElement("input");
       input.className = "field";
@@ -23,6 +23,9 @@ export class Fields {
       input.addEventListener("change", () => this.leave(name, page));
       input.addEventListener("keydown", (event) => {
         if (event.key === "Enter") this.leave(name, page);
+        // A locked field takes no text: the core says on the status line why.
+        else if (input.readOnly && event.key.length === 1 && !event.ctrlKey && !event.altKey)
+          page.act(() => page.core.field_edit(name, event.key));
       });
       parent.appendChild(input);
       this.inputs.set(name, input);
@@ -30,13 +33,13 @@ export class Fields {
   }
 
   leave(name, page) {
-    if (kRegisterFields.has(name)) page.act(() => page.core.field_leave(name));
+    if (this.registers.has(name)) page.act(() => page.core.field_leave(name));
   }
 
   // The field the user is typing in, if it is a register field.
   editing() {
     const name = document.activeElement?.name;
-    return kRegisterFields.has(name) ? name : null;
+    return this.registers.has(name) ? name : null;
   }
 
   show(state) {

@@ -6,24 +6,20 @@ import { Editor } from "./editor.js";
 import { ExercisePanel, PredictPanel } from "./exercise.js";
 import { CodePanel, NarrationPanel } from "./explanations.js";
 import { Fields } from "./fields.js";
-import { action_of, kKeys } from "./keys.js";
+import { action_of, kKeyHelp } from "./keys.js";
 import { MemoryWindow } from "./memory_window.js";
 import { Painter } from "./painter.js";
 import { Storage } from "./storage.js";
 import { current_language, set_language, tr, translate_page } from "./texts.js";
 import { apply_theme } from "./themes.js";
 
-// A fast run makes calls for this long, then lets the page repaint and take Stop.
-const kFastSliceMs = 40;
-// While a fast run is on, only these may be done.
-const kDuringFastRun = new Set(["stop", "help", "zoom-in", "zoom-out", "zoom-fit",
-  "full-screen", "theme-light", "theme-dark", "theme-contrast", "toggle-code",
-  "toggle-narration"]);
 
 class Page {
   constructor(core) {
     this.core = core;
     this.scene = core.scene;
+    // Every command with its page keys, as the core defines them.
+    this.commands = core.commands;
     this.state = null;
     this.storage = new Storage();
     // Read before the first refresh keeps the start-up's empty editor.
@@ -111,22 +107,22 @@ class Page {
     this.run_clock();
   }
 
-  // Which commands can be given now: only Stop while a fast run is on.
+  // Which commands can be given now, as the core says.
+  enabled(action) {
+    return !this.state || this.state.view.enabled.includes(action);
+  }
+
   show_run_state(state) {
     const fast = state.view.fast;
     const running = state.running || fast;
     document.body.classList.toggle("fast-run", fast);
     document.getElementById("im_run").classList.toggle("running", running);
-    for (const button of document.querySelectorAll("[data-do]")) {
-      const action = button.dataset.do;
-      let enabled = !fast || kDuringFastRun.has(action);
-      if (action === "stop") enabled = running;
-      if (action === "back" || action === "back-instruction")
-        enabled = !fast && state.view.can_back;
-      button.disabled = !enabled;
-    }
-    for (const id of ["im_single_step", "im_run", "Image4", "TrackBar1"])
-      document.getElementById(id).disabled = fast;
+    for (const button of document.querySelectorAll("[data-do]"))
+      button.disabled = !this.enabled(button.dataset.do);
+    const pictures = { im_single_step: "step", im_run: "run", Image4: "memory" };
+    for (const [id, action] of Object.entries(pictures))
+      document.getElementById(id).disabled = !this.enabled(action);
+    document.getElementById("TrackBar1").disabled = fast;
   }
 
   // Alerts, error and message boxes, one at a time, in the order the core showed them.
@@ -134,7 +130,8 @@ class Page {
     if (document.querySelector("dialog.box[open]")) return;
     const line = this.queue.shift();
     if (line === undefined) {
-      if (this.pendingFocus) this.fields.focus(this.pendingFocus);
+      if (this.pendingFocus === "Memo1") this.editor.focus();
+      else if (this.pendingFocus) this.fields.focus(this.pendingFocus);
       this.pendingFocus = null;
       return;
     }
@@ -194,7 +191,7 @@ class Page {
       if (!this.state.view.fast) return;
       let on = false;
       this.act(() => {
-        const [going, shown] = this.core.fast_continue(kFastSliceMs);
+        const [going, shown] = this.core.fast_continue();
         on = going;
         return shown;
       });
@@ -212,7 +209,7 @@ class Page {
   do(action) {
     for (const menu of document.querySelectorAll("details.menu[open]"))
       menu.removeAttribute("open");
-    if (this.state?.view.fast && !kDuringFastRun.has(action)) return;
+    if (!this.enabled(action)) return;
     const core = this.core;
     const command = (line) => () => core.command(line);
     const machine = (line) => () => [...this.leave_field(), ...core.command(line)];
@@ -224,7 +221,6 @@ class Page {
       back: machine("back"),
       "back-instruction": machine("back-instruction"),
       break: () => this.breakpoint_command(this.editor.caret_line()),
-      new: command("new"),
       reload: command("reload"),
       "edit-program": command("edit-program"),
       memory: command("memory"),
@@ -244,9 +240,13 @@ class Page {
         this.editor.mirror();
         this.fast_run(this.editor.caret_line());
       },
-      open: () => this.open_file(),
+      new: () => this.after_asking(() => this.act(command("new"))),
+      open: () => this.after_asking(() => this.open_file()),
       "open-exercise": () => this.pick("exercise-picker"),
-      save: () => this.save_file(),
+      "save-current": () => this.save_file(),
+      save: () => this.save_file_as(),
+      undo: () => this.act(() => [...this.editor.mirror(), ...core.command("undo")]),
+      redo: () => this.act(() => [...this.editor.mirror(), ...core.command("redo")]),
       "export-trace": () => this.export_trace(),
       "zoom-in": () => this.set_zoom(this.zoom * 1.15),
       "zoom-out": () => this.set_zoom(this.zoom / 1.15),
@@ -264,6 +264,23 @@ class Page {
       "reset-data": () => this.act(() => this.core.command("reset-data")),
     };
     local[action]?.();
+  }
+
+  // New and Open first ask whether unsaved edits may go: Save downloads the program
+  // first, Cancel keeps it.
+  after_asking(then) {
+    if (!this.state.modified) {
+      then();
+      return;
+    }
+    const dialog = document.getElementById("save-changes");
+    dialog.returnValue = "";
+    dialog.addEventListener("close", () => {
+      if (dialog.returnValue === "save") this.save_file();
+      if (dialog.returnValue === "discard" || (dialog.returnValue === "save" &&
+        !this.state.modified)) then();
+    }, { once: true });
+    dialog.showModal();
   }
 
   breakpoint_command(line) {
@@ -305,8 +322,10 @@ class Page {
       this.predict.answer(`answer ${event.key}`);
     });
     document.addEventListener("keydown", (event) => {
-      const action = action_of(event);
+      const action = action_of(this.commands, event);
       if (!action) return;
+      // Undo and redo are the program editor's keys; elsewhere the browser's.
+      if ((action === "undo" || action === "redo") && event.target !== this.editor.area) return;
       // Esc closes an open dialog first, as the browser does.
       if (event.key === "Escape" && document.querySelector("dialog[open]")) return;
       event.preventDefault();
@@ -319,13 +338,20 @@ class Page {
     });
   }
 
+  // The help's key map and the menus' keys, from the command table.
   build_help() {
     const table = document.getElementById("key-map");
     table.replaceChildren();
-    for (const entry of kKeys) {
+    for (const command of this.commands) {
+      const help = kKeyHelp[command.name];
+      if (!help || command.keys.length === 0) continue;
       const row = table.insertRow();
-      row.insertCell().textContent = entry.keys.join(" / ").replace("Escape", "Esc");
-      row.insertCell().textContent = entry[current_language()];
+      row.insertCell().textContent = command.keys.join(" / ");
+      row.insertCell().textContent = help[current_language()];
+    }
+    for (const kbd of document.querySelectorAll("[data-do] kbd")) {
+      const command = this.commands.find((c) => c.name === kbd.parentElement.dataset.do);
+      kbd.textContent = command ? command.keys.join(" / ") : "";
     }
   }
 
@@ -421,6 +447,14 @@ class Page {
 
   save_file() {
     this.act(() => this.download(this.fileName ?? "program.txt", "save"));
+  }
+
+  // "Αποθήκευση ως": the download under a name the user gives.
+  save_file_as() {
+    const name = window.prompt(tr("Όνομα αρχείου"), this.fileName ?? "program.txt");
+    if (!name) return;
+    this.fileName = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "program.txt";
+    this.save_file();
   }
 
   // The recorded steps as CSV, as File > "Εξαγωγή ίχνους" writes them.

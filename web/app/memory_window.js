@@ -68,9 +68,14 @@ export class MemoryWindow {
       if (this.dialog.open) this.dialog.close();
       return;
     }
-    if (!this.dialog.open) this.dialog.showModal();
-    if (document.activeElement !== this.edit1 && this.edit1.value !== window.Edit1)
+    const opening = !this.dialog.open;
+    // Opening gives the address field the keyboard: its text is shown before that.
+    if ((opening || document.activeElement !== this.edit1) && this.edit1.value !== window.Edit1)
       this.edit1.value = window.Edit1;
+    if (opening) {
+      this.dialog.showModal();
+      this.edit1.select();
+    }
     window.grid.forEach((cells, r) => cells.forEach((text, c) => {
       const cell = this.table.rows[r].cells[c];
       if (cell.textContent !== text && document.activeElement !== cell) cell.textContent = text;

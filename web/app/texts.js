@@ -4,6 +4,9 @@ const kEnglish = new Map([
   ["Αρχείο", "File"], ["Δημιουργία", "New"], ["Άνοιγμα", "Open…"], ["Αποθήκευση", "Save…"],
   ["Επαναφόρτωση", "Reload"], ["Επεξεργασία προγράμματος", "Edit Program"],
   ["Εξαγωγή ίχνους", "Export Trace…"],
+  ["Αποθήκευση αλλαγών στο πρόγραμμα;", "Save changes to the program?"],
+  ["Αποθήκευση ως", "Save As…"], ["Όνομα αρχείου", "File name"],
+  ["Απόρριψη", "Discard"], ["Άκυρο", "Cancel"],
   ["Εμφάνιση", "View"], ["Εμφάνιση Μνήμης", "Show Memory"],
   ["Καθαρισμός Μνήμης", "Clear Memory"], ["Καθαρισμός Καταχωρητών", "Clear Registers"],
   ["Επαναπροσδιορισμός Καταχωρητών", "Unlock Registers"],
@@ -34,15 +37,7 @@ const kEnglish = new Map([
   ["emu8088 στον φυλλομετρητή", "emu8088 in the browser"],
   ["Γράψτε μία εντολή σε κάθε γραμμή και πατήστε Enter. Ένα κλικ στη στήλη των διευθύνσεων βάζει ή βγάζει ένα σημείο διακοπής. Τα πλήκτρα:",
     "Type one instruction a line and press Enter. A click on the address column sets or clears a breakpoint. The keys:"],
-  // The code column's explanations.
-  ["Κωδικός λειτουργίας: %1", "Opcode: %1"], ["Μετατόπιση: %1", "Displacement: %1"],
-  ["Άμεση τιμή: %1", "Immediate: %1"],
-  ["Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)",
-    "Addressing byte: %1 = mod %2, reg %3, r/m %4 (%5)"],
-  ["r/m είναι καταχωρητής", "r/m is a register"],
-  ["άμεση διεύθυνση 16 bit", "direct 16-bit address"],
-  ["βάση συν μετατόπιση 16 bit", "base plus 16-bit displacement"],
-  ["βάση χωρίς μετατόπιση", "base without displacement"],
+
   // Exercises and predict mode.
   ["Άνοιγμα άσκησης", "Open Exercise…"], ["Έλεγχος", "Check"], ["Πρόβλεψη", "Predict"],
   ["Άσκηση", "Exercise"], ["%1: σωστό", "%1: passed"], ["%1: λάθος: %2", "%1: failed: %2"],

@@ -8,10 +8,6 @@ function lighter(hex, factor) {
     .padStart(2, "0")).join("")}`;
 }
 
-export function theme_names(scene) {
-  return scene.themes.map((theme) => theme.name);
-}
-
 // Sets the variables of theme `name` (the first theme for a name the scene lacks) and
 // returns the name used.
 export function apply_theme(scene, name) {

@@ -19,7 +19,6 @@
 #include "emulator/predict.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
-#include "emulator/step_back.h"
 #include "panels_json.h"
 #include "scene_json.h"
 
@@ -51,12 +50,6 @@ std::vector<std::string> split_lines(std::string_view text) {
     lines.emplace_back(text.substr(start, end - start));
   lines.emplace_back(text.substr(start));
   return lines;
-}
-
-bool is_register_field(emu::FieldId id) {
-  for (emu::FieldId r : emu::kRegisterFields)
-    if (r == id) return true;
-  return false;
 }
 
 }  // namespace
@@ -92,7 +85,8 @@ EMSCRIPTEN_KEEPALIVE const char* emu_take_output() {
 EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(emu_state())); }
 
 // What the page shows that `dump` leaves out: bold fields, fields whose text is
-// selected, and a field that asks for the keyboard focus (taken here).
+// selected, and a field or the program editor ("Memo1") that asks for the keyboard
+// focus (taken here).
 EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   emu::TForm1& form = emu_state().form1;
   std::string bold, selected;
@@ -106,7 +100,10 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   if (form.focus_request) {
     focus = "\"" + std::string(emu::field_name(*form.focus_request)) + "\"";
     form.focus_request.reset();
+  } else if (form.memo1_focus_request) {
+    focus = "\"Memo1\"";
   }
+  form.memo1_focus_request = false;
   const emu::Emulator& emu = emu_state();
   // The item the value question of predict mode asks about.
   const auto item = emu::value_question(emu);
@@ -114,16 +111,18 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
               ",\"value_question\":" + value_question +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
-              ",\"can_back\":" + (emu::can_step_back(emu) ? "true" : "false") +
+              ",\"enabled\":" + emu::web::enabled_commands_json(emu) +
               ",\"running_line\":" + std::to_string(emu::running_line(emu).value_or(-1)) +
               ",\"narration\":" + emu::web::narration_json(emu) + "}");
 }
 
-// Each editor line's instruction bytes with what each byte is: [[bus text, role], ...]
-// a line, for the code column's explanations.
-EMSCRIPTEN_KEEPALIVE const char* emu_code_bytes() {
-  return give(emu::web::code_bytes_json(emu_state().form1));
+// What each editor line's bytes are, one text a line, for the code column's tooltips.
+EMSCRIPTEN_KEEPALIVE const char* emu_code_explanations() {
+  return give(emu::web::code_explanations_json(emu_state().form1));
 }
+
+// The command table: each command's name and the keys the page listens for.
+EMSCRIPTEN_KEEPALIVE const char* emu_commands() { return give(emu::web::commands_json()); }
 
 // The datapath figure and its themes, drawn by the page as the desktop program draws them.
 EMSCRIPTEN_KEEPALIVE const char* emu_scene() { return give(emu::web::scene_json()); }
@@ -135,11 +134,11 @@ EMSCRIPTEN_KEEPALIVE void emu_fast_start(int to_line) {
   });
 }
 
-// Calls of the fast run for about `budget_ms`; 1 while the run goes on. Between slices
-// the page repaints and takes Stop.
-EMSCRIPTEN_KEEPALIVE int emu_fast_continue(int budget_ms) {
+// One slice of the fast run's calls; 1 while the run goes on. Between slices the page
+// repaints and takes Stop.
+EMSCRIPTEN_KEEPALIVE int emu_fast_continue() {
   bool on = false;
-  handle([&] { on = emu::continue_fast_run(emu_state(), std::chrono::milliseconds(budget_ms)); });
+  handle([&] { on = emu::continue_fast_run(emu_state(), emu::kFastRunSlice); });
   return on ? 1 : 0;
 }
 
@@ -161,17 +160,14 @@ EMSCRIPTEN_KEEPALIVE int emu_editor_key(int code_point) {
 EMSCRIPTEN_KEEPALIVE int emu_field_edit(const char* name, const char* text) {
   const auto id = emu::field_by_name(name);
   if (!id) return 0;
-  emu::TForm1& form = emu_state().form1;
-  if (form.field(*id).read_only) return 1;
-  form.field(*id).all_selected = false;
-  handle([&] { form.set(*id, text); });
+  handle([&] { emu::field_typed(emu_state(), *id, text); });
   return 1;
 }
 
 // The user leaves a field.
 EMSCRIPTEN_KEEPALIVE void emu_field_leave(const char* name) {
   const auto id = emu::field_by_name(name);
-  if (id && is_register_field(*id)) handle([&] { emu::register_exit(emu_state(), *id); });
+  if (id && emu::is_register_field(*id)) handle([&] { emu::register_exit(emu_state(), *id); });
 }
 
 }  // extern "C"

@@ -1,71 +1,86 @@
 #include "panels_json.h"
 
+#include <algorithm>
+
+#include "cli/json_text.h"
+#include "cli/state_output.h"
+#include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "engine/machine_code.h"
 #include "engine/narrate.h"
 
 namespace emu::web {
 
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (static_cast<unsigned char>(c) >= 0x20) out += c;
-  }
-  return out + '"';
-}
-
-namespace {
-
-constexpr std::string_view role_name(ByteRole role) {
-  switch (role) {
-    case ByteRole::opcode:
-      return "opcode";
-    case ByteRole::addressing:
-      return "addressing";
-    case ByteRole::displacement:
-      return "displacement";
-    case ByteRole::immediate:
-      return "immediate";
-  }
-  return "opcode";
-}
-
-}  // namespace
+using cli::json_quoted;
 
 std::string narration_json(const Emulator& emu) {
   const NarrationLog& log = emu.narration;
   const Language language = emu.form1.language;
   std::string out = "{\"instruction\":";
-  out += quoted(log.steps.empty()
-                    ? std::string()
-                    : describe_instruction(log.instruction_row, log.instruction_text, language));
-  out += ",\"steps\":[";
-  const std::size_t first_of_call = log.steps.size() - log.call_steps;
-  for (std::size_t i = 0; i < log.steps.size(); ++i) {
-    const NarratedStep& s = log.steps[i];
-    if (i > 0) out += ',';
-    out += "{\"step\":" + std::to_string(s.number) +
-           ",\"phase\":" + quoted(step_phase(s, language)) +
-           ",\"transfer\":" + quoted(step_transfer(s)) +
-           ",\"text\":" + quoted(step_text(s, language)) +
-           ",\"current\":" + (i >= first_of_call ? "true" : "false") + "}";
-  }
-  return out + "]}";
+  out += json_quoted(log.steps.empty() ? std::string()
+                                       : describe_instruction(log.instruction_row,
+                                                              log.instruction_text, language));
+  out += ",\"steps\":";
+  out += cli::narration_json(emu, log.steps, log.steps.size() - log.call_steps);
+  return out + "}";
 }
 
-std::string code_bytes_json(const TForm1& form) {
+namespace {
+
+constexpr std::string_view menu_name(MenuPlace menu) {
+  switch (menu) {
+    case MenuPlace::file:
+      return "file";
+    case MenuPlace::view:
+      return "view";
+    case MenuPlace::execution:
+      return "execution";
+    case MenuPlace::language:
+      return "language";
+    case MenuPlace::help:
+      return "help";
+    case MenuPlace::none:
+      break;
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string commands_json() {
+  std::string out = "[";
+  for (const CommandDef& command : command_table()) {
+    if (out.size() > 1) out += ',';
+    out += "{\"name\":" + json_quoted(command.name) +
+           ",\"menu\":" + json_quoted(menu_name(command.menu)) + ",\"keys\":[";
+    const std::string_view keys = command.page_keys.empty() ? command.keys : command.page_keys;
+    std::size_t start = 0;
+    while (start < keys.size()) {
+      const std::size_t end = std::min(keys.find('|', start), keys.size());
+      if (start > 0) out += ',';
+      out += json_quoted(keys.substr(start, end - start));
+      start = end + 1;
+    }
+    out += "]}";
+  }
+  return out + "]";
+}
+
+std::string enabled_commands_json(const Emulator& emu) {
+  std::string out = "[";
+  for (const CommandDef& command : command_table()) {
+    if (!command.enabled(emu)) continue;
+    if (out.size() > 1) out += ',';
+    out += json_quoted(command.name);
+  }
+  return out + "]";
+}
+
+std::string code_explanations_json(const TForm1& form) {
   std::string out = "[";
   for (int line = 0; line < form.Memo1.line_count(); ++line) {
     if (line > 0) out += ',';
-    out += '[';
-    bool first = true;
-    for (const CodeByte& byte : line_code(form, line)) {
-      if (!first) out += ',';
-      first = false;
-      out += "[" + quoted(byte.bus) + "," + quoted(role_name(byte.role)) + "]";
-    }
-    out += ']';
+    out += json_quoted(explain_code(line_code(form, line), form.language));
   }
   return out + "]";
 }

@@ -11,15 +11,19 @@ struct TForm1;
 
 namespace emu::web {
 
-// `text` as a JSON string.
-std::string quoted(std::string_view text);
+// The command table for the page: [{"name", "menu", "keys": [...]}], the keys the page
+// listens for (its own where the browser keeps the desktop's).
+std::string commands_json();
+
+// The names of the commands that may be given now.
+std::string enabled_commands_json(const Emulator& emu);
 
 // The narration panel: the running instruction in words and its steps so far, the last
 // call's marked: {"instruction": ..., "steps": [{step, phase, transfer, text, current}]}.
 std::string narration_json(const Emulator& emu);
 
-// Each editor line's instruction bytes with what each byte is, for the code column's
-// explanations: [[[bus text, role], ...], ...], one array a line.
-std::string code_bytes_json(const TForm1& form);
+// What each editor line's instruction bytes are, for the code column's tooltips: one
+// text a line, empty for a line without bytes.
+std::string code_explanations_json(const TForm1& form);
 
 }  // namespace emu::web

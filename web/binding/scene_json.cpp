@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "panels_json.h"
+#include "cli/json_text.h"
 #include "scene/scene.h"
 #include "scene/themes.h"
 
 namespace emu::web {
+
+using cli::json_quoted;
 
 namespace {
 
@@ -72,7 +74,7 @@ class Json {
   }
   Json& string(std::string_view text) {
     separate();
-    out_ += quoted(text);
+    out_ += json_quoted(text);
     return *this;
   }
   Json& number(double value) {
@@ -165,9 +167,9 @@ std::string scene_json() {
   for (const Picture& p : pictures()) picture(json, p);
   json.close(']').key("fields").open('[');
   for (const Field& f : fields()) {
-    const bool flag = std::find(kFlagBoxes.begin(), kFlagBoxes.end(), f.id) != kFlagBoxes.end();
     json.open('{').key("name").string(field_name(f.id)).key("rect").rect(f.rect);
-    json.key("pixels").number(f.pixels).key("flag").boolean(flag).close('}');
+    json.key("pixels").number(f.pixels).key("flag").boolean(is_flag_box(f.id));
+    json.key("register").boolean(is_register_field(f.id)).close('}');
   }
   json.close(']').key("panels").open('[');
   for (const Panel& p : panels())

@@ -4,38 +4,6 @@
 <context>
     <name>CodePanel</name>
     <message>
-        <source>r/m είναι καταχωρητής</source>
-        <translation>r/m is a register</translation>
-    </message>
-    <message>
-        <source>άμεση διεύθυνση 16 bit</source>
-        <translation>16-bit direct address</translation>
-    </message>
-    <message>
-        <source>βάση συν μετατόπιση 16 bit</source>
-        <translation>base plus 16-bit displacement</translation>
-    </message>
-    <message>
-        <source>βάση χωρίς μετατόπιση</source>
-        <translation>base, no displacement</translation>
-    </message>
-    <message>
-        <source>Byte διευθυνσιοδότησης: %1 = mod %2, reg %3, r/m %4 (%5)</source>
-        <translation>ModR/M byte: %1 = mod %2, reg %3, r/m %4 (%5)</translation>
-    </message>
-    <message>
-        <source>Κωδικός λειτουργίας: %1</source>
-        <translation>Opcode: %1</translation>
-    </message>
-    <message>
-        <source>Μετατόπιση: %1</source>
-        <translation>Displacement: %1</translation>
-    </message>
-    <message>
-        <source>Άμεση τιμή: %1</source>
-        <translation>Immediate value: %1</translation>
-    </message>
-    <message>
         <source>Διεύθυνση</source>
         <translation>Address</translation>
     </message>
@@ -157,7 +125,11 @@
     </message>
     <message>
         <source>Αποθήκευση</source>
-        <translation>&amp;Save…</translation>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Αποθήκευση ως</source>
+        <translation>Save &amp;As…</translation>
     </message>
     <message>
         <source>Επαναφόρτωση</source>

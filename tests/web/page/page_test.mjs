@@ -35,6 +35,16 @@ async function type_line(text) {
   await page.keyboard.press("Enter");
 }
 
+// File > New; a question about unsaved edits is answered with Discard.
+async function new_program() {
+  await press("KeyN", "Alt");
+  if (await page.$("#save-changes[open]"))
+    await page.click('#save-changes button[value="discard"]');
+  await page.waitForSelector("#save-changes:not([open])");
+}
+
+const focused = () => page.evaluate(() => document.activeElement?.id);
+
 async function step(times) {
   for (let i = 0; i < times; ++i) await page.click("#im_single_step");
 }
@@ -199,9 +209,83 @@ test("Stop ends an endless fast run at once", async () => {
   assert.equal(await page.$("dialog[open]"), null, "no limit message: the run was stopped");
 });
 
+test("a flag typed after steps clears the history: back never undoes past it", async () => {
+  await new_program();
+  await page.click("#memo1");
+  await type_line("MOV AL,5");
+  await step(2);
+  assert.ok(await state("history") > 0);
+  await page.click("#carry", { clickCount: 2 });
+  await page.keyboard.type("1");
+  assert.equal(await state("history"), 0);
+  await press("F7", "Control");
+  assert.equal(await value("carry"), "1");
+
+  // A locked register takes nothing and the status line says how to unlock it.
+  await page.click("#e_a_h");
+  await page.keyboard.type("5");
+  assert.equal(await value("e_a_h"), "00");
+  assert.match(await text("#status-text"), /Επαναπροσδιορισμός Καταχωρητών/);
+});
+
+test("New and Open ask before dropping unsaved edits: Cancel keeps them", async () => {
+  await new_program();
+  await page.click("#memo1");
+  await type_line("CLC");
+  await press("KeyN", "Alt");
+  await page.waitForSelector("#save-changes[open]");
+  await page.click('#save-changes button[value="cancel"]');
+  assert.equal(await lines(), "CLC\n");
+  await press("KeyO", "Control");
+  await page.waitForSelector("#save-changes[open]");
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#save-changes:not([open])");
+  assert.equal(await lines(), "CLC\n");
+  assert.equal(await state("modified"), true);
+  await press("KeyN", "Alt");
+  await page.click('#save-changes button[value="discard"]');
+  assert.equal(await lines(), "");
+});
+
+test("undo and redo in the editor go through the core", async () => {
+  await new_program();
+  await page.click("#memo1");
+  await type_line("CLC");
+  await type_line("STC");
+  const typed = await lines();
+  await press("KeyZ", "Control");
+  const undone = await lines();
+  assert.notEqual(undone, typed);
+  assert.equal((await state("memo1")).join("\n"), undone);
+  await page.keyboard.down("Control");
+  await press("KeyZ", "Shift");
+  await page.keyboard.up("Control");
+  assert.equal(await lines(), typed);
+});
+
+test("the editor takes the keyboard after New and Edit program; the memory window shows its address",
+  async () => {
+    await page.click("#e_a_h");
+    await new_program();
+    assert.equal(await focused(), "memo1");
+    await type_line("CLC");
+    await press("F7");
+    await page.click("#e_a_h");
+    await press("KeyE", "Control");
+    assert.equal(await focused(), "memo1");
+
+    await press("KeyM", "Control");
+    await page.waitForSelector("#memory-window[open]");
+    assert.equal(await value("Edit1"), await page.evaluate(() =>
+      window.emu8088.state.memory_window.Edit1));
+    assert.notEqual(await value("Edit1"), "");
+    await page.click("#memory-close");
+    await page.waitForSelector("#memory-window:not([open])");
+  });
+
 test("an exercise opens beside the program, F6 checks it without touching it; predict asks",
   async () => {
-    await press("KeyN", "Alt");
+    await new_program();
     await page.click("#memo1");
     await type_line("MOV AL,[0200]");
     await type_line("ADD AL,[0201]");
@@ -265,7 +349,7 @@ test("after switching to English the page's and the core's texts are English", a
   assert.match(await text("#key-map"), /Single step \(one micro-step\)/);
   await page.click("#help button");
 
-  await press("KeyN", "Alt");
+  await new_program();
   await page.click("#memo1");
   await type_line("MOV AL,");
   await page.waitForSelector("#alert[open]");

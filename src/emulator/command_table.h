@@ -1,0 +1,33 @@
+#pragma once
+// Every command a person can give, defined once: its name (the driver's command word where
+// it has one, the page's action otherwise), the menu it sits in, its keys and when it is
+// enabled. The desktop program, the page and the driver bind to this table; none of them
+// decides on its own when a command may be given.
+
+#include <span>
+#include <string_view>
+
+namespace emu {
+
+struct Emulator;
+
+enum class MenuPlace { file, view, execution, language, help, none };
+
+struct CommandDef {
+  std::string_view name;       // "new", "run-fast", "zoom-in", ...
+  MenuPlace menu;              // where its menu entry is (none: a key or a button only)
+  std::string_view keys;       // the desktop's keys, in Qt's portable text ("Ctrl+Shift+S")
+  std::string_view page_keys;  // where the browser keeps `keys` for itself; empty: `keys`
+  bool (*enabled)(const Emulator& emu);
+};
+
+// Every command, in menu order.
+std::span<const CommandDef> command_table();
+
+// The command named `name`, or nullptr.
+const CommandDef* find_command(std::string_view name);
+
+// Whether the command may be given now; an unknown name never may.
+bool command_enabled(const Emulator& emu, std::string_view name);
+
+}  // namespace emu

@@ -1,0 +1,25 @@
+#pragma once
+// The desktop program's side of the core's command table: an action bound to a command
+// takes its keys from the table, and is enabled exactly when the core says so.
+
+#include <string_view>
+
+class QAction;
+class QWidget;
+
+namespace emu {
+struct Emulator;
+}
+
+namespace emu::gui {
+
+// Binds `action` to the core command `name`: its shortcuts become the table's keys.
+void bind_command(QAction* action, std::string_view name);
+
+// The core command `action` is bound to; empty for none.
+std::string_view bound_command(const QAction* action);
+
+// Enables each bound action under `window` as the command table's rule says now.
+void show_enabled_commands(QWidget& window, const Emulator& emu);
+
+}  // namespace emu::gui
