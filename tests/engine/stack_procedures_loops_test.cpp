@@ -8,6 +8,7 @@
 
 #include "emulator/program_fixture.h"
 #include "engine/engine_fixture.h"
+#include "engine/narrate.h"
 
 namespace emu::test {
 namespace {
@@ -197,6 +198,87 @@ TEST(StackProceduresLoops, EveryConditionJumpsWhenThe8088Does) {
       }
     }
   }
+}
+
+// A CALL to an address no line has is refused when it is entered, and again when the lines
+// move away from it; a label that no line defines is an error box when the CALL runs.
+TEST(StackProceduresLoops, CallTargetsMustBeLines) {
+  RecordingHost host;
+  Emulator e;
+  start_up(e, host);
+  EXPECT_FALSE(type_program(e, {"CALL 0200"}));
+  EXPECT_EQ(e.form1.refusal, MessageKey::refusal_out_of_reach);
+  EXPECT_TRUE(type_program(e, {"NOP", "CALL 0100", "CALL 0104", "RET"}));
+  // A longer first line (Enter opens an empty line below it) moves the addresses: 0100
+  // stays a line's, 0104 no longer is.
+  e.form1.Memo1.caret_line = 0;
+  e.form1.Memo1.lines[0] = "MOV AX,1";
+  editor_enter(e);
+  EXPECT_EQ(e.form1.instr_table[2][Column::instr_class], "CALL");
+  EXPECT_EQ(e.form1.instr_table[3][Column::instr_class], "");
+  EXPECT_TRUE(e.form1.refused_lines[3]);
+
+  EXPECT_TRUE(type_program(e, {"CALL NOWHERE"}));
+  fast_run(e);
+  ASSERT_EQ(host.errors.size(), 1u);
+  EXPECT_NE(host.errors[0].find("NOWHERE"), std::string::npos);
+  EXPECT_EQ(e.form1.micro_step, 0);
+  EXPECT_EQ(e.form1.text(F::e_ip), "0100");
+}
+
+// The running instruction in plain words, in both languages.
+TEST(StackProceduresLoops, SentencesNameWhatEachInstructionDoes) {
+  const struct {
+    std::string line, el, en;
+  } cases[] = {
+      {"PUSH AX", "PUSH AX: βάζει τον AX στη στοίβα", "PUSH AX: pushes AX on the stack"},
+      {"POP WO[0010]",
+       "POP WO[0010]: βγάζει τη λέξη της κορυφής της στοίβας στη λέξη της διεύθυνσης 0010",
+       "POP WO[0010]: pops the word at the top of the stack into the word at address 0010"},
+      {"PUSHF", "PUSHF: βάζει τον καταχωρητή σημαιών στη στοίβα",
+       "PUSHF: pushes the flag register on the stack"},
+      {"CALL 0100",
+       "CALL 0100: βάζει στη στοίβα τη διεύθυνση της επόμενης εντολής και συνεχίζει από τη "
+       "διεύθυνση 0100",
+       "CALL 0100: pushes the next instruction's address and goes on from address 0100"},
+      {"RET", "RET: βγάζει από τη στοίβα τη διεύθυνση επιστροφής και συνεχίζει από εκεί",
+       "RET: pops the return address and goes on from there"},
+      {"LOOPNZ 0100",
+       "LOOPNZ 0100: μειώνει τον CX κατά 1 και συνεχίζει από τη διεύθυνση 0100 αν CX≠0 και Z=0, "
+       "αλλιώς από την επόμενη εντολή",
+       "LOOPNZ 0100: subtracts 1 from CX and goes on from address 0100 if CX≠0 and Z=0, else from "
+       "the next instruction"},
+      {"JCXZ 0100",
+       "JCXZ 0100: συνεχίζει από τη διεύθυνση 0100 αν CX=0, αλλιώς από την επόμενη εντολή",
+       "JCXZ 0100: goes on from address 0100 if CX=0, else from the next instruction"},
+      {"JPO 0100",
+       "JPO 0100: συνεχίζει από τη διεύθυνση 0100 αν P=0, αλλιώς από την επόμενη εντολή",
+       "JPO 0100: goes on from address 0100 if P=0, else from the next instruction"},
+      {"NOP", "NOP: δεν κάνει τίποτα", "NOP: does nothing"},
+  };
+  for (const auto& c : cases) {
+    const Classified row = classify_line(c.line, 0x100);
+    ASSERT_EQ(row.verdict, Verdict::accepted) << c.line;
+    EXPECT_EQ(describe_instruction(row.row, c.line, Language::el), c.el);
+    EXPECT_EQ(describe_instruction(row.row, c.line, Language::en), c.en);
+  }
+}
+
+// PUSH and POP take words only; the stack instructions without operands take none.
+TEST(StackProceduresLoops, RefusedForms) {
+  const struct {
+    std::string line;
+    Verdict verdict;
+  } cases[] = {
+      {"PUSH AL", Verdict::sizes_differ},         {"POP BY[0010]", Verdict::sizes_differ},
+      {"PUSH", Verdict::wrong_operand_count},     {"POP AX,BX", Verdict::wrong_operand_count},
+      {"PUSH CS", Verdict::segment_register},     {"PUSH 1234", Verdict::no_rule},
+      {"PUSHF AX", Verdict::wrong_operand_count}, {"RET 2", Verdict::wrong_operand_count},
+      {"CALL", Verdict::wrong_operand_count},     {"CALL AX", Verdict::no_rule},
+      {"CALL 12345", Verdict::address_too_large}, {"LOOP 0200", Verdict::out_of_reach},
+      {"JCXZ", Verdict::wrong_operand_count},
+  };
+  for (const auto& c : cases) EXPECT_EQ(classify_line(c.line, 0x100).verdict, c.verdict) << c.line;
 }
 
 using T = TraceRow;
