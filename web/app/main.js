@@ -143,7 +143,8 @@ class Page {
     if (line === undefined) {
       const target = this.pendingFocus === "Memo1" ? this.editor.area
         : this.fields.inputs.get(this.pendingFocus);
-      if (target) this.layout.reveal(target);
+      // The start-up's request leaves a small screen on the figure.
+      if (target && this.started) this.layout.reveal(target);
       if (this.pendingFocus === "Memo1") this.editor.focus();
       else if (this.pendingFocus) this.fields.focus(this.pendingFocus);
       this.pendingFocus = null;
@@ -547,6 +548,7 @@ try {
 const page = new Page(core);
 page.refresh();
 page.restore_program();
+page.started = true;
 window.emu8088 = page;
 document.body.dataset.ready = "true";
 // Kept for a class without a network, where the browser allows it (https or localhost);
