@@ -143,7 +143,7 @@ void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
 
 }  // namespace
 
-void Memo1KeyPress(Emulator& emu, char32_t& key) {
+void assemble_on_enter(Emulator& emu, char32_t& key) {
   TForm1& f = emu.form1;
   if (key != kEnter) return;
   if (f.Memo1.read_only) {

@@ -156,7 +156,7 @@ std::vector<std::string> program_instructions(std::string_view bytes) {
   return instructions;
 }
 
-void New1Click(Emulator& emu) {
+void new_program(Emulator& emu) {
   TForm1& f = emu.form1;
   start_afresh(emu);
   reset_score(emu);
@@ -176,7 +176,7 @@ void New1Click(Emulator& emu) {
   emu.program_file.clear();
 }
 
-void Open1Click(Emulator& emu) {
+void open_program(Emulator& emu) {
   TForm1& f = emu.form1;
   // Nothing on screen changes until a file was read and accepted.
   const std::optional<std::string> path = emu.host->choose_open_file();
@@ -251,12 +251,12 @@ void save_program(Emulator& emu, const std::function<std::optional<std::string>(
 
 }  // namespace
 
-void Save1Click(Emulator& emu) {
+void save_program_as(Emulator& emu) {
   save_program(emu, [&] { return emu.host->choose_save_file(); });
 }
 
 void save_current(Emulator& emu) {
-  if (emu.program_file.empty()) return Save1Click(emu);
+  if (emu.program_file.empty()) return save_program_as(emu);
   const std::string file = emu.program_file;
   save_program(emu, [&] { return std::optional<std::string>(file); });
 }
@@ -267,7 +267,7 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
   return false;
 }
 
-void Reload1Click(Emulator& emu) {
+void reload_program(Emulator& emu) {
   start_afresh(emu);
   reset_score(emu);
   write_program_data(emu);

@@ -271,7 +271,7 @@ constexpr Command kCommands[] = {
     // Execution and time
     {"step", T::words, repeat<micro_step>},
     {"step-instruction", T::words, repeat<instruction_step>},
-    {"run", T::nothing, [](SessionState& s, Words&) { run_click(s.emu); }},
+    {"run", T::nothing, [](SessionState& s, Words&) { start_continuous_run(s.emu); }},
     {"stop", T::nothing, [](SessionState& s, Words&) { stop_run(s.emu); }},
     {"run-fast", T::nothing, [](SessionState& s, Words&) { fast_run(s.emu); }},
     {"run-to", T::words,

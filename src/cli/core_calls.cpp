@@ -13,11 +13,11 @@
 namespace emu::cli {
 
 void animation_tick(Emulator& emu) {
-  run_handler(emu, [&] { Timer1Timer(emu); });
+  run_handler(emu, [&] { emu::animation_tick(emu); });
 }
 
 void set_speed(Emulator& emu, int position) {
-  run_handler(emu, [&] { TrackBar1Change(emu.form1, position); });
+  run_handler(emu, [&] { set_animation_speed(emu.form1, position); });
 }
 
 void menu_language(Emulator& emu, Language language) {
@@ -25,19 +25,19 @@ void menu_language(Emulator& emu, Language language) {
 }
 
 void file_new(Emulator& emu) {
-  run_handler(emu, [&] { New1Click(emu); });
+  run_handler(emu, [&] { new_program(emu); });
 }
 void file_open(Emulator& emu) {
-  run_handler(emu, [&] { Open1Click(emu); });
+  run_handler(emu, [&] { open_program(emu); });
 }
 void file_save(Emulator& emu) {
-  run_handler(emu, [&] { Save1Click(emu); });
+  run_handler(emu, [&] { save_program_as(emu); });
 }
 void file_save_current(Emulator& emu) {
   run_handler(emu, [&] { save_current(emu); });
 }
 void file_reload(Emulator& emu) {
-  run_handler(emu, [&] { Reload1Click(emu); });
+  run_handler(emu, [&] { reload_program(emu); });
 }
 
 void editor_type_text(Emulator& emu, std::string_view utf8) {
@@ -81,13 +81,13 @@ void field_enter_text(Emulator& emu, FieldId field, std::string_view text) {
 }
 
 void clear_memory(Emulator& emu) {
-  run_handler(emu, [&] { N4Click(emu); });
+  run_handler(emu, [&] { emu::clear_memory(emu); });
 }
 void clear_registers(Emulator& emu) {
-  run_handler(emu, [&] { N5Click(emu); });
+  run_handler(emu, [&] { emu::clear_registers(emu); });
 }
 void unlock_registers(Emulator& emu) {
-  run_handler(emu, [&] { N6Click(emu); });
+  run_handler(emu, [&] { emu::unlock_registers(emu); });
 }
 
 void poke_bytes(Emulator& emu, int address, const std::vector<int>& bytes) {
@@ -97,26 +97,26 @@ void poke_bytes(Emulator& emu, int address, const std::vector<int>& bytes) {
 }
 
 void memory_window_show(Emulator& emu) {
-  run_handler(emu, [&] { Image4Click(emu); });
+  run_handler(emu, [&] { show_memory_window(emu); });
 }
 void memory_window_close(Emulator& emu) { close_memory_window(emu.form3); }
 void memory_address_edit(Emulator& emu, std::string_view text) {
   emu.form3.Edit1.text = std::string(text);
 }
 void memory_address_enter(Emulator& emu) {
-  run_handler(emu, [&] { Edit1KeyPress(emu, kKeyEnter); });
+  run_handler(emu, [&] { confirm_start_address(emu, kKeyEnter); });
 }
 void memory_page_down(Emulator& emu) {
-  run_handler(emu, [&] { StringGrid1KeyDown(emu, kKeyPageDown); });
+  run_handler(emu, [&] { page_memory_grid(emu, kKeyPageDown); });
 }
 void memory_page_up(Emulator& emu) {
-  run_handler(emu, [&] { StringGrid1KeyDown(emu, kKeyPageUp); });
+  run_handler(emu, [&] { page_memory_grid(emu, kKeyPageUp); });
 }
 void memory_cell_type(Emulator& emu, int row, int col, std::string_view text) {
   emu.form3.grid[row][col] = std::string(text);
 }
 void memory_grid_enter(Emulator& emu) {
-  run_handler(emu, [&] { StringGrid1KeyPress(emu, kKeyEnter); });
+  run_handler(emu, [&] { write_changed_cells(emu, kKeyEnter); });
 }
 
 }  // namespace emu::cli

@@ -98,7 +98,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::timer1_tick() {
-  call([this] { Timer1Timer(emu_); });
+  call([this] { animation_tick(emu_); });
 }
 
 void MainWindow::timer2_tick() {
@@ -147,9 +147,9 @@ void MainWindow::build_controls() {
   memory_ = new ClickablePicture(QPixmap(), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
   connect(step_, &ClickablePicture::clicked, this, [this] { run_command(micro_step); });
-  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(run_click); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(start_continuous_run); });
   connect(memory_, &ClickablePicture::clicked, this,
-          [this] { call([this] { Image4Click(emu_); }); });
+          [this] { call([this] { show_memory_window(emu_); }); });
 
   track_bar_ = new QSlider(Qt::Horizontal, view_);
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
@@ -161,7 +161,7 @@ void MainWindow::build_controls() {
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);
   connect(track_bar_, &QSlider::valueChanged, this,
-          [this](int position) { call([&] { TrackBar1Change(emu_.form1, position); }); });
+          [this](int position) { call([&] { set_animation_speed(emu_.form1, position); }); });
 
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -216,16 +216,17 @@ void MainWindow::build_menus() {
       call([&] { export_trace(emu_, *path); });
   });
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), "exit", N1Click);
+  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), "exit", exit_program);
   QMenu* view = menuBar()->addMenu(QString());
   set_translated_title(view, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση"));
   view->setObjectName(QStringLiteral("N2"));
-  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), "memory", Image4Click);
-  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), "clear-memory", N4Click);
+  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), "memory", show_memory_window);
+  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), "clear-memory",
+      clear_memory);
   add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), "clear-registers",
-      N5Click);
+      clear_registers);
   add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"),
-      "unlock-registers", N6Click);
+      "unlock-registers", unlock_registers);
   presentation_ = new Presentation(*this, view);
 }
 
@@ -239,15 +240,15 @@ void MainWindow::file_command_unasked(FileCommand command) {
   call([&] {
     switch (command) {
       case FileCommand::new_program:
-        return New1Click(emu_);
+        return new_program(emu_);
       case FileCommand::open:
-        return Open1Click(emu_);
+        return open_program(emu_);
       case FileCommand::save:
         return save_current(emu_);
       case FileCommand::save_as:
-        return Save1Click(emu_);
+        return save_program_as(emu_);
       case FileCommand::reload:
-        return Reload1Click(emu_);
+        return reload_program(emu_);
     }
   });
   if (safekeeping_) safekeeping_->file_command_done(command);
@@ -272,7 +273,7 @@ bool MainWindow::editor_key(char32_t key) {
     if (key == U'\r') {
       editor_enter(emu_);
     } else {
-      Memo1KeyPress(emu_, key);
+      assemble_on_enter(emu_, key);
       handled = key == 0;
     }
   });

@@ -53,7 +53,7 @@ class ProgramFiles : public testing::Test {
 
   void open(std::string_view name) {
     host.next_path = path(name);
-    Open1Click(emu);
+    open_program(emu);
   }
   void open_bytes(std::string_view bytes) {
     write("program.txt", bytes);
@@ -61,10 +61,10 @@ class ProgramFiles : public testing::Test {
   }
   void save(std::string_view name) {
     host.next_path = path(name);
-    Save1Click(emu);
+    save_program_as(emu);
   }
   void type_program(const Lines& lines) {
-    New1Click(emu);
+    new_program(emu);
     for (const std::string& line : lines) {
       for (char ch : line) editor_type(emu, static_cast<unsigned char>(ch));
       editor_enter(emu);
@@ -111,7 +111,7 @@ TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
   save("prog.txt");
   EXPECT_EQ(read("prog.txt"), "0100 CLC\r\n0101 \r\n");
   host.next_path.reset();
-  Save1Click(emu);
+  save_program_as(emu);
   EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prog.txt");
   EXPECT_TRUE(host.messages.empty());
 }
@@ -136,11 +136,11 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   EXPECT_FALSE(emu.form1.modified);
 
   // Save as asks, and the program's file is the new one from then on.
-  Save1Click(emu);
+  save_program_as(emu);
   EXPECT_EQ(emu.program_file, path("other.txt"));
   open("first.txt");
   EXPECT_EQ(emu.program_file, path("first.txt"));
-  New1Click(emu);
+  new_program(emu);
   EXPECT_TRUE(emu.program_file.empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(ProgramFiles, SaveAndOpenGiveBackEveryProgramExactly) {
                                Lines{"\uFEFF"
                                      "CLC"},
                                Lines{"Αω"}}) {
-    New1Click(emu);
+    new_program(emu);
     emu.form1.Memo1.lines = program;
     emu.form1.Memo2.lines.clear();
     for (std::size_t i = 0; i < program.size(); ++i)
@@ -319,7 +319,7 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
     host.messages.clear();
     if (*name == '\0') {
       host.next_path.reset();
-      Open1Click(emu);
+      open_program(emu);
     } else {
       open(name);
     }
@@ -339,7 +339,7 @@ TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
   emu.form1.instr_table[20][Column::op1] = "AX";
   emu.form1.refused_lines[5] = true;
   emu.form1.step_hold = true;
-  New1Click(emu);
+  new_program(emu);
   EXPECT_EQ(emu.form1.instr_table, InstrTable{});
   EXPECT_FALSE(emu.form1.refused_lines[5]);
   EXPECT_FALSE(emu.form1.Memo1.read_only);
@@ -368,7 +368,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   f.current_line = 1;
   f.step_hold = true;
 
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_EQ(f.text(FieldId::e_a_h), "00");
   EXPECT_EQ(f.text(FieldId::e_si), "0000");
   EXPECT_EQ(f.text(FieldId::carry), "0");

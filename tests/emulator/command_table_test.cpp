@@ -78,7 +78,7 @@ TEST(CommandTable, WhileAFastRunIsOnOnlyStopAndTheWindowsLookMayBeGiven) {
                                    "zoom-fit", "full-screen", "theme-light", "theme-dark",
                                    "theme-contrast", "help", "about"}));
   stop_run(s.emu);
-  run_click(s.emu);
+  start_continuous_run(s.emu);
   EXPECT_TRUE(command_enabled(s.emu, "stop"));
   EXPECT_TRUE(command_enabled(s.emu, "step"));
 }

@@ -117,7 +117,7 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
     micro_step(stepped);
   }
   const TForm1 before = emu.form1;
-  run_click(emu);
+  start_continuous_run(emu);
   EXPECT_TRUE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.fields[static_cast<int>(F::e_ip)].text, before.text(F::e_ip));
   EXPECT_EQ(emu.form1.micro_step, before.micro_step);
@@ -133,7 +133,7 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
 TEST_F(RunControlTest, RunsStopBeforeABreakpointAndARunStartedOnOneMovesOn) {
   load({"MOV AL,1", "MOV BL,2", "MOV CL,3", "MOV DL,4"});
   set_breakpoint(emu, 2, true);
-  run_click(emu);
+  start_continuous_run(emu);
   while (continuous_run_on(emu)) run_tick(emu);
   EXPECT_EQ(emu.form1.current_line, 2);
   EXPECT_EQ(emu.form1.micro_step, 0);
@@ -158,7 +158,7 @@ TEST_F(RunControlTest, ABreakpointOnALineWithoutAnInstructionFiresOnceOneIsTyped
   set_breakpoint(emu, 2, true);  // the empty line after the program
   fast_run(emu);
   EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
-  New1Click(emu);
+  new_program(emu);
   EXPECT_FALSE(has_breakpoint(emu, 2));
 }
 
@@ -188,7 +188,7 @@ TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
   const Emulator before = emu;
   stop_run(emu);
   EXPECT_TRUE(emu == before);
-  run_click(emu);
+  start_continuous_run(emu);
   run_tick(emu);
   stop_run(emu);
   EXPECT_FALSE(continuous_run_on(emu));
@@ -227,12 +227,12 @@ TEST_F(RunControlTest, TypingIntoALockedRegisterSaysHowToUnlockIt) {
 
 TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
   load({"MOV AL,1", "MOV BL,2"});
-  run_click(emu);
+  start_continuous_run(emu);
   run_tick(emu);
   micro_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.micro_step, 2);
-  run_click(emu);
+  start_continuous_run(emu);
   instruction_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.current_line, 1);
@@ -241,7 +241,7 @@ TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
 TEST_F(RunControlTest, AnErrorBoxEndsEveryRunAndInstructionStep) {
   load({"MOV AL,[0010+BX]", "MOV CL,1"});
   emu.form1.set(F::e_b_l, "ZZ");
-  run_click(emu);
+  start_continuous_run(emu);
   for (int i = 0; i < 40 && continuous_run_on(emu); ++i) run_tick(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(host.errors.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(RunControlTest, BreakpointsFollowTheirLinesThroughEdits) {
   EXPECT_TRUE(has_breakpoint(emu, 0));
   EXPECT_FALSE(has_breakpoint(emu, 1));
   EXPECT_FALSE(has_breakpoint(emu, 2));
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_TRUE(has_breakpoint(emu, 0));
 }
 
