@@ -14,11 +14,13 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "cli/commands.h"
+#include "cli/json_text.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
 #include "emulator/predict.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
+#include "machine/accessible_names.h"
 #include "panels_json.h"
 #include "scene_json.h"
 
@@ -119,6 +121,24 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
 // What each editor line's bytes are, one text a line, for the code column's tooltips.
 EMSCRIPTEN_KEEPALIVE const char* emu_code_explanations() {
   return give(emu::web::code_explanations_json(emu_state().form1));
+}
+
+// The names a screen reader reads, in the language shown: {"fields": {name: text},
+// "memory": [text of each cell address from `first`, `count` of them]}.
+EMSCRIPTEN_KEEPALIVE const char* emu_accessible_names(int first, int count) {
+  const emu::Language language = emu_state().form1.language;
+  std::string out = "{\"fields\":{";
+  for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
+    if (i) out += ',';
+    out += emu::cli::json_quoted(emu::kFieldNames[i]) + ':' +
+           emu::cli::json_quoted(emu::accessible_name(static_cast<emu::FieldId>(i), language));
+  }
+  out += "},\"memory\":[";
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ',';
+    out += emu::cli::json_quoted(emu::memory_cell_name(first + i, language));
+  }
+  return give(out + "]}");
 }
 
 // The command table: each command's name and the keys the page listens for.
