@@ -144,6 +144,52 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   EXPECT_TRUE(emu.program_file.empty());
 }
 
+// A program that lost or changed a line when its file was read is not that file: it opens
+// without a file name, so Save asks instead of writing over the file.
+TEST_F(ProgramFiles, AnOpenThatErasedRefusedOrChangedALineLeavesTheProgramWithoutAFile) {
+  std::string too_long;
+  for (int i = 0; i <= kTableRows; ++i) too_long += "CLC\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool keeps_file;
+  } cases[] = {
+      {"every line as the program writes it", std::string(kSavedProgram), true},
+      {"a file without addresses, a label, a comment and data",
+       "START: MOV AL,5 ;five\r\nDB 1,2\r\nJMP START\r\n", true},
+      {"a line in lower case, taken in upper case", "0100 clc\r\n0101 STC\r\n", false},
+      {"a conditional jump out of reach, erased", "0100 JE 0200\r\n0102 CLC\r\n", false},
+      {"a line the editor refuses, kept and marked", "0100 MOV AL,BX\r\n0102 CLC\r\n", false},
+      {"a line past the last row, dropped", too_long, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    new_program(emu);
+    write("lesson.txt", c.bytes);
+    open("lesson.txt");
+    host.messages.clear();
+    EXPECT_EQ(emu.program_file.empty(), !c.keeps_file);
+
+    host.next_path = path("asked.txt");
+    save_current(emu);
+    EXPECT_EQ(fs::exists(dir / "asked.txt"), !c.keeps_file);
+    if (!c.keeps_file) {
+      EXPECT_EQ(read("lesson.txt"), c.bytes);
+    }
+    EXPECT_FALSE(emu.form1.modified);
+    fs::remove(dir / "asked.txt");
+  }
+}
+
+// The file name a program had goes too when the next Open changes a line.
+TEST_F(ProgramFiles, AChangedLineDropsTheFileNameOfTheProgramBefore) {
+  type_program({"CLC"});
+  save("first.txt");
+  write("second.txt", "0100 stc\r\n");
+  open("second.txt");
+  EXPECT_TRUE(emu.program_file.empty());
+}
+
 TEST_F(ProgramFiles, AFailedSaveSaysSo) {
   type_program({"CLC"});
   save("missing-folder/prog.txt");
