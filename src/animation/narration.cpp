@@ -58,6 +58,15 @@ constexpr NarrationEntry kTable[] = {
     {K::condition_true,     "ip",          execute, "IP ← IP + DISP",        M::step_condition_true},
     {K::jump_done,          "mdr1",        fetch,   "MDR ← Data Bus",        M::step_jump_done},
     {K::register_from_alu_low, "reg2",     execute, "{0} ← ALU",             M::step_register_from_alu_low},
+    {K::alu_logic,          "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_logic},
+    {K::alu_invert,         "alu_plus",    execute, "ALU ← ¬ALU",            M::step_alu_invert},
+    {K::alu_negate,         "alu_minus",   execute, "FLAGS ← ALU",           M::step_alu_negate},
+    {K::alu_shift_count,    "alu2",        execute, "ALU ← {0}",             M::step_alu_shift_count},
+    {K::alu_shift,          "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_shift},
+    {K::alu_from_accumulator, "alu2",      execute, "ALU ← {0}",             M::step_alu_from_accumulator},
+    {K::alu_multiply,       "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_multiply},
+    {K::alu_divide,         "alu_minus",   execute, "ALU ← ALU ÷ {1}",       M::step_alu_divide},
+    {K::accumulator_from_alu, "reg2",      execute, "{0} ← ALU",             M::step_accumulator_from_alu},
 };
 // clang-format on
 

@@ -26,6 +26,8 @@ std::span<const Sample> samples(Operand kind) {
   static constexpr Sample kImm8[] = {{"imm8", "7"}};
   static constexpr Sample kTarget[] = {{"a", "0102"}, {"a", "0400"}};
   static constexpr Sample kNone[] = {{"", ""}};
+  static constexpr Sample kOne[] = {{"1", "1"}};
+  static constexpr Sample kCl[] = {{"CL", "CL"}};
   switch (kind) {
     case Operand::reg8:
       return kReg8;
@@ -41,6 +43,10 @@ std::span<const Sample> samples(Operand kind) {
       return kImm8;
     case Operand::target:
       return kTarget;
+    case Operand::one:
+      return kOne;
+    case Operand::cl:
+      return kCl;
     case Operand::none:
       break;
   }
@@ -57,6 +63,15 @@ std::string_view changed_flags(Family family) {
       return "Z S O A P";
     case Family::flags:
       return "C";
+    case Family::logic:
+    case Family::test:
+      return "C=0 O=0 Z S P";
+    case Family::negate:
+      return "C Z S O A P";
+    case Family::shift:
+      return "C O (1 only); shifts: Z S P";
+    case Family::multiply:
+      return "C O";
     default:
       return {};
   }

@@ -17,5 +17,9 @@ ClassTable jump_table();                              // JMP1 and JMP2, one bloc
 std::array<ClassTable, 8> conditional_jump_tables();  // JE JNE JB JA JS JNS JL JG
 ClassTable flag_instruction_table();                  // CLC, STC, CMC (flag_instructions.cpp)
 std::array<ClassTable, 4> inc_dec_tables();           // INC_1 INC_2 DEC_1 DEC_2 (inc_dec.cpp)
+NineClasses logic_family_tables();                    // AND_1 ... AND_9, also TEST (logic.cpp)
+std::array<ClassTable, 6> not_neg_tables();           // NOT_1 ... NOT_3, NEG_1 ... NEG_3
+std::array<ClassTable, 6> shift_tables();             // SHF_1 ... SHF_6 (shifts.cpp)
+std::array<ClassTable, 6> mul_div_tables();           // MUL_1 ... MUL_3, DIV_1 ... DIV_3
 
 }  // namespace emu
