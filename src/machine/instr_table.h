@@ -26,6 +26,12 @@ enum class ClassId : std::uint8_t {
   JE, JNE, JB, JA, JS, JNS, JL, JG,
   CLC,
   INC_1, INC_2, DEC_1, DEC_2,
+  // Every other condition, the stack, procedures and loops.
+  JO, JNO, JAE, JBE, JP, JNP, JGE, JLE,
+  NOP,
+  PUSH_1, PUSH_2, POP_1, POP_2, PUSHF, POPF,
+  CALL, RET,
+  LOOP, LOOPE, LOOPNE, JCXZ,
   AND_1, AND_2, AND_3, AND_4, AND_5, AND_6, AND_7, AND_8, AND_9,
   TEST_1, TEST_2, TEST_3, TEST_4, TEST_5, TEST_6, TEST_7, TEST_8, TEST_9,
   NOT_1, NOT_2, NOT_3, NEG_1, NEG_2, NEG_3,
