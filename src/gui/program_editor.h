@@ -39,7 +39,14 @@ class ProgramEditor : public QPlainTextEdit {
   // band of its own.
   void mark_lines(const std::vector<int>& refused, std::optional<int> running);
 
+  // Width of the outline drawn around the text while the editor has the keyboard; the
+  // text keeps this margin whether or not it is drawn.
+  static constexpr int kFocusOutline = 2;
+
  protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
 

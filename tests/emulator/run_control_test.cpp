@@ -32,6 +32,12 @@ const std::vector<std::vector<std::string>> kPrograms = {
     {"CMP AL,1", "JB @3", "JA @4", "JS @5", "JNS @6", "JL @7", "JG @8", "JZ @9", "JNZ @10",
      "JNGE @11", "CLC"},
     {"MOV CL,3", "DEC CL", "JNE @1", "MOV BL,CL"},
+    {"MOV SP,0200", "PUSH AX", "PUSH WO[0010+BX]", "PUSHF", "POPF", "POP WO[0020]", "POP DX",
+     "NOP"},
+    {"MOV SP,0200", "CALL P", "JMP @5", "P: INC AL", "RET", "MOV CX,3", "LOOP @6", "LOOPE @8",
+     "LOOPNE @9", "JCXZ @10", "CLC"},
+    {"CMP AL,1", "JO @9", "JNO @9", "JAE @9", "JBE @9", "JP @9", "JNP @9", "JGE @9", "JLE @9",
+     "CLC"},
 };
 
 class RunControlTest : public ::testing::Test {
