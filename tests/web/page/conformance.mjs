@@ -12,7 +12,7 @@ import path from "node:path";
 import { load_puppeteer, open_browser } from "./browser.mjs";
 
 const [pageFolder, modulesFolder, scenarioFolder] = process.argv.slice(2);
-const driver = path.join(pageFolder, "..", "emu8088-cli.js");
+const driver = path.resolve(pageFolder, "..", "emu8088-cli.js");
 const puppeteer = load_puppeteer(modulesFolder);
 let session;
 const errors = [];
