@@ -1,9 +1,10 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build needs are here.
 # As root it installs what is missing; otherwise it prints the exact command and stops.
 
+# nasm is the independent encoder the machine-code tests compare against.
 # qt6-tools-dev and qt6-l10n-tools compile the window's translations; desktop-file-utils,
 # appstream and dpkg-dev check the desktop metadata and build the Debian package.
-EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core
+EMU8088_PACKAGES="cmake ninja-build g++ libgtest-dev libbenchmark-dev qt6-base-dev fonts-dejavu-core nasm
   qt6-tools-dev qt6-l10n-tools desktop-file-utils appstream dpkg-dev"
 # The browser version (tools/web.sh) and its tests in a real browser (tools/test.sh).
 EMU8088_WEB_PACKAGES="emscripten nodejs"

@@ -13,6 +13,7 @@ const kTypes = {
   ".svg": "image/svg+xml",
   ".png": "image/png",
   ".json": "application/json",
+  ".webmanifest": "application/manifest+json",
   ".emu": "text/plain; charset=utf-8",
 };
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 
 namespace emu::gui {
@@ -9,6 +10,31 @@ namespace emu::gui {
 ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setTabChangesFocus(true);
+  // The outline is drawn in the margin around the text, never over it: the text scrolls
+  // without dragging the outline along.
+  document()->setDocumentMargin(0);
+  setViewportMargins(kFocusOutline, kFocusOutline, kFocusOutline, kFocusOutline);
+}
+
+bool ProgramEditor::event(QEvent* event) {
+  const bool handled = QPlainTextEdit::event(event);
+  if (event->type() == QEvent::Paint && hasFocus()) {
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::Highlight), kFocusOutline));
+    const qreal half = kFocusOutline / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+  }
+  return handled;
+}
+
+void ProgramEditor::focusInEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusInEvent(event);
+  update();
+}
+
+void ProgramEditor::focusOutEvent(QFocusEvent* event) {
+  QPlainTextEdit::focusOutEvent(event);
+  update();
 }
 
 std::vector<std::string> ProgramEditor::lines() const {
@@ -75,11 +101,13 @@ void ProgramEditor::insertFromMimeData(const QMimeData* source) {
 }
 
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {
-  const bool redo = event->matches(QKeySequence::Redo) ||
-                    event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
-  if (redo || event->matches(QKeySequence::Undo)) {
+  // The editor's own undo keys are swallowed too: its history is the core's.
+  const QKeySequence pressed(event->keyCombination());
+  const bool redo = redo_keys_.contains(pressed);
+  if (redo || undo_keys_.contains(pressed) || event->matches(QKeySequence::Undo) ||
+      event->matches(QKeySequence::Redo)) {
     if (redo && redo_) redo_();
-    if (!redo && undo_) undo_();
+    if (undo_keys_.contains(pressed) && undo_) undo_();
     return;
   }
   char32_t key = 0;

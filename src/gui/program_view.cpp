@@ -47,7 +47,9 @@ ProgramView::ProgramView(QWidget* parent) : QWidget(parent) {
 
   editor_ = new ProgramEditor(this);
   editor_->setObjectName(QStringLiteral("Memo1"));
-  editor_->document()->setDocumentMargin(kDocumentMargin);
+  // The editor keeps its text as far from its edge as the columns do, in the margin where
+  // it draws its focus outline.
+  static_assert(ProgramEditor::kFocusOutline == kDocumentMargin);
   editor_->setFrameShape(QFrame::NoFrame);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -89,6 +89,32 @@ class AccessibilityTest : public QObject {
     QCOMPARE(characters.at(1), QChar(0x00B7));
     QVERIFY(characters.at(0) != QChar(0x00B7));
   }
+
+  // The grid moves by arrow keys from byte to byte and stops at its edges: never onto the
+  // address column, the header row or the character column.
+  void the_memory_grid_moves_by_arrow_keys_among_its_bytes() {
+    Program program;
+    QList<QPoint> visited;
+    when_modal_opens([&](QDialog* dialog) {
+      MemoryGrid* grid = static_cast<MemoryDialog*>(dialog)->grid();
+      grid->setFocus();
+      grid->setCurrentCell(1, 1);
+      const auto press = [&](Qt::Key key) {
+        QTest::keyClick(grid, key);
+        visited.append(QPoint(grid->currentColumn(), grid->currentRow()));
+      };
+      for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Left,
+                          Qt::Key_Up, Qt::Key_Up, Qt::Key_Up})
+        press(key);
+      grid->setCurrentCell(kGridRows - 1, 16);
+      press(Qt::Key_Right);
+      press(Qt::Key_Down);
+    });
+    QTest::mouseClick(program.window->memory_picture(), Qt::LeftButton);
+    const QList<QPoint> expected = {{2, 1}, {2, 2}, {2, 3}, {1, 3}, {1, 3}, {1, 2}, {1, 1},
+                                    {1, 1}, {16, kGridRows - 1}, {16, kGridRows - 1}};
+    QCOMPARE(visited, expected);
+  }
 };
 
 }  // namespace emu::gui::testing

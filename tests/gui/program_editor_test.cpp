@@ -74,6 +74,28 @@ class ProgramEditorTest : public QObject {
     QVERIFY(band_colour(program.window->memo2(), 2).isValid());
   }
 
+  // The editor shows where the keyboard is: an outline while it has the keyboard, none
+  // without; its lines stay level with their addresses.
+  void the_editor_is_outlined_while_it_has_the_keyboard() {
+    Program program;
+    type_program(program, {QStringLiteral("MOV AL,1"), QStringLiteral("INC AL")});
+    ProgramEditor* memo1 = program.window->memo1();
+    QPlainTextEdit* memo2 = program.window->memo2();
+    const QColor outline = memo1->palette().color(QPalette::Highlight);
+    const auto edge = [&] { return memo1->grab().toImage().pixelColor(0, memo1->height() / 2); };
+    memo1->setFocus();
+    QTRY_VERIFY(memo1->hasFocus());
+    QCOMPARE(edge(), outline);
+    program.window->field(FieldId::e_a_l)->setFocus();
+    QTRY_VERIFY(!memo1->hasFocus());
+    QVERIFY(edge() != outline);
+    const auto line_top = [](QPlainTextEdit* edit, int line) {
+      QTextCursor cursor(edit->document()->findBlockByNumber(line));
+      return edit->viewport()->mapToGlobal(edit->cursorRect(cursor).topLeft()).y();
+    };
+    QCOMPARE(line_top(memo1, 1), line_top(memo2, 1));
+  }
+
   void reset_data_is_in_the_execute_menu() {
     Program program;
     type_program(program, {QStringLiteral("ORG 200"), QStringLiteral("DB 7")});

@@ -18,6 +18,7 @@ export async function load_core() {
     scene: call("emu_scene", "string", []),
     commands: call("emu_commands", "string", []),
     code_explanations: call("emu_code_explanations", "string", []),
+    accessible_names: call("emu_accessible_names", "string", ["number", "number"]),
     fast_start: call("emu_fast_start", null, ["number"]),
     fast_continue: call("emu_fast_continue", "number", []),
   };
@@ -51,6 +52,12 @@ export class Core {
   // What each line's bytes are, one text a line, for the code column's tooltips.
   code_explanations() {
     return JSON.parse(this.api.code_explanations());
+  }
+
+  // The names a screen reader reads in the language shown: {fields: {name: text}, memory:
+  // [the names of `count` cells from address `first`]}.
+  accessible_names(first = 0, count = 0) {
+    return JSON.parse(this.api.accessible_names(first, count));
   }
 
   editor_lines(lines, caret) {

@@ -22,7 +22,12 @@ export class CodePanel {
         const tr_ = this.body.insertRow();
         for (const cell of [state.memo2[line] ?? "", state.code[line] ?? "", text])
           tr_.insertCell().textContent = cell;
-        if (explanations[line]) tr_.title = explanations[line];
+        // A finger opens the explanation by a tap, the keyboard by Enter.
+        if (explanations[line]) {
+          tr_.title = explanations[line];
+          tr_.dataset.tip = explanations[line];
+          tr_.tabIndex = 0;
+        }
       });
     }
     // The running line, marked as the desktop program marks it.

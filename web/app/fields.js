@@ -15,7 +15,6 @@ export class Fields {
       input.name = name;
       input.spellcheck = false;
       input.autocomplete = "off";
-      input.setAttribute("aria-label", name);
       Object.assign(input.style, { left: `${x}px`, top: `${y}px`, width: `${width}px`,
         height: `${height}px`, fontSize: `${pixels}px` });
       input.addEventListener("input", () => page.act(() => page.core.field_edit(name,
@@ -30,6 +29,11 @@ export class Fields {
       parent.appendChild(input);
       this.inputs.set(name, input);
     }
+  }
+
+  // The names a screen reader reads, in the language shown.
+  name(names) {
+    for (const [name, input] of this.inputs) input.setAttribute("aria-label", names[name] ?? "");
   }
 
   leave(name, page) {

@@ -6,12 +6,15 @@ import { Editor } from "./editor.js";
 import { ExercisePanel, PredictPanel } from "./exercise.js";
 import { CodePanel, NarrationPanel } from "./explanations.js";
 import { Fields } from "./fields.js";
+import { Announcer, bind_menu_keys } from "./access.js";
+import { Layout } from "./layout.js";
 import { action_of, kKeyHelp } from "./keys.js";
 import { MemoryWindow } from "./memory_window.js";
 import { Painter } from "./painter.js";
 import { Storage } from "./storage.js";
 import { current_language, set_language, tr, translate_page } from "./texts.js";
 import { apply_theme } from "./themes.js";
+import { bind_tips } from "./tips.js";
 
 
 class Page {
@@ -43,14 +46,16 @@ class Page {
     this.set_theme(this.storage.get("theme", "light"));
     this.panels = { code: this.storage.get("code", true),
       narration: this.storage.get("narration", true) };
+    this.announcer = new Announcer();
+    this.layout = new Layout(this);
     this.show_panels();
     this.bind_controls();
     if (current_language() === "en") this.core.command("language en");
     const speed = this.storage.get("speed", null);
     if (Number.isInteger(speed)) this.core.command(`speed ${speed}`);
     this.retranslate();
-    window.addEventListener("resize", () => this.fit());
-    this.fit();
+    window.addEventListener("resize", () => this.layout.arrange());
+    this.layout.arrange();
   }
 
   // The controls lie over the figure where the scene puts them.
@@ -94,6 +99,12 @@ class Page {
     if (this.panels.narration) this.narration.show(state);
     this.predict.show(state);
     this.exercise.show(state);
+    const exercising = !document.getElementById("exercise-panel").hidden;
+    if (exercising !== this.exercising) {
+      this.exercising = exercising;
+      this.layout.show_tabs();
+    }
+    this.announcer.show(state);
     document.getElementById("Label1").textContent = state.fields.Label1;
     const track = document.getElementById("TrackBar1");
     if (Number(track.value) !== state.speed) track.value = state.speed;
@@ -130,6 +141,10 @@ class Page {
     if (document.querySelector("dialog.box[open]")) return;
     const line = this.queue.shift();
     if (line === undefined) {
+      const target = this.pendingFocus === "Memo1" ? this.editor.area
+        : this.fields.inputs.get(this.pendingFocus);
+      // The start-up's request leaves a small screen on the figure.
+      if (target && this.started) this.layout.reveal(target);
       if (this.pendingFocus === "Memo1") this.editor.focus();
       else if (this.pendingFocus) this.fields.focus(this.pendingFocus);
       this.pendingFocus = null;
@@ -331,6 +346,8 @@ class Page {
       event.preventDefault();
       this.do(action);
     });
+    bind_menu_keys(document.getElementById("menus"));
+    bind_tips();
     // A menu closes when the user clicks elsewhere.
     document.addEventListener("click", (event) => {
       for (const menu of document.querySelectorAll("details.menu[open]"))
@@ -358,6 +375,8 @@ class Page {
   // The page's texts, the figure's captions and the help in the chosen language.
   retranslate() {
     translate_page();
+    this.fields.name(this.core.accessible_names().fields);
+    this.memory.named = null;
     this.painter.retranslate(tr);
     this.build_help();
     this.show_checks();
@@ -395,6 +414,7 @@ class Page {
     this.code.shown = null;
     this.narration.shown = null;
     this.show_checks();
+    this.layout?.show_tabs();
   }
 
   open_file() {
@@ -493,13 +513,14 @@ class Page {
     this.fit();
   }
 
-  // The whole datapath fits the window; zoom scales it further.
+  // The whole datapath fits its pane, as far as its smallest text allows; zoom scales it
+  // further.
   fit() {
     document.documentElement.style.setProperty("--ui-zoom", this.zoom);
     const viewport = document.getElementById("viewport");
-    const [width, height] = this.scene.size;
-    const fit = Math.min(viewport.clientWidth / width, viewport.clientHeight / height);
-    const scale = fit * this.zoom;
+    if (!this.layout || viewport.clientWidth === 0) return;
+    const [width] = this.scene.size;
+    const scale = this.layout.figure_scale(this.zoom);
     const stage = document.getElementById("stage");
     stage.style.transform = `scale(${scale})`;
     stage.style.left = `${Math.max(0, (viewport.clientWidth - width * scale) / 2)}px`;
@@ -517,14 +538,22 @@ let core;
 try {
   core = await load_core();
 } catch (error) {
-  document.getElementById("status-text").textContent =
-    tr("Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.", error.message ?? error);
+  // The loading state says so: the half-built page stays out of sight.
+  const message = document.createElement("p");
+  message.textContent = tr("Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.",
+    error.message ?? error);
+  document.getElementById("loading").replaceChildren(message);
   throw error;
 }
 const page = new Page(core);
 page.refresh();
 page.restore_program();
+page.started = true;
 window.emu8088 = page;
 document.body.dataset.ready = "true";
+// Kept for a class without a network, where the browser allows it (https or localhost);
+// elsewhere the page works online as it is.
+if ("serviceWorker" in navigator && window.isSecureContext)
+  navigator.serviceWorker.register("sw.js").catch(() => {});
 // When the first frame with the datapath was drawn, for the load-time measurement.
 requestAnimationFrame(() => { page.firstFrameAt = performance.now(); });

@@ -31,6 +31,9 @@ export class MemoryWindow {
       } else if (event.key === "Enter" && event.target.closest("#StringGrid1")) {
         event.preventDefault();
         command("memory enter");
+      } else if (event.key.startsWith("Arrow") && event.target.closest("td[contenteditable]")) {
+        event.preventDefault();
+        this.move(event.target.closest("td"), event.key);
       }
     });
     this.table.addEventListener("input", (event) => {
@@ -45,6 +48,27 @@ export class MemoryWindow {
       if (cell) getSelection().selectAllChildren(cell);
     });
     this.build();
+  }
+
+  // The arrow keys move from byte to byte, as in the desktop grid; they stop at its edges.
+  move(cell, key) {
+    const [dr, dc] = { ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1],
+      ArrowRight: [0, 1] }[key] ?? [0, 0];
+    const r = Math.min(15, Math.max(1, Number(cell.dataset.row) + dr));
+    const c = Math.min(16, Math.max(1, Number(cell.dataset.col) + dc));
+    this.table.rows[r].cells[c].focus();
+  }
+
+  // Each byte's cell named by its address, in the language shown ("Μνήμη 0010").
+  name_cells(grid) {
+    const first = parseInt(grid[1][0], 16);
+    const key = `${first} ${document.documentElement.lang}`;
+    if (Number.isNaN(first) || key === this.named) return;
+    this.named = key;
+    const names = this.page.core.accessible_names(first, 15 * 16).memory;
+    for (let r = 1; r < 16; ++r)
+      for (let c = 1; c < 17; ++c)
+        this.table.rows[r].cells[c].setAttribute("aria-label", names[(r - 1) * 16 + c - 1]);
   }
 
   build() {
@@ -76,6 +100,7 @@ export class MemoryWindow {
       this.dialog.showModal();
       this.edit1.select();
     }
+    this.name_cells(window.grid);
     window.grid.forEach((cells, r) => cells.forEach((text, c) => {
       const cell = this.table.rows[r].cells[c];
       if (cell.textContent !== text && document.activeElement !== cell) cell.textContent = text;

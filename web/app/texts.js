@@ -46,6 +46,11 @@ const kEnglish = new Map([
   ["Σωστά!", "Right!"], ["Λάθος: σωστό ήταν το %1", "Wrong: the answer was %1"],
   ["σωστές %1 από %2", "%1 right of %2"],
   ["Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."],
+  // The panes on small screens and the names a screen reader reads.
+  ["Περιοχές", "Panes"], ["Σχήμα", "Figure"], ["Πρόγραμμα", "Program"],
+  ["Διευθύνσεις και σημεία διακοπής", "Addresses and breakpoints"],
+  ["Διαδρομή δεδομένων του 8088", "The 8088's datapath"], ["Μνήμη", "Memory"],
+  ["Μετάβαση", "Go"], ["Προηγούμενη σελίδα", "Previous page"], ["Επόμενη σελίδα", "Next page"],
   ["Το emu8088 δεν φόρτωσε (%1). Η σελίδα χρειάζεται WebAssembly.",
     "emu8088 did not load (%1). The page needs WebAssembly."],
 ]);
@@ -67,8 +72,9 @@ export function tr(greek, ...args) {
   return text.replace(/%(\d)/g, (_, n) => args[Number(n) - 1] ?? "");
 }
 
-// Every element marked `data-tr` (its text) or `data-tr-title` (its tooltip) again in the
-// page's language; each keeps its Greek source.
+// Every element marked `data-tr` (its text), `data-tr-title` (its tooltip) or
+// `data-tr-label` (the name a screen reader reads) again in the page's language; each
+// keeps its Greek source.
 export function translate_page(root = document) {
   for (const node of root.querySelectorAll("[data-tr]")) {
     node.dataset.source ??= node.textContent;
@@ -76,4 +82,6 @@ export function translate_page(root = document) {
   }
   for (const node of root.querySelectorAll("[data-tr-title]"))
     node.title = tr(node.dataset.trTitle);
+  for (const node of root.querySelectorAll("[data-tr-label]"))
+    node.setAttribute("aria-label", tr(node.dataset.trLabel));
 }

@@ -14,11 +14,13 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "cli/commands.h"
+#include "cli/json_text.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
 #include "emulator/predict.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
+#include "machine/accessible_names.h"
 #include "panels_json.h"
 #include "scene_json.h"
 
@@ -121,6 +123,24 @@ EMSCRIPTEN_KEEPALIVE const char* emu_code_explanations() {
   return give(emu::web::code_explanations_json(emu_state().form1));
 }
 
+// The names a screen reader reads, in the language shown: {"fields": {name: text},
+// "memory": [text of each cell address from `first`, `count` of them]}.
+EMSCRIPTEN_KEEPALIVE const char* emu_accessible_names(int first, int count) {
+  const emu::Language language = emu_state().form1.language;
+  std::string out = "{\"fields\":{";
+  for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
+    if (i) out += ',';
+    out += emu::cli::json_quoted(emu::kFieldNames[i]) + ':' +
+           emu::cli::json_quoted(emu::accessible_name(static_cast<emu::FieldId>(i), language));
+  }
+  out += "},\"memory\":[";
+  for (int i = 0; i < count; ++i) {
+    if (i) out += ',';
+    out += emu::cli::json_quoted(emu::memory_cell_name(first + i, language));
+  }
+  return give(out + "]}");
+}
+
 // The command table: each command's name and the keys the page listens for.
 EMSCRIPTEN_KEEPALIVE const char* emu_commands() { return give(emu::web::commands_json()); }
 
@@ -152,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE void emu_editor_lines(const char* text, int caret_line) {
 // when the core swallowed it.
 EMSCRIPTEN_KEEPALIVE int emu_editor_key(int code_point) {
   char32_t key = static_cast<char32_t>(code_point);
-  handle([&] { emu::Memo1KeyPress(emu_state(), key); });
+  handle([&] { emu::assemble_on_enter(emu_state(), key); });
   return key == 0 ? 1 : 0;
 }
 

@@ -35,11 +35,14 @@ export async function open_browser(puppeteer, pageFolder) {
   };
 }
 
-// A new tab with the page loaded and its core started.
-export async function open_page(session, { width = 1280, height = 800, errors = [] } = {}) {
+// A new tab with the page loaded and its core started; by default on a screen wide enough
+// for the figure, the code column and the narration side by side. `touch` makes it a
+// phone's or a tablet's screen.
+export async function open_page(session,
+  { width = 1920, height = 1080, touch = false, errors = [] } = {}) {
   const page = await session.browser.newPage();
   page.on("pageerror", (error) => errors.push(error.message));
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
   await page.goto(session.url);
   await page.waitForSelector("body[data-ready]", { timeout: 15_000 });
   return page;

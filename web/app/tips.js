@@ -1,0 +1,47 @@
+// Tooltips a finger can open: a tap (or Enter on the keyboard) on an element with a
+// `data-tip` shows its text below it; a second tap, a tap elsewhere or Esc closes it.
+export function bind_tips() {
+  const tip = document.getElementById("tip");
+  let owner = null;
+  const close = () => {
+    tip.hidden = true;
+    owner?.removeAttribute("aria-describedby");
+    owner = null;
+  };
+  const open = (node) => {
+    owner = node;
+    tip.textContent = node.dataset.tip;
+    tip.hidden = false;
+    node.setAttribute("aria-describedby", "tip");
+    const box = node.getBoundingClientRect();
+    const width = tip.offsetWidth;
+    const height = tip.offsetHeight;
+    // Inside the window: below the element, or above it where there is no room below.
+    const left = Math.max(4, Math.min(box.left, window.innerWidth - width - 4));
+    const below = box.bottom + 4 + height <= window.innerHeight;
+    tip.style.left = `${left}px`;
+    tip.style.top = `${below ? box.bottom + 4 : Math.max(4, box.top - height - 4)}px`;
+  };
+  document.addEventListener("click", (event) => {
+    const node = event.target.closest?.("[data-tip]");
+    const same = node && node === owner;
+    close();
+    if (node && !same && node.dataset.tip) open(node);
+  });
+  document.addEventListener("keydown", (event) => {
+    if (event.key === "Escape" && owner) {
+      event.stopPropagation();
+      close();
+      return;
+    }
+    const node = event.target.closest?.("[data-tip]");
+    if (!node || (event.key !== "Enter" && event.key !== " ")) return;
+    event.preventDefault();
+    const same = node === owner;
+    close();
+    if (!same && node.dataset.tip) open(node);
+  }, true);
+  // The tip belongs to where its element was: scrolling or a new layout closes it.
+  document.addEventListener("scroll", close, true);
+  window.addEventListener("resize", close);
+}
