@@ -41,6 +41,10 @@ export function bind_tips() {
     close();
     if (!same && node.dataset.tip) open(node);
   }, true);
+  // The keyboard moving on closes it.
+  document.addEventListener("focusin", (event) => {
+    if (owner && event.target !== owner) close();
+  });
   // The tip belongs to where its element was: scrolling or a new layout closes it.
   document.addEventListener("scroll", close, true);
   window.addEventListener("resize", close);
