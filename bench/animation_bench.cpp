@@ -17,7 +17,7 @@ void start(TForm1& form, std::string_view name, std::string_view slot1, std::str
 }
 
 // Ticks through every animation in turn; a new one starts when the last has ended.
-void BM_Timer1TimerTick(benchmark::State& state) {
+void BM_AnimationTick(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   start_up(emu, host);
@@ -28,26 +28,26 @@ void BM_Timer1TimerTick(benchmark::State& state) {
       start(emu.form1, table[next].name, "dx", "si");
       next = (next + 1) % table.size();
     }
-    Timer1Timer(emu);
+    animation_tick(emu);
     benchmark::DoNotOptimize(emu.form1.pictures);
   }
 }
-BENCHMARK(BM_Timer1TimerTick);
+BENCHMARK(BM_AnimationTick);
 
 // The last animation in the table, at a tick with the most actions.
-void BM_Timer1TimerTickLastAnimation(benchmark::State& state) {
+void BM_AnimationTickLastAnimation(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   start_up(emu, host);
   start(emu.form1, "scr_h", "empty", "empty");
-  Timer1Timer(emu);
+  animation_tick(emu);
   for (auto _ : state) {
     emu.form1.Timer1.tag = 6;  // the next tick is 7
-    Timer1Timer(emu);
+    animation_tick(emu);
     benchmark::DoNotOptimize(emu.form1.pictures);
   }
 }
-BENCHMARK(BM_Timer1TimerTickLastAnimation);
+BENCHMARK(BM_AnimationTickLastAnimation);
 
 }  // namespace
 }  // namespace emu

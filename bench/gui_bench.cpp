@@ -47,7 +47,7 @@ void BM_StepClickWithRepaint(benchmark::State& state) {
   Desktop desktop;
   if (state.range(0) > 0) desktop.window->resize(2560, 1440);
   QApplication::processEvents();
-  emu::New1Click(desktop.emu);
+  emu::new_program(desktop.emu);
   for (const char* line : {"ADD AX,BX", "JMP 0100"}) {
     for (const char* c = line; *c; ++c) emu::editor_type(desktop.emu, static_cast<char32_t>(*c));
     emu::editor_enter(desktop.emu);

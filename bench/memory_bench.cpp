@@ -21,7 +21,7 @@ struct FilledMemory {
 void OpenMemoryWindow(benchmark::State& state) {
   FilledMemory m;
   for (auto _ : state) {
-    Image4Click(m.emu);
+    show_memory_window(m.emu);
     benchmark::DoNotOptimize(m.emu.form3.grid);
     close_memory_window(m.emu.form3);
   }
@@ -30,11 +30,11 @@ BENCHMARK(OpenMemoryWindow)->Unit(benchmark::kMicrosecond);
 
 void StartAddressEnter(benchmark::State& state) {
   FilledMemory m;
-  Image4Click(m.emu);
+  show_memory_window(m.emu);
   int start = 0;
   for (auto _ : state) {
     m.emu.form3.Edit1.text = hex4(start);
-    Edit1KeyPress(m.emu, kKeyEnter);
+    confirm_start_address(m.emu, kKeyEnter);
     benchmark::DoNotOptimize(m.emu.form3.grid);
     start = (start + 0x1F0) & 0xFFFF;
   }
@@ -43,9 +43,9 @@ BENCHMARK(StartAddressEnter)->Unit(benchmark::kMicrosecond);
 
 void GridWriteBack(benchmark::State& state) {
   FilledMemory m;
-  Image4Click(m.emu);
+  show_memory_window(m.emu);
   for (auto _ : state) {
-    StringGrid1KeyPress(m.emu, kKeyEnter);
+    write_changed_cells(m.emu, kKeyEnter);
     benchmark::DoNotOptimize(m.emu.form3.memory_cells);
   }
 }

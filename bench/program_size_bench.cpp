@@ -22,7 +22,7 @@ void LoopInProgramOfLines(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   start_up(emu, host);
-  New1Click(emu);
+  new_program(emu);
   type_line(emu, "INC AL");    // 0100
   type_line(emu, "JMP 0100");  // 0102
   for (int i = 2; i < state.range(0); ++i) type_line(emu, "MOV BX,[0200+SI]");

@@ -29,7 +29,7 @@ constexpr int kMaxLines = 24;
 constexpr int kMaxSteps = 3000;
 
 void type_program(Emulator& emu, FuzzedDataProvider& in) {
-  run_handler(emu, [&] { New1Click(emu); });
+  run_handler(emu, [&] { new_program(emu); });
   const int lines = in.ConsumeIntegralInRange(1, kMaxLines);
   for (int i = 0; i < lines && in.remaining_bytes() > 0; ++i) {
     const std::string line = fuzz::program_line(in, emu.form1.Memo2.lines);

@@ -29,7 +29,7 @@ class Editor {
  public:
   Editor() : emu_(fuzz::started_emulator()) {
     host_ = &fuzz::fresh_host();
-    run_handler(emu_, [&] { New1Click(emu_); });
+    run_handler(emu_, [&] { new_program(emu_); });
   }
 
   Memo& memo() { return emu_.form1.Memo1; }

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string opened = work_folder() + "/program.txt";
   write_file(opened, data, size);
   host.next_path = opened;
-  run_handler(emu, [&] { Open1Click(emu); });
+  run_handler(emu, [&] { open_program(emu); });
   EMU_FUZZ_CHECK(host.errors.empty(), "opening raised the error box: " + host.last_error());
   EMU_FUZZ_CHECK(host.alerts.empty(), "opening showed an alert");
   EMU_FUZZ_CHECK(host.messages.size() <= 1,
@@ -85,9 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Program first = program_of(emu.form1);
   const std::size_t messages = host.messages.size();
   host.next_path = work_folder() + "/saved.txt";
-  run_handler(emu, [&] { Save1Click(emu); });
+  run_handler(emu, [&] { save_program_as(emu); });
   EMU_FUZZ_CHECK(host.messages.size() == messages, "saving failed");
-  run_handler(emu, [&] { Open1Click(emu); });
+  run_handler(emu, [&] { open_program(emu); });
   EMU_FUZZ_CHECK(host.messages.size() == messages, "the saved file could not be opened");
   const Program second = program_of(emu.form1);
   for (std::size_t r = 0; r < std::max(first.lines.size(), second.lines.size()); ++r) {

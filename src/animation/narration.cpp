@@ -58,6 +58,17 @@ constexpr NarrationEntry kTable[] = {
     {K::condition_true,     "ip",          execute, "IP ← IP + DISP",        M::step_condition_true},
     {K::jump_done,          "mdr1",        fetch,   "MDR ← Data Bus",        M::step_jump_done},
     {K::register_from_alu_low, "reg2",     execute, "{0} ← ALU",             M::step_register_from_alu_low},
+    {K::alu_from_stack_pointer, "alu2",    execute, "ALU ← SP, 2",           M::step_alu_from_stack_pointer},
+    {K::stack_pointer_down, "alu_minus",   execute, "ALU ← SP − 2",          M::step_stack_pointer_down},
+    {K::stack_pointer_up,   "alu_plus",    execute, "ALU ← SP + 2",          M::step_stack_pointer_up},
+    {K::stack_pointer_from_alu, "reg2",    execute, "SP ← ALU",              M::step_stack_pointer_from_alu},
+    {K::ear_from_stack_pointer, "ear1",    address, "EAR ← SP",              M::step_ear_from_stack_pointer},
+    {K::mdr_from_pushed,    "mdr2",        execute, "MDR ← {0}",             M::step_mdr_from_pushed},
+    {K::flags_from_scr,     "reg1",        execute, "FLAGS ← SCR",           M::step_flags_from_scr},
+    {K::ip_from_scr,        "reg1",        execute, "IP ← SCR",              M::step_ip_from_scr},
+    {K::alu_from_count,     "alu2",        execute, "ALU ← CX, 1",           M::step_alu_from_count},
+    {K::count_down,         "alu_minus",   execute, "ALU ← CX − 1",          M::step_count_down},
+    {K::count_from_alu,     "reg2",        execute, "CX ← ALU",              M::step_count_from_alu},
 };
 // clang-format on
 

@@ -55,6 +55,7 @@ constexpr PictureFiles kFiles[] = {
     {im_from_si,         "from_AX.BMP",             "from_AX_II.BMP"},
     {im_from_di,         "from_AX.BMP",             "from_AX_II.BMP"},
     {im_from_alu,        "from_AX.BMP",             "from_AX_II.BMP"},
+    {im_from_ip_data,    "from_AX.BMP",             "from_AX_II.BMP"},
     {im_to_ax,           "to_AX.BMP",               "to_AX_II.BMP"},
     {im_to_cx,           "to_AX.BMP",               "to_AX_II.BMP"},
     {im_to_si,           "to_AX.BMP",               "to_AX_II.BMP"},

@@ -102,9 +102,9 @@ void stop_animation(TForm1& form) {
   finish(form, true, true);
 }
 
-void Timer1Timer(Emulator& emu) { Timer1Timer(emu.form1); }
+void animation_tick(Emulator& emu) { animation_tick(emu.form1); }
 
-void Timer1Timer(TForm1& form) {
+void animation_tick(TForm1& form) {
   int& count = form.Timer1.tag;
   if (count < 0) count = 0;
   if (count < INT_MAX) ++count;

@@ -9,8 +9,8 @@
 namespace emu {
 
 // The tick handler of Timer1.
-void Timer1Timer(Emulator& emu);
-void Timer1Timer(TForm1& form);
+void animation_tick(Emulator& emu);
+void animation_tick(TForm1& form);
 
 // Slot 0 := the animation, and the next tick is its first; what a cut animation had lit
 // goes out. The engine calls it for every animation it names.

@@ -284,6 +284,9 @@ constexpr SlotPictures kSlotPictures[] = {
     {"bp", P::im_bp, P::im_from_si, P::im_to_si},     {"si", P::im_si, P::im_from_si, P::im_to_si},
     {"sp", P::im_sp, P::im_from_di, P::im_to_di},     {"di", P::im_di, P::im_from_di, P::im_to_di},
     {"alu", P::im_alu, P::im_from_alu, std::nullopt},
+    // The stack's transfers: IP in and out (CALL, RET), the flag register (PUSHF, POPF).
+    {"ip", P::im_ip, P::im_from_ip_data, P::im_to_ip},
+    {"flags", P::im_flag_reg, std::nullopt, std::nullopt},
 };
 
 const SlotPictures* find_slot(std::string_view slot) {

@@ -20,10 +20,10 @@ enum class AnimOp : std::uint8_t {
   on_d,
   off_d,
   on_from_arrow_s,  // the arrow from S to the internal data bus
-  off_from_arrows,  // all five arrows onto the internal data bus
+  off_from_arrows,  // every arrow onto the internal data bus
   on_to_arrow_s,    // the arrow from the internal data bus into S
   on_to_arrow_d,
-  off_to_arrows,  // the four arrows into the registers
+  off_to_arrows,  // the arrows into the registers and IP
   red,            // background of `field`
   plain,
   carry_font_normal,
@@ -57,10 +57,11 @@ std::optional<PictureId> slot_picture(std::string_view slot);
 std::optional<PictureId> from_arrow(std::string_view slot);
 std::optional<PictureId> to_arrow(std::string_view slot);
 
-inline constexpr PictureId kFromArrows[] = {PictureId::im_from_ax, PictureId::im_from_cx,
-                                            PictureId::im_from_si, PictureId::im_from_di,
-                                            PictureId::im_from_alu};
+inline constexpr PictureId kFromArrows[] = {PictureId::im_from_ax,  PictureId::im_from_cx,
+                                            PictureId::im_from_si,  PictureId::im_from_di,
+                                            PictureId::im_from_alu, PictureId::im_from_ip_data};
 inline constexpr PictureId kToArrows[] = {PictureId::im_to_ax, PictureId::im_to_cx,
-                                          PictureId::im_to_si, PictureId::im_to_di};
+                                          PictureId::im_to_si, PictureId::im_to_di,
+                                          PictureId::im_to_ip};
 
 }  // namespace emu

@@ -58,6 +58,19 @@ enum class StepKind : std::uint8_t {
   condition_true,        // IP
   jump_done,             // MDR, IP
   register_from_alu_low, // register, its value
+  // the stack: SP through the ALU, the word through MDR
+  alu_from_stack_pointer,  // SP's value
+  stack_pointer_down,    // input, result
+  stack_pointer_up,      // input, result
+  stack_pointer_from_alu,  // SP's new value
+  ear_from_stack_pointer,  // EAR
+  mdr_from_pushed,       // what is pushed (register, IP, FLAGS), the byte
+  flags_from_scr,        // O D I T S Z A P C
+  ip_from_scr,           // IP
+  // a loop: CX counted down through the ALU
+  alu_from_count,        // CX's value
+  count_down,            // input, result
+  count_from_alu,        // CX's new value
   // Not a kind: a row that names none fails the table checks (engine/step_table.h).
   none,
 };

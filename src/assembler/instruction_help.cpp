@@ -1,5 +1,6 @@
 #include "assembler/instruction_help.h"
 
+#include <algorithm>
 #include <span>
 
 #include "assembler/line_classifier.h"
@@ -47,7 +48,7 @@ std::span<const Sample> samples(Operand kind) {
   return kNone;
 }
 
-std::string_view changed_flags(Family family) {
+std::string_view changed_flags(Family family, std::string_view mnemonic) {
   switch (family) {
     case Family::add:
     case Family::subtract:
@@ -57,6 +58,8 @@ std::string_view changed_flags(Family family) {
       return "Z S O A P";
     case Family::flags:
       return "C";
+    case Family::no_operands:
+      return mnemonic == "POPF" ? "O D I T S Z A P C" : std::string_view{};
     default:
       return {};
   }
@@ -66,8 +69,12 @@ std::string_view changed_flags(Family family) {
 // condition and of the flag instructions.
 std::vector<HelpForm> forms_of(const Mnemonic& m) {
   std::vector<HelpForm> out;
-  for (const InstructionForm& form : family_forms(m.family)) {
-    if (m.jump_class != ClassId::none && form.id != m.jump_class) continue;
+  // A family's rows need not stand together in the table: a mnemonic of one class reads
+  // its own row.
+  const std::span<const InstructionForm> forms =
+      m.jump_class != ClassId::none ? std::span(find_form(m.jump_class), 1)
+                                    : family_forms(m.family);
+  for (const InstructionForm& form : forms) {
     for (const Sample& a : samples(form.first)) {
       for (const Sample& b : samples(form.second)) {
         std::string line(m.text);
@@ -94,13 +101,18 @@ std::vector<HelpForm> forms_of(const Mnemonic& m) {
 std::vector<HelpEntry> build() {
   std::vector<HelpEntry> help;
   for (const Mnemonic& m : mnemonics()) {
-    // Mnemonics of the same class (JE and JZ) share one entry.
-    if (m.jump_class != ClassId::none && m.family == Family::conditional_jump && !help.empty() &&
-        help.back().forms.front().instr_class == class_text(m.jump_class)) {
-      help.back().mnemonic += " / " + std::string(m.text);
-      continue;
+    // Mnemonics of the same class (JE and JZ, JB and JC) share one entry, the first's.
+    if (m.jump_class != ClassId::none &&
+        (m.family == Family::conditional_jump || m.family == Family::loop)) {
+      const auto same = std::find_if(help.begin(), help.end(), [&](const HelpEntry& e) {
+        return e.forms.front().instr_class == class_text(m.jump_class);
+      });
+      if (same != help.end()) {
+        same->mnemonic += " / " + std::string(m.text);
+        continue;
+      }
     }
-    HelpEntry entry{std::string(m.text), changed_flags(m.family), forms_of(m)};
+    HelpEntry entry{std::string(m.text), changed_flags(m.family, m.text), forms_of(m)};
     if (!entry.forms.empty()) help.push_back(std::move(entry));
   }
   return help;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "assembler/line_classifier.h"
 #include "assembler/program_line.h"
@@ -41,6 +42,34 @@ std::optional<std::int32_t> label_above(const TForm1& f, int line, std::string_v
       return to_int(address);
   }
   return std::nullopt;
+}
+
+// A CALL to an address (not a label) that no line has: refused like a jump out of reach.
+bool call_without_line(const InstrRow& row, const std::vector<std::int32_t>& line_addresses) {
+  if (row.class_id != ClassId::CALL || !is_hex_word(row[Column::op1])) return false;
+  const std::int32_t target = to_int(row[Column::op1]);
+  return std::find(line_addresses.begin(), line_addresses.end(), target) ==
+         line_addresses.end();
+}
+
+// The addresses the lines will have once `row` is entered on line `r` and Enter opens an
+// empty line below it, the address after the program included.
+std::vector<std::int32_t> addresses_after_entry(const TForm1& f, int r, const InstrRow& row) {
+  std::vector<std::int32_t> out;
+  const int lines = std::min(std::max(f.Memo1.line_count(), r + 1) + 1, kTableRows);
+  std::int32_t address = kProgramStart;
+  const InstrRow empty{};
+  for (int i = 0; i < lines; ++i) {
+    const InstrRow& at = i < r    ? f.instr_table[static_cast<std::size_t>(i)]
+                         : i == r ? row
+                         : i == r + 1 ? empty
+                                      : f.instr_table[static_cast<std::size_t>(i - 1)];
+    const std::int32_t start = line_start(at, address);
+    out.push_back(start);
+    address = start + row_length(at);
+  }
+  out.push_back(address);
+  return out;
 }
 
 // Opens an empty row for a line the editor opens; rows below move down, the last drops.
@@ -88,6 +117,19 @@ void realign(Emulator& emu, int line_count) {
     address = start + row_length(row);
   }
   index_addresses(f);
+  // A CALL whose address no line has any more loses its row; the lines below it move up,
+  // so the pass runs again.
+  std::vector<std::int32_t> line_addresses;
+  for (const std::string& a : f.Memo2.lines)
+    if (is_hex_word(a)) line_addresses.push_back(to_int(a));
+  for (std::size_t i = 0; i < std::min(f.Memo2.lines.size(), f.instr_table.size()); ++i) {
+    if (!call_without_line(f.instr_table[i], line_addresses)) continue;
+    f.instr_table[i] = {};
+    f.refused_lines[i] = true;
+    f.refusal = refusal_message(Verdict::out_of_reach);
+    realign(emu, line_count);
+    return;
+  }
 }
 
 void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
@@ -101,7 +143,7 @@ void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
 
 }  // namespace
 
-void Memo1KeyPress(Emulator& emu, char32_t& key) {
+void assemble_on_enter(Emulator& emu, char32_t& key) {
   TForm1& f = emu.form1;
   if (key != kEnter) return;
   if (f.Memo1.read_only) {
@@ -134,6 +176,9 @@ Verdict enter_caret_line(Emulator& emu) {
   f.refused_lines[row] = false;
   const std::string line = r < line_count ? f.Memo1.lines[row] : std::string();
   AssembledLine result = take_line(f, r, line);
+  if (result.verdict == Verdict::accepted &&
+      call_without_line(result.row, addresses_after_entry(f, r, result.row)))
+    result.verdict = Verdict::out_of_reach;
   if (result.verdict != Verdict::accepted) {
     realign(emu, line_count);
     return result.verdict;

@@ -25,7 +25,7 @@ struct Emulator;
 struct TForm1;
 
 // `key` is the character typed; set to 0 when the editor must not process it.
-void Memo1KeyPress(Emulator& emu, char32_t& key);
+void assemble_on_enter(Emulator& emu, char32_t& key);
 
 // A line whose text was deleted holds no instruction any more: its row is emptied and the
 // addresses below follow, so the machine never runs what the editor no longer shows.

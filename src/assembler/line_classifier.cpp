@@ -163,8 +163,12 @@ std::optional<std::int32_t> target_address(string_view target, const LabelLookup
 bool is_jump(ClassId id) {
   const InstructionForm* form = find_form(id);
   return form != nullptr &&
-         (form->family == Family::jump || form->family == Family::conditional_jump);
+         (form->family == Family::jump || form->family == Family::conditional_jump ||
+          form->family == Family::loop);
 }
+
+// PUSH and POP move words only: a byte operand is refused.
+bool is_byte_operand(string_view s) { return s.substr(0, 2) == "BY" || is_byte_register(s); }
 
 }  // namespace
 
@@ -199,7 +203,8 @@ Classified classify_line(string_view line, std::int32_t address, const LabelLook
     case Family::add:
       return classify_operands(*m, a, parts.second, has_comma);
     case Family::jump:
-    case Family::conditional_jump: {
+    case Family::conditional_jump:
+    case Family::loop: {
       if (has_comma || a.empty()) return refuse(Verdict::wrong_operand_count);
       if (is_hex_text(a) && a.size() > 4) return refuse(Verdict::address_too_large);
       if (!is_target(a)) return refuse(Verdict::no_rule);
@@ -218,6 +223,19 @@ Classified classify_line(string_view line, std::int32_t address, const LabelLook
     case Family::dec:
       if (has_comma) return refuse(Verdict::wrong_operand_count);
       return classify_operands(*m, a, {}, false);
+    case Family::push:
+    case Family::pop:
+      if (has_comma || a.empty()) return refuse(Verdict::wrong_operand_count);
+      if (is_byte_operand(a)) return refuse(Verdict::sizes_differ);
+      return classify_operands(*m, a, {}, false);
+    case Family::no_operands:
+      if (has_comma || has_space) return refuse(Verdict::wrong_operand_count);
+      return accept(*find_form(m->jump_class), *m, {}, {});
+    case Family::call:
+      if (has_comma || a.empty()) return refuse(Verdict::wrong_operand_count);
+      if (is_hex_text(a) && a.size() > 4) return refuse(Verdict::address_too_large);
+      if (!is_target(a)) return refuse(Verdict::no_rule);
+      return accept(*find_form(ClassId::CALL), *m, a, {});
   }
   return refuse(Verdict::no_rule);
 }

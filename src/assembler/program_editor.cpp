@@ -11,8 +11,8 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_files.h"
 #include "assembler/program_text.h"
-#include "emulator/run_control.h"
 #include "emulator/emulator.h"
+#include "emulator/run_control.h"
 #include "machine/cp1253.h"
 
 namespace emu {
@@ -43,7 +43,7 @@ void editor_type(Emulator& emu, char32_t ch) {
     return;
   }
   char32_t key = ch;
-  Memo1KeyPress(emu, key);
+  assemble_on_enter(emu, key);
   Memo& memo = emu.form1.Memo1;
   // A control character is a key press but shows nothing in the line.
   if (key == 0 || memo.read_only || key < 0x20 || key == 0x7F) return;
@@ -59,12 +59,12 @@ void editor_enter(Emulator& emu) {
   Memo& memo = emu.form1.Memo1;
   if (memo.read_only) {
     char32_t key = kEnter;
-    Memo1KeyPress(emu, key);
+    assemble_on_enter(emu, key);
     return;
   }
   TextChange change(emu, -1, memo.caret_line);
   char32_t key = kEnter;
-  Memo1KeyPress(emu, key);
+  assemble_on_enter(emu, key);
   if (key != 0) {
     const int below = std::clamp(memo.caret_line + 1, 0, memo.line_count());
     memo.lines.insert(memo.lines.begin() + below, std::string());

@@ -95,9 +95,10 @@ bool keep_table_rows(std::vector<ProgramLine>& program) {
 // Takes every line as the line assembler does, at the file's addresses (or, in a file
 // without them, at the addresses the lengths give), without alerts. A label defined twice
 // is refused on the later line; a line that is taken shows its canonical text, a refused
-// one its text as the file has it.
-void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addressed) {
+// one its text as the file has it. True when every line was taken as the file has it.
+bool assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addressed) {
   std::map<std::string, std::int32_t, std::less<>> labels;
+  bool as_read = true;
   std::int32_t counted = kProgramStart;
   for (std::size_t i = 0; i < program.size(); ++i) {
     ProgramLine& line = program[i];
@@ -113,6 +114,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
     AssembledLine result = assemble_program_line(line.instruction, context);
     switch (result.verdict) {
       case Verdict::accepted:
+        as_read = as_read && result.text == line.instruction;
         line.instruction = std::move(result.text);
         if (!addressed) line.address = hex4(line_start(result.row, counted));
         counted = line_start(result.row, context.address) + row_length(result.row);
@@ -122,10 +124,12 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
         break;
       case Verdict::immediate_too_long:
       case Verdict::out_of_reach:
+        as_read = as_read && line.instruction.empty();
         line.instruction.clear();
         break;
       default:
         f.refused_lines[i] = !line.instruction.empty();
+        as_read = as_read && line.instruction.empty();
         break;
     }
     if (result.verdict != Verdict::accepted && !f.refusal && !line.instruction.empty())
@@ -134,6 +138,7 @@ void assemble_program(TForm1& f, std::vector<ProgramLine> program, bool addresse
     f.Memo2.lines.push_back(std::move(line.address));
   }
   index_addresses(f);
+  return as_read;
 }
 
 // The address of the first row that holds an instruction; 0100 for none.
@@ -156,7 +161,7 @@ std::vector<std::string> program_instructions(std::string_view bytes) {
   return instructions;
 }
 
-void New1Click(Emulator& emu) {
+void new_program(Emulator& emu) {
   TForm1& f = emu.form1;
   start_afresh(emu);
   reset_score(emu);
@@ -176,7 +181,7 @@ void New1Click(Emulator& emu) {
   emu.program_file.clear();
 }
 
-void Open1Click(Emulator& emu) {
+void open_program(Emulator& emu) {
   TForm1& f = emu.form1;
   // Nothing on screen changes until a file was read and accepted.
   const std::optional<std::string> path = emu.host->choose_open_file();
@@ -204,12 +209,14 @@ void Open1Click(Emulator& emu) {
   const bool addressed = carries_addresses(lines);
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
-  assemble_program(f, std::move(program), addressed);
+  const bool as_read = assemble_program(f, std::move(program), addressed);
   write_program_data(emu);
   f.set(FieldId::e_ip, first_instruction_address(f));
   f.modified = false;
   f.memo1_focus_request = true;
-  emu.program_file = *path;
+  // A program that lost or changed a line on the way in is not that file any more: Save
+  // must ask rather than write it over the file.
+  emu.program_file = as_read && !cut ? *path : std::string();
   if (cut)
     emu.host->show_message(
         format_message(MessageKey::program_too_long, f.language, {std::to_string(kTableRows)}));
@@ -251,12 +258,12 @@ void save_program(Emulator& emu, const std::function<std::optional<std::string>(
 
 }  // namespace
 
-void Save1Click(Emulator& emu) {
+void save_program_as(Emulator& emu) {
   save_program(emu, [&] { return emu.host->choose_save_file(); });
 }
 
 void save_current(Emulator& emu) {
-  if (emu.program_file.empty()) return Save1Click(emu);
+  if (emu.program_file.empty()) return save_program_as(emu);
   const std::string file = emu.program_file;
   save_program(emu, [&] { return std::optional<std::string>(file); });
 }
@@ -267,7 +274,7 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
   return false;
 }
 
-void Reload1Click(Emulator& emu) {
+void reload_program(Emulator& emu) {
   start_afresh(emu);
   reset_score(emu);
   write_program_data(emu);

@@ -24,12 +24,12 @@ inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
 // addresses of a file that carries them removed.
 std::vector<std::string> program_instructions(std::string_view bytes);
 
-void New1Click(Emulator& emu);     // "Δημιουργία"
-void Open1Click(Emulator& emu);    // "Άνοιγμα"
-void Save1Click(Emulator& emu);    // "Αποθήκευση ως": asks for a name
+void new_program(Emulator& emu);      // "Δημιουργία"
+void open_program(Emulator& emu);     // "Άνοιγμα"
+void save_program_as(Emulator& emu);  // "Αποθήκευση ως": asks for a name
 // "Αποθήκευση" (Ctrl+S): writes the program's file when it has one, else asks as Save as.
 void save_current(Emulator& emu);
-void Reload1Click(Emulator& emu);  // "Επαναφόρτωση"
+void reload_program(Emulator& emu);  // "Επαναφόρτωση"
 
 // "Επεξεργασία προγράμματος": an opened (or locked) program becomes editable with the
 // rules the editor has after New. The program, the machine and the sequencer stay as they

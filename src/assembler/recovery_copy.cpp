@@ -190,7 +190,7 @@ std::optional<ProgramCopy> read_recovery_text(std::string_view text) {
 }
 
 void restore_program(Emulator& emu, const ProgramCopy& copy) {
-  New1Click(emu);
+  new_program(emu);
   TForm1& f = emu.form1;
   f.Memo1.lines = copy.lines;
   f.Memo1.caret_line = copy.caret_line;
@@ -201,7 +201,7 @@ void restore_program(Emulator& emu, const ProgramCopy& copy) {
   f.refused_lines = copy.refused;
   index_addresses(f);
   // The machine ready to run the program from its start, its data in memory, as after Open.
-  Reload1Click(emu);
+  reload_program(emu);
   f.modified = true;
 }
 

@@ -5,26 +5,52 @@
 #include <string>
 #include <vector>
 
+#include "assembler/program_editor.h"
 #include "assembler/recognisers.h"
-#include "cli/core_calls.h"
 #include "cli/exercise_run.h"
 #include "cli/state_output.h"
+#include "emulator/command_table.h"
+#include "emulator/language.h"
 #include "emulator/predict.h"
+#include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "emulator/trace_export.h"
+#include "machine/cp1253.h"
 #include "machine/fields.h"
+#include "machine/form1.h"
+#include "machine/hex.h"
+#include "memory/form3.h"
 
 namespace emu::cli {
 
 namespace {
 
-// The open and save dialogs, confirmed with PATH or cancelled when it is empty.
-void with_dialog_answer(SessionState& s, Words& args, void (*action)(Emulator&)) {
+// The open and save dialogs of the core command `name`, confirmed with PATH or cancelled
+// when it is empty.
+template <const char* name>
+void with_dialog_answer(SessionState& s, Words& args) {
   const std::string_view path = args.path();
   s.host.answer_dialog_with(path.empty() ? std::nullopt : std::optional<std::string>(path));
-  action(s.emu);
+  do_command(s.emu, name);
   s.host.answer_dialog_with(std::nullopt);
+}
+
+// Each character typed as one key press; a byte that is no UTF-8 types the replacement
+// character.
+void type_text(Emulator& emu, std::string_view utf8) {
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const char32_t ch = next_utf8(utf8, pos).value_or(U'\uFFFD');
+    run_handler(emu, [&] { editor_type(emu, ch); });
+  }
+}
+
+void press_enter(Emulator& emu) {
+  run_handler(emu, [&] { editor_enter(emu); });
+}
+
+void set_caret(Emulator& emu, int line) {
+  run_handler(emu, [&] { editor_set_caret(emu, line); });
 }
 
 // A command done N times (default 1).
@@ -80,7 +106,10 @@ void set_field(SessionState& s, Words& args) {
   const std::string_view name = args.word("FIELD");
   const auto id = field_by_name(name);
   if (!id) throw ScriptError{"unknown field " + quoted(name)};
-  field_enter_text(s.emu, *id, args.text());
+  // Clicks into the field, replaces its text (a read-only field keeps its text), leaves it.
+  const bool read_only = s.emu.form1.field(*id).read_only;
+  field_typed(s.emu, *id, std::string(args.text()));
+  if (!read_only && is_register_field(*id)) run_handler(s.emu, [&] { register_exit(s.emu, *id); });
 }
 
 void poke(SessionState& s, Words& args) {
@@ -93,18 +122,20 @@ void poke(SessionState& s, Words& args) {
   } while (!args.at_end());
   if (address + static_cast<long long>(bytes.size()) > kMemorySize)
     throw ScriptError{"the bytes run past FFFF"};
-  poke_bytes(s.emu, address, bytes);
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    s.emu.form3.memory_cells.set(address + static_cast<int>(i), hex2(bytes[i]));
+  s.emu.history.clear();
 }
 
 void require_memory_window(const SessionState& s) {
   if (!s.emu.form3.visible) throw ScriptError{"the memory window is not open"};
 }
 
-// A memory window command without arguments.
-template <void (*action)(Emulator&)>
+// A key of the memory window.
+template <auto handler, auto key>
 void memory_key(SessionState& s, Words&) {
   require_memory_window(s);
-  action(s.emu);
+  run_handler(s.emu, [&] { handler(s.emu, key); });
 }
 
 void memory_cell(SessionState& s, Words& args) {
@@ -112,7 +143,7 @@ void memory_cell(SessionState& s, Words& args) {
   const int col = static_cast<int>(decimal(args.word("COL"), "COL", 1, 16));
   const std::string_view text = args.text();
   require_memory_window(s);
-  memory_cell_type(s.emu, row, col, text);
+  s.emu.form3.grid[row][col] = std::string(text);
 }
 
 void language(SessionState& s, Words& args) {
@@ -120,7 +151,7 @@ void language(SessionState& s, Words& args) {
   args.finish();
   const auto chosen = language_from_code(code);
   if (!chosen) throw ScriptError{"language takes el or en, not " + quoted(code)};
-  menu_language(s.emu, *chosen);
+  run_handler(s.emu, [&] { choose_language(s.emu, *chosen); });
 }
 
 void print(SessionState& s, Words& args) {
@@ -234,14 +265,18 @@ void answer_value_command(SessionState& s, Words& args) {
 
 using T = Takes;
 
+constexpr char kOpen[] = "open";
+constexpr char kSave[] = "save";
+
+// A row without a function of its own runs the core command of the same name.
 constexpr Command kCommands[] = {
     // Program editor and File menu
-    {"new", T::nothing, [](SessionState& s, Words&) { file_new(s.emu); }},
-    {"open", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_open); }},
-    {"save", T::text, [](SessionState& s, Words& a) { with_dialog_answer(s, a, file_save); }},
-    {"save-current", T::nothing, [](SessionState& s, Words&) { file_save_current(s.emu); }},
-    {"reload", T::nothing, [](SessionState& s, Words&) { file_reload(s.emu); }},
-    {"edit-program", T::nothing, [](SessionState& s, Words&) { file_edit_program(s.emu); }},
+    {"new", T::nothing, nullptr},
+    {"open", T::text, with_dialog_answer<kOpen>},
+    {"save", T::text, with_dialog_answer<kSave>},
+    {"save-current", T::nothing, nullptr},
+    {"reload", T::nothing, nullptr},
+    {"edit-program", T::nothing, nullptr},
     {"exercise", T::text, open_exercise},
     {"export-trace", T::text,
      [](SessionState& s, Words& a) {
@@ -253,38 +288,41 @@ constexpr Command kCommands[] = {
      [](SessionState& s, Words& a) {
        const long long line = decimal(a.word("LINE"), "LINE", 0, 1'000'000);
        a.finish();
-       editor_click_line(s.emu, static_cast<int>(line));
+       set_caret(s.emu, static_cast<int>(line));
      }},
-    {"type", T::text, [](SessionState& s, Words& a) { editor_type_text(s.emu, a.text()); }},
+    {"type", T::text, [](SessionState& s, Words& a) { type_text(s.emu, a.text()); }},
     {"paste", T::text,
-     [](SessionState& s, Words& a) { editor_paste_text(s.emu, pasted_text(a.text())); }},
-    {"erase", T::nothing, [](SessionState& s, Words&) { editor_erase_line(s.emu); }},
-    {"enter", T::nothing, [](SessionState& s, Words&) { editor_press_enter(s.emu); }},
-    {"undo", T::nothing, [](SessionState& s, Words&) { editor_undo_change(s.emu); }},
-    {"redo", T::nothing, [](SessionState& s, Words&) { editor_redo_change(s.emu); }},
+     [](SessionState& s, Words& a) {
+       const std::string text = pasted_text(a.text());
+       run_handler(s.emu, [&] { editor_paste(s.emu, text); });
+     }},
+    {"erase", T::nothing,
+     [](SessionState& s, Words&) { run_handler(s.emu, [&] { editor_erase(s.emu); }); }},
+    {"enter", T::nothing, [](SessionState& s, Words&) { press_enter(s.emu); }},
+    {"undo", T::nothing, nullptr},
+    {"redo", T::nothing, nullptr},
     {"line", T::text,
      [](SessionState& s, Words& a) {
-       editor_type_text(s.emu, a.text());
-       editor_press_enter(s.emu);
+       type_text(s.emu, a.text());
+       press_enter(s.emu);
      }},
 
     // Execution and time
     {"step", T::words, repeat<micro_step>},
     {"step-instruction", T::words, repeat<instruction_step>},
-    {"run", T::nothing, [](SessionState& s, Words&) { run_click(s.emu); }},
-    {"stop", T::nothing, [](SessionState& s, Words&) { stop_run(s.emu); }},
-    {"run-fast", T::nothing, [](SessionState& s, Words&) { fast_run(s.emu); }},
+    {"run", T::nothing, nullptr},
+    {"stop", T::nothing, nullptr},
+    {"run-fast", T::nothing, nullptr},
     {"run-to", T::words,
      [](SessionState& s, Words& a) {
-       const int line = editor_line(s, a);
-       editor_click_line(s.emu, line);
-       fast_run(s.emu, s.emu.form1.Memo1.caret_line);
+       set_caret(s.emu, editor_line(s, a));
+       do_command(s.emu, "run-to");
      }},
     {"check", T::nothing, check},
     {"predict", T::words, predict},
     {"answer", T::words, answer},
     {"answer-value", T::text, answer_value_command},
-    {"reset-data", T::nothing, [](SessionState& s, Words&) { data_reset(s.emu); }},
+    {"reset-data", T::nothing, nullptr},
     {"back", T::words, repeat_at_once<back_micro_steps>},
     {"back-instruction", T::words, repeat_at_once<back_instructions>},
     {"break", T::words,
@@ -300,42 +338,46 @@ constexpr Command kCommands[] = {
     {"tick", T::words, tick},
     {"speed", T::words,
      [](SessionState& s, Words& a) {
-       const long long p = decimal(a.word("P"), "P", TrackBar::kMin, TrackBar::kMax);
+       const auto p = static_cast<int>(decimal(a.word("P"), "P", TrackBar::kMin, TrackBar::kMax));
        a.finish();
-       set_speed(s.emu, static_cast<int>(p));
+       run_handler(s.emu, [&] { set_animation_speed(s.emu.form1, p); });
      }},
 
     // Registers, flags and memory
     {"set", T::text, set_field},
-    {"clear-memory", T::nothing, [](SessionState& s, Words&) { clear_memory(s.emu); }},
-    {"clear-registers", T::nothing, [](SessionState& s, Words&) { clear_registers(s.emu); }},
-    {"unlock-registers", T::nothing, [](SessionState& s, Words&) { unlock_registers(s.emu); }},
+    {"clear-memory", T::nothing, nullptr},
+    {"clear-registers", T::nothing, nullptr},
+    {"unlock-registers", T::nothing, nullptr},
     {"poke", T::words, poke},
 
     // Memory window
     {"memory", T::words,
      [](SessionState& s, Words& a) {
        if (!a.at_end()) throw ScriptError{"unknown memory action " + quoted(a.word("action"))};
-       memory_window_show(s.emu);
+       do_command(s.emu, "memory");
      }},
     {"memory edit", T::text,
      [](SessionState& s, Words& a) {
        const std::string_view text = a.text();
        require_memory_window(s);
-       memory_address_edit(s.emu, text);
+       s.emu.form3.Edit1.text = std::string(text);
      }},
     {"memory start", T::text,
      [](SessionState& s, Words& a) {
        const std::string_view text = a.text();
        require_memory_window(s);
-       memory_address_edit(s.emu, text);
-       memory_address_enter(s.emu);
+       s.emu.form3.Edit1.text = std::string(text);
+       run_handler(s.emu, [&] { confirm_start_address(s.emu, kKeyEnter); });
      }},
-    {"memory pagedown", T::nothing, memory_key<memory_page_down>},
-    {"memory pageup", T::nothing, memory_key<memory_page_up>},
+    {"memory pagedown", T::nothing, memory_key<page_memory_grid, kKeyPageDown>},
+    {"memory pageup", T::nothing, memory_key<page_memory_grid, kKeyPageUp>},
     {"memory cell", T::text, memory_cell},
-    {"memory enter", T::nothing, memory_key<memory_grid_enter>},
-    {"memory close", T::nothing, memory_key<memory_window_close>},
+    {"memory enter", T::nothing, memory_key<write_changed_cells, kKeyEnter>},
+    {"memory close", T::nothing,
+     [](SessionState& s, Words&) {
+       require_memory_window(s);
+       close_memory_window(s.emu.form3);
+     }},
 
     // Output
     {"language", T::words, language},

@@ -33,6 +33,7 @@ enum class Takes { nothing, words, text };
 struct Command {
   std::string_view words;  // "step", "memory pagedown": matched whole, the longest wins
   Takes takes;
+  // nullptr: the core command table's command of the same name, which takes nothing.
   void (*run)(SessionState& session, Words& args);
 };
 

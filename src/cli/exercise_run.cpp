@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <ostream>
 
+#include "assembler/line_assembler.h"
+#include "assembler/program_editor.h"
+#include "assembler/program_files.h"
+#include "assembler/program_line.h"
 #include "cli/command_words.h"
 #include "cli/commands.h"
-#include "cli/core_calls.h"
 #include "cli/read_file.h"
 #include "cli/session.h"
-#include "assembler/line_assembler.h"
-#include "assembler/program_line.h"
 
 namespace emu::cli {
 
@@ -39,7 +40,7 @@ CaseOutcome run_case(const Exercise& exercise, std::size_t index,
   CheckLog log;
   session.host.keep_log(&log);
   start_up(session.emu, session.host);
-  file_new(session.emu);
+  run_handler(session.emu, [&] { new_program(session.emu); });
   session.clock.sync(session.emu);
   for (const ExerciseLine& line : exercise.case_lines(index)) {
     if (line.text != kProgramWord) {
@@ -74,7 +75,7 @@ ParsedExercise read_exercise_file(const std::string& path) {
 std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::string> program) {
   std::string text;
   for (const std::string& line : program) text.append(line) += '\n';
-  editor_paste_text(emu, text);
+  run_handler(emu, [&] { editor_paste(emu, text); });
   // The paste names only its first refused line; each one's reason, as it stands there.
   const TForm1& f = emu.form1;
   std::vector<RefusedLine> refused;

@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/output_file.h"
+#include "emulator/command_table.h"
 #include "machine/cp1253.h"
 
 namespace emu::cli {
@@ -67,7 +68,10 @@ void run_line(SessionState& session, std::string_view raw) {
   std::string_view line = text;
   const Command& command = command_of(line);
   Words args(line, command.words.size() + 1);
-  command.run(session, args);
+  if (command.run)
+    command.run(session, args);
+  else
+    do_command(session.emu, command.words);
   session.clock.sync(session.emu);
 }
 

@@ -96,8 +96,9 @@ std::string exercise_json(const Emulator& emu) {
   if (!emu.exercise) return "null";
   std::vector<std::string> cases;
   for (const ExerciseCase& c : emu.exercise->cases) cases.push_back(c.name);
-  return "{\"title\":" + json_quoted(emu.exercise->title) + ",\"text\":" +
-         string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) + "}";
+  return "{\"title\":" + json_quoted(emu.exercise->title) +
+         ",\"text\":" + string_array(emu.exercise->text) + ",\"cases\":" + string_array(cases) +
+         "}";
 }
 
 }  // namespace
@@ -146,7 +147,8 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "refusal") return refusal_text(f);
   if (name == "labels") {
     std::vector<std::string> pairs;
-    for (const ProgramLabel& label : program_labels(f)) pairs.push_back(label.name + "=" + label.address);
+    for (const ProgramLabel& label : program_labels(f))
+      pairs.push_back(label.name + "=" + label.address);
     return join(pairs, "|");
   }
   if (name == "history") return std::to_string(emu.history.size());

@@ -1,6 +1,6 @@
 #include "cli/virtual_clock.h"
 
-#include "cli/core_calls.h"
+#include "animation/player.h"
 #include "emulator/run_control.h"
 
 namespace emu::cli {
@@ -45,11 +45,9 @@ void VirtualClock::wait(Emulator& emu, std::int64_t ms) {
 }
 
 void tick_timer1(Emulator& emu) {
-  if (emu.form1.Timer1.enabled()) animation_tick(emu);
+  if (emu.form1.Timer1.enabled()) run_handler(emu, [&] { emu::animation_tick(emu); });
 }
 
-void tick_timer2(Emulator& emu) {
-  run_tick(emu);
-}
+void tick_timer2(Emulator& emu) { run_tick(emu); }
 
 }  // namespace emu::cli

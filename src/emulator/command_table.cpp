@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "assembler/editor_undo.h"
+#include "assembler/line_assembler.h"
+#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/language.h"
+#include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 
@@ -17,25 +22,32 @@ bool always(const Emulator&) { return true; }
 bool a_run_is_on(const Emulator& emu) { return fast_run_on(emu) || continuous_run_on(emu); }
 bool can_go_back(const Emulator& emu) { return !fast_run_on(emu) && can_step_back(emu); }
 
+void fast_run_whole(Emulator& emu) { fast_run(emu); }
+void fast_run_to_caret(Emulator& emu) { fast_run(emu, emu.form1.Memo1.caret_line); }
+void back_one_micro_step(Emulator& emu) { back_micro_steps(emu, 1); }
+void back_one_instruction(Emulator& emu) { back_instructions(emu, 1); }
+void choose_greek(Emulator& emu) { choose_language(emu, Language::el); }
+void choose_english(Emulator& emu) { choose_language(emu, Language::en); }
+
 using M = MenuPlace;
 
 // Keys in Qt's portable text; alternatives are separated by '|'. A page key is given where
 // the browser keeps the desktop's key for itself.
 // clang-format off
 constexpr std::array kCommands = {
-    CommandDef{"new",              M::file,      "Ctrl+N",          "Alt+N",        no_fast_run},
-    CommandDef{"open",             M::file,      "Ctrl+O",          "",             no_fast_run},
+    CommandDef{"new",              M::file,      "Ctrl+N",          "Alt+N",        no_fast_run, new_program},
+    CommandDef{"open",             M::file,      "Ctrl+O",          "",             no_fast_run, open_program},
     CommandDef{"open-exercise",    M::file,      "",                "",             no_fast_run},
-    CommandDef{"save-current",     M::file,      "Ctrl+S",          "",             no_fast_run},
-    CommandDef{"save",             M::file,      "Ctrl+Shift+S",    "",             no_fast_run},
-    CommandDef{"reload",           M::file,      "Ctrl+R",          "Ctrl+R|Alt+L", no_fast_run},
-    CommandDef{"edit-program",     M::file,      "Ctrl+E",          "",             no_fast_run},
+    CommandDef{"save-current",     M::file,      "Ctrl+S",          "",             no_fast_run, save_current},
+    CommandDef{"save",             M::file,      "Ctrl+Shift+S",    "",             no_fast_run, save_program_as},
+    CommandDef{"reload",           M::file,      "Ctrl+R",          "Ctrl+R|Alt+L", no_fast_run, reload_program},
+    CommandDef{"edit-program",     M::file,      "Ctrl+E",          "",             no_fast_run, edit_program},
     CommandDef{"export-trace",     M::file,      "",                "",             no_fast_run},
-    CommandDef{"exit",             M::file,      "",                "",             no_fast_run},
-    CommandDef{"memory",           M::view,      "Ctrl+M",          "",             no_fast_run},
-    CommandDef{"clear-memory",     M::view,      "",                "",             no_fast_run},
-    CommandDef{"clear-registers",  M::view,      "",                "",             no_fast_run},
-    CommandDef{"unlock-registers", M::view,      "",                "",             no_fast_run},
+    CommandDef{"exit",             M::file,      "",                "",             no_fast_run, exit_program},
+    CommandDef{"memory",           M::view,      "Ctrl+M",          "",             no_fast_run, show_memory_window},
+    CommandDef{"clear-memory",     M::view,      "",                "",             no_fast_run, clear_memory},
+    CommandDef{"clear-registers",  M::view,      "",                "",             no_fast_run, clear_registers},
+    CommandDef{"unlock-registers", M::view,      "",                "",             no_fast_run, unlock_registers},
     CommandDef{"toggle-code",      M::view,      "",                "",             always},
     CommandDef{"toggle-narration", M::view,      "",                "",             always},
     CommandDef{"zoom-in",          M::view,      "Ctrl++|Ctrl+=",   "Alt++|Alt+=",  always},
@@ -45,22 +57,22 @@ constexpr std::array kCommands = {
     CommandDef{"theme-light",      M::view,      "",                "",             always},
     CommandDef{"theme-dark",       M::view,      "",                "",             always},
     CommandDef{"theme-contrast",   M::view,      "",                "",             always},
-    CommandDef{"step",             M::execution, "F7",              "",             no_fast_run},
-    CommandDef{"step-instruction", M::execution, "F8",              "",             no_fast_run},
-    CommandDef{"run",              M::execution, "F5",              "F5|Alt+R",     no_fast_run},
-    CommandDef{"run-fast",         M::execution, "Shift+F5",        "",             no_fast_run},
-    CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run},
-    CommandDef{"stop",             M::execution, "Esc",             "Esc|Alt+S",    a_run_is_on},
+    CommandDef{"step",             M::execution, "F7",              "",             no_fast_run, micro_step},
+    CommandDef{"step-instruction", M::execution, "F8",              "",             no_fast_run, instruction_step},
+    CommandDef{"run",              M::execution, "F5",              "F5|Alt+R",     no_fast_run, start_continuous_run},
+    CommandDef{"run-fast",         M::execution, "Shift+F5",        "",             no_fast_run, fast_run_whole},
+    CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run, fast_run_to_caret},
+    CommandDef{"stop",             M::execution, "Esc",             "Esc|Alt+S",    a_run_is_on, stop_run},
     CommandDef{"break",            M::execution, "F9",              "",             no_fast_run},
-    CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run},
+    CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run, reset_data},
     CommandDef{"check",            M::execution, "F6",              "",             no_fast_run},
     CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run},
-    CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back},
-    CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back},
-    CommandDef{"undo",             M::none,      "Ctrl+Z",          "",             no_fast_run},
-    CommandDef{"redo",             M::none,      "Ctrl+Shift+Z",    "Ctrl+Shift+Z|Ctrl+Y", no_fast_run},
-    CommandDef{"language-el",      M::language,  "",                "",             no_fast_run},
-    CommandDef{"language-en",      M::language,  "",                "",             no_fast_run},
+    CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back, back_one_micro_step},
+    CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back, back_one_instruction},
+    CommandDef{"undo",             M::none,      "Ctrl+Z",          "",             no_fast_run, editor_undo},
+    CommandDef{"redo",             M::none,      "Ctrl+Shift+Z",    "Ctrl+Shift+Z|Ctrl+Y", no_fast_run, editor_redo},
+    CommandDef{"language-el",      M::language,  "",                "",             no_fast_run, choose_greek},
+    CommandDef{"language-en",      M::language,  "",                "",             no_fast_run, choose_english},
     CommandDef{"help",             M::help,      "F1",              "F1|Alt+H",     always},
     CommandDef{"about",            M::help,      "",                "",             always},
 };
@@ -74,6 +86,13 @@ const CommandDef* find_command(std::string_view name) {
   const auto* found = std::find_if(kCommands.begin(), kCommands.end(),
                                    [&](const CommandDef& c) { return c.name == name; });
   return found == kCommands.end() ? nullptr : found;
+}
+
+bool do_command(Emulator& emu, std::string_view name) {
+  const CommandDef* command = find_command(name);
+  if (command == nullptr || command->run == nullptr) return false;
+  run_handler(emu, [&] { command->run(emu); });
+  return true;
 }
 
 bool command_enabled(const Emulator& emu, std::string_view name) {

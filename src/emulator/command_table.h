@@ -19,6 +19,9 @@ struct CommandDef {
   std::string_view keys;       // the desktop's keys, in Qt's portable text ("Ctrl+Shift+S")
   std::string_view page_keys;  // where the browser keeps `keys` for itself; empty: `keys`
   bool (*enabled)(const Emulator& emu);
+  // What the command does when it needs nothing more; nullptr where the front end gives
+  // the rest (a path, a line, the window's look).
+  void (*run)(Emulator& emu) = nullptr;
 };
 
 // Every command, in menu order.
@@ -26,6 +29,9 @@ std::span<const CommandDef> command_table();
 
 // The command named `name`, or nullptr.
 const CommandDef* find_command(std::string_view name);
+
+// Runs the command's core action as an event handler; false for a command without one.
+bool do_command(Emulator& emu, std::string_view name);
 
 // Whether the command may be given now; an unknown name never may.
 bool command_enabled(const Emulator& emu, std::string_view name);

@@ -5,9 +5,9 @@ namespace emu {
 void start_up(Emulator& emu, Host& host) {
   emu.host = &host;
   emu.form1 = TForm1{};
-  FormCreate(emu.form1);
+  set_start_up_state(emu.form1);
   emu.form3 = TForm3{};
-  FormCreate(emu.form3);
+  set_start_up_state(emu.form3);
   emu.form2 = AlertWindow{AlertKind::syntax};
   emu.form5 = AlertWindow{AlertKind::wrong_address};
   emu.form6 = AlertWindow{AlertKind::wrong_hex};
@@ -28,12 +28,12 @@ void show_alert(Emulator& emu, AlertKind kind) {
   window.visible = false;
 }
 
-void Image4Click(Emulator& emu) {
+void show_memory_window(Emulator& emu) {
   emu.form3.visible = true;
-  FormShow(emu.form3);
+  refresh_memory_window(emu.form3);
   emu.host->show_memory_window();
 }
 
-void N1Click(Emulator& emu) { emu.host->close_main_window(); }
+void exit_program(Emulator& emu) { emu.host->close_main_window(); }
 
 }  // namespace emu

@@ -65,9 +65,9 @@ void start_afresh(Emulator& emu);
 void show_alert(Emulator& emu, AlertKind kind);
 
 // The "εμφάνιση μνήμης" picture and the menu item "Εμφάνιση Μνήμης".
-void Image4Click(Emulator& emu);
+void show_memory_window(Emulator& emu);
 
 // "Έξοδος".
-void N1Click(Emulator& emu);
+void exit_program(Emulator& emu);
 
 }  // namespace emu

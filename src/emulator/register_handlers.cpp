@@ -12,17 +12,17 @@ void register_exit(Emulator& emu, FieldId id) {
   refuse_register(emu.form1, id);
 }
 
-void N4Click(Emulator& emu) {
+void clear_memory(Emulator& emu) {
   emu.form3.memory_cells.clear();
   emu.history.clear();
 }
 
-void N5Click(Emulator& emu) {
+void clear_registers(Emulator& emu) {
   reset_registers(emu.form1);
   emu.history.clear();
 }
 
-void N6Click(Emulator& emu) {
+void unlock_registers(Emulator& emu) {
   unlock_registers(emu.form1);
   emu.history.clear();
 }

@@ -18,8 +18,8 @@ void register_exit(Emulator& emu, FieldId field);
 // keeps its text; a locked register field says on the status line how to unlock it.
 void field_typed(Emulator& emu, FieldId field, std::string text);
 
-void N4Click(Emulator& emu);  // "Καθαρισμός Μνήμης"
-void N5Click(Emulator& emu);  // "Καθαρισμός Καταχωρητών"
-void N6Click(Emulator& emu);  // "Επαναπροσδιορισμός Καταχωρητών"
+void clear_memory(Emulator& emu);     // "Καθαρισμός Μνήμης"
+void clear_registers(Emulator& emu);  // "Καθαρισμός Καταχωρητών"
+void unlock_registers(Emulator& emu);  // "Επαναπροσδιορισμός Καταχωρητών"
 
 }  // namespace emu

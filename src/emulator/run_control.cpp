@@ -183,7 +183,7 @@ void instruction_step(Emulator& emu) {
   }
 }
 
-void run_click(Emulator& emu) {
+void start_continuous_run(Emulator& emu) {
   if (emu.run.fast) return;
   lock_for_steps(emu.form1);
   emu.form1.status_line.clear();

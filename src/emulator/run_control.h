@@ -56,7 +56,7 @@ void instruction_step(Emulator& emu);
 
 // The run picture, F5: locks the editor and the registers and starts Timer2; the click
 // itself performs no step, the first tick does.
-void run_click(Emulator& emu);
+void start_continuous_run(Emulator& emu);
 
 // A tick of Timer2: the next call of the continuous run, unless a breakpoint stops it or
 // the program has ended.

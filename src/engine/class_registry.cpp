@@ -25,6 +25,11 @@ Tables collect_tables() {
   put(ClassId::JE, conditional_jump_tables());
   t[static_cast<std::size_t>(ClassId::CLC)] = flag_instruction_table();
   put(ClassId::INC_1, inc_dec_tables());
+  put(ClassId::JO, other_conditional_jump_tables());
+  t[static_cast<std::size_t>(ClassId::NOP)] = nop_table();
+  put(ClassId::PUSH_1, stack_tables());
+  put(ClassId::CALL, procedure_tables());
+  put(ClassId::LOOP, loop_tables());
   return t;
 }
 

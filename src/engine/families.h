@@ -17,5 +17,10 @@ ClassTable jump_table();                              // JMP1 and JMP2, one bloc
 std::array<ClassTable, 8> conditional_jump_tables();  // JE JNE JB JA JS JNS JL JG
 ClassTable flag_instruction_table();                  // CLC, STC, CMC (flag_instructions.cpp)
 std::array<ClassTable, 4> inc_dec_tables();           // INC_1 INC_2 DEC_1 DEC_2 (inc_dec.cpp)
+std::array<ClassTable, 8> other_conditional_jump_tables();  // JO JNO JAE JBE JP JNP JGE JLE
+ClassTable nop_table();                               // NOP (stack.cpp)
+std::array<ClassTable, 6> stack_tables();             // PUSH_1 PUSH_2 POP_1 POP_2 PUSHF POPF
+std::array<ClassTable, 2> procedure_tables();         // CALL RET (procedures.cpp)
+std::array<ClassTable, 4> loop_tables();              // LOOP LOOPE LOOPNE JCXZ (loops.cpp)
 
 }  // namespace emu

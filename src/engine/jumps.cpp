@@ -1,4 +1,4 @@
-// JMP1, JMP2 and the eight conditional jumps. A jump is fetched byte by byte like any
+// JMP1, JMP2 and the jumps on every condition. A jump is fetched byte by byte like any
 // instruction; a taken one loads e_ip with its target and moves the program to the row
 // whose address is the target.
 
@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/families.h"
+#include "engine/jump_steps.h"
 #include "engine/runs.h"
 #include "engine/step_context.h"
 
@@ -81,26 +82,7 @@ void near_jump_end(StepContext& ctx, const Step&) {
   take_if_found(ctx);
 }
 
-// ---- Conditional jumps: the row's test is the condition on the flag texts ----
-
-void conditional_jump_ip(StepContext& ctx, const Step& s) {
-  ctx.form.jump_next_address = ctx.value(F::e_ip) + 1;
-  if (s.test(ctx, s) && find_target(ctx))
-    ctx.set(F::e_ip, ctx.column(op1));
-  else
-    increment_ip(ctx, s);
-}
-
-void conditional_displacement(StepContext& ctx, const Step&) {
-  show_displacement(ctx, ctx.form.jump_next_address);
-}
-
-// The flags are read again here: they may have been edited since step 9.
-void conditional_jump_end(StepContext& ctx, const Step& s) {
-  const auto row = find_target(ctx);
-  ctx.set(F::e_mdr, ctx.text(F::e_db));
-  if (s.test(ctx, s) && row) ctx.scratch.taken_jump_row = *row;
-}
+// ---- Conditions on the flag texts ----
 
 bool flag_is(const StepContext& c, FieldId flag, char v) {
   const std::string& t = c.text(flag);
@@ -118,6 +100,19 @@ bool jns(const StepContext& c, const Step&) { return flag_is(c, F::sign, '0'); }
 bool jl(const StepContext& c, const Step&) { return c.text(F::overflow) != c.text(F::sign); }
 bool jg(const StepContext& c, const Step&) {
   return flag_is(c, F::zero, '0') && c.text(F::overflow) == c.text(F::sign);
+}
+
+bool jo(const StepContext& c, const Step&) { return flag_is(c, F::overflow, '1'); }
+bool jno(const StepContext& c, const Step&) { return flag_is(c, F::overflow, '0'); }
+bool jae(const StepContext& c, const Step&) { return flag_is(c, F::carry, '0'); }
+bool jbe(const StepContext& c, const Step&) {
+  return flag_is(c, F::carry, '1') || flag_is(c, F::zero, '1');
+}
+bool jp(const StepContext& c, const Step&) { return flag_is(c, F::parity, '1'); }
+bool jnp(const StepContext& c, const Step&) { return flag_is(c, F::parity, '0'); }
+bool jge(const StepContext& c, const Step&) { return c.text(F::overflow) == c.text(F::sign); }
+bool jle(const StepContext& c, const Step&) {
+  return flag_is(c, F::zero, '1') || c.text(F::overflow) != c.text(F::sign);
 }
 
 // clang-format off
@@ -140,13 +135,7 @@ constexpr auto kJump = join(
 static_assert(well_formed(kJump) && last_step(kJump) == 18);
 
 constexpr auto conditional_jump(StepTest condition) {
-  return join(
-      opcode_fetch(),
-      move(7, F::e_ip, F::e_mar, "mar1").is(K::byte_address),
-      move(8, F::e_mar, F::e_ab, "address_bus").is(K::fetch_address_bus),
-      step(9, conditional_jump_ip, "ip").when(condition).is(K::condition_true, K::condition_false),
-      step(10, conditional_displacement, "data_bus1").is(K::fetch_byte),
-      step(11, conditional_jump_end, "mdr1").when(condition).end().is(K::jump_done, K::fetch_mdr));
+  return join(opcode_fetch(), conditional_jump_steps(7, condition));
 }
 
 constexpr auto kJe = conditional_jump(je);
@@ -161,14 +150,49 @@ static_assert(well_formed(kJe) && well_formed(kJne) && well_formed(kJb) && well_
               well_formed(kJs) && well_formed(kJns) && well_formed(kJl) && well_formed(kJg) &&
               last_step(kJe) == 11);
 
+constexpr auto kJo = conditional_jump(jo);
+constexpr auto kJno = conditional_jump(jno);
+constexpr auto kJae = conditional_jump(jae);
+constexpr auto kJbe = conditional_jump(jbe);
+constexpr auto kJp = conditional_jump(jp);
+constexpr auto kJnp = conditional_jump(jnp);
+constexpr auto kJge = conditional_jump(jge);
+constexpr auto kJle = conditional_jump(jle);
+static_assert(well_formed(kJo) && well_formed(kJle) && last_step(kJo) == 11);
+
 // clang-format on
 
 }  // namespace
+
+// ---- Jumps on a condition: the row's test is the condition ----
+
+void conditional_jump_ip(StepContext& ctx, const Step& s) {
+  ctx.form.jump_next_address = ctx.value(F::e_ip) + 1;
+  if (s.test(ctx, s) && find_target(ctx))
+    ctx.set(F::e_ip, ctx.column(op1));
+  else
+    increment_ip(ctx, s);
+}
+
+void conditional_displacement(StepContext& ctx, const Step&) {
+  show_displacement(ctx, ctx.form.jump_next_address);
+}
+
+// The flags are read again here: they may have been edited since step 9.
+void conditional_jump_end(StepContext& ctx, const Step& s) {
+  const auto row = find_target(ctx);
+  ctx.set(F::e_mdr, ctx.text(F::e_db));
+  if (s.test(ctx, s) && row) ctx.scratch.taken_jump_row = *row;
+}
 
 ClassTable jump_table() { return kJump; }
 
 std::array<ClassTable, 8> conditional_jump_tables() {
   return {kJe, kJne, kJb, kJa, kJs, kJns, kJl, kJg};
+}
+
+std::array<ClassTable, 8> other_conditional_jump_tables() {
+  return {kJo, kJno, kJae, kJbe, kJp, kJnp, kJge, kJle};
 }
 
 }  // namespace emu

@@ -40,7 +40,7 @@ std::vector<CodeByte> machine_code(const InstrRow& row, std::int32_t address) {
   // The engine fetches the row on a scratch machine; the bytes are what its data bus shows.
   Emulator scratch;
   TForm1& f = scratch.form1;
-  FormCreate(f);
+  set_start_up_state(f);
   f.instr_table[0] = row;
   f.Memo1.lines = {""};
   f.set(FieldId::e_ip, hex4(address & 0xFFFF));
@@ -65,7 +65,8 @@ std::vector<CodeByte> line_code(const TForm1& form, int line) {
   const InstrRow& row = form.instr_table[static_cast<std::size_t>(line)];
   if (!row.data.empty()) {
     std::vector<CodeByte> bytes;
-    for (std::uint8_t b : row.data) bytes.push_back({std::string(byte_text(b)), ByteRole::immediate});
+    for (std::uint8_t b : row.data)
+      bytes.push_back({std::string(byte_text(b)), ByteRole::immediate});
     return bytes;
   }
   const ClassId id = class_id(row[Column::instr_class]);

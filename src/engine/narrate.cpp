@@ -56,6 +56,11 @@ StepKind kind_of(const StepContext& ctx, const Step& s) {
 constexpr std::array kResultFlags = {F::carry,    F::zero,      F::sign,
                                      F::overflow, F::auxiliary, F::parity};
 
+// The nine flags of the flag register, from its high bit down.
+constexpr std::array kFlagRegister = {F::overflow, F::direction, F::interupt,
+                                      F::trace,    F::sign,      F::zero,
+                                      F::auxiliary, F::parity,   F::carry};
+
 // Writes the values of the moment that the row's kind of step tells of straight into the
 // narration's new entry: a step runs this on every call, fast runs included.
 struct Narrator {
@@ -177,6 +182,28 @@ struct Narrator {
                                     : m == "STC" ? "1"
                                                  : "NOT CF"));
       }
+      case K::alu_from_stack_pointer:
+      case K::alu_from_count:
+        return put(field(F::alu_in1));
+      case K::stack_pointer_down:
+      case K::stack_pointer_up:
+      case K::count_down:
+        return put(field(F::alu_in1), field(F::alu_out));
+      case K::stack_pointer_from_alu:
+        return put(field(F::e_sp));
+      case K::ear_from_stack_pointer:
+        return put(field(F::e_ear));
+      case K::mdr_from_pushed:
+        put(s.constant.empty() ? register_name(ctx, Column::op1) : s.constant);
+        return put_at(1, field(F::e_mdr), 2);
+      case K::flags_from_scr:
+        for (std::size_t i = 0; i < kFlagRegister.size(); ++i)
+          out.values[i] = field(kFlagRegister[i]);
+        return;
+      case K::ip_from_scr:
+        return put(field(F::e_ip));
+      case K::count_from_alu:
+        return put(read_register(ctx.form, *find_register("CX")));
       case K::none:
         return;
     }
@@ -246,8 +273,46 @@ MessageKey condition_of(ClassId id) {
       return MessageKey::condition_jns;
     case ClassId::JL:
       return MessageKey::condition_jl;
+    case ClassId::JO:
+      return MessageKey::condition_jo;
+    case ClassId::JNO:
+      return MessageKey::condition_jno;
+    case ClassId::JAE:
+      return MessageKey::condition_jae;
+    case ClassId::JBE:
+      return MessageKey::condition_jbe;
+    case ClassId::JP:
+      return MessageKey::condition_jp;
+    case ClassId::JNP:
+      return MessageKey::condition_jnp;
+    case ClassId::JGE:
+      return MessageKey::condition_jge;
+    case ClassId::JLE:
+      return MessageKey::condition_jle;
+    case ClassId::LOOP:
+      return MessageKey::condition_loop;
+    case ClassId::LOOPE:
+      return MessageKey::condition_loope;
+    case ClassId::LOOPNE:
+      return MessageKey::condition_loopne;
+    case ClassId::JCXZ:
+      return MessageKey::condition_jcxz;
     default:
       return MessageKey::condition_jg;
+  }
+}
+
+// The sentence of an instruction without operands.
+MessageKey says_no_operands(ClassId id) {
+  switch (id) {
+    case ClassId::PUSHF:
+      return MessageKey::says_pushf;
+    case ClassId::POPF:
+      return MessageKey::says_popf;
+    case ClassId::RET:
+      return MessageKey::says_ret;
+    default:
+      return MessageKey::says_nop;
   }
 }
 
@@ -308,6 +373,20 @@ std::string describe_instruction(const InstrRow& row, std::string_view text, Lan
       return format_message(
           form->family == Family::inc ? MessageKey::says_inc : MessageKey::says_dec, language,
           {line, say(language, phrase(*form, row, 0), Role::plain)});
+    case Family::push:
+    case Family::pop:
+      return format_message(
+          form->family == Family::push ? MessageKey::says_push : MessageKey::says_pop, language,
+          {line, say(language, phrase(*form, row, 0),
+                     form->family == Family::push ? Role::plain : Role::to)});
+    case Family::no_operands:
+      return format_message(says_no_operands(id), language, {line});
+    case Family::call:
+      return format_message(MessageKey::says_call, language, {line, row[Column::op1]});
+    case Family::loop:
+      return format_message(
+          id == ClassId::JCXZ ? MessageKey::says_jump_if : MessageKey::says_loop_if, language,
+          {line, row[Column::op1], std::string(message_text(condition_of(id), language))});
     default: {
       const auto [key, role] = operation(form->family, m);
       return format_message(key, language,

@@ -13,16 +13,21 @@ constexpr const char* kCommandProperty = "emu8088_command";
 
 }  // namespace
 
-void bind_command(QAction* action, std::string_view name) {
+QList<QKeySequence> command_keys(std::string_view name) {
   const CommandDef* command = find_command(name);
-  Q_ASSERT_X(command != nullptr, "bind_command", "a command the core's table lacks");
-  if (command == nullptr) return;
-  action->setProperty(kCommandProperty, QByteArray(name.data(), qsizetype(name.size())));
+  Q_ASSERT_X(command != nullptr, "command_keys", "a command the core's table lacks");
   QList<QKeySequence> keys;
+  if (command == nullptr) return keys;
   const QString all = QString::fromUtf8(command->keys.data(), qsizetype(command->keys.size()));
   for (const QString& key : all.split(QLatin1Char('|'), Qt::SkipEmptyParts))
     keys << QKeySequence::fromString(key, QKeySequence::PortableText);
-  action->setShortcuts(keys);
+  return keys;
+}
+
+void bind_command(QAction* action, std::string_view name) {
+  if (find_command(name) == nullptr) return;
+  action->setProperty(kCommandProperty, QByteArray(name.data(), qsizetype(name.size())));
+  action->setShortcuts(command_keys(name));
 }
 
 std::string_view bound_command(const QAction* action) {

@@ -2,6 +2,8 @@
 // The desktop program's side of the core's command table: an action bound to a command
 // takes its keys from the table, and is enabled exactly when the core says so.
 
+#include <QKeySequence>
+#include <QList>
 #include <string_view>
 
 class QAction;
@@ -12,6 +14,9 @@ struct Emulator;
 }
 
 namespace emu::gui {
+
+// The desktop keys of the core command `name`, from the table.
+QList<QKeySequence> command_keys(std::string_view name);
 
 // Binds `action` to the core command `name`: its shortcuts become the table's keys.
 void bind_command(QAction* action, std::string_view name);

@@ -13,6 +13,7 @@
 #include "assembler/line_assembler.h"
 #include "assembler/program_editor.h"
 #include "assembler/program_files.h"
+#include "emulator/command_table.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
@@ -98,7 +99,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::timer1_tick() {
-  call([this] { Timer1Timer(emu_); });
+  call([this] { animation_tick(emu_); });
 }
 
 void MainWindow::timer2_tick() {
@@ -130,8 +131,9 @@ void MainWindow::build_editor() {
   memo1_->set_paste([this](const std::string& text) { paste_into_editor(text); });
   // Undo and redo belong to the core, which knows what an Enter classified.
   memo1_->setUndoRedoEnabled(false);
-  memo1_->set_history_keys([this] { call([this] { editor_undo(emu_); }); },
-                           [this] { call([this] { editor_redo(emu_); }); });
+  memo1_->set_history_keys(
+      command_keys("undo"), [this] { call([this] { do_command(emu_, "undo"); }); },
+      command_keys("redo"), [this] { call([this] { do_command(emu_, "redo"); }); });
   connect(memo1_, &QPlainTextEdit::textChanged, this, &MainWindow::mirror_editor);
   connect(memo1_, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::mirror_editor);
 }
@@ -147,9 +149,9 @@ void MainWindow::build_controls() {
   memory_ = new ClickablePicture(QPixmap(), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
   connect(step_, &ClickablePicture::clicked, this, [this] { run_command(micro_step); });
-  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(run_click); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(start_continuous_run); });
   connect(memory_, &ClickablePicture::clicked, this,
-          [this] { call([this] { Image4Click(emu_); }); });
+          [this] { call([this] { do_command(emu_, "memory"); }); });
 
   track_bar_ = new QSlider(Qt::Horizontal, view_);
   track_bar_->setObjectName(QStringLiteral("TrackBar1"));
@@ -161,7 +163,7 @@ void MainWindow::build_controls() {
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);
   connect(track_bar_, &QSlider::valueChanged, this,
-          [this](int position) { call([&] { TrackBar1Change(emu_.form1, position); }); });
+          [this](int position) { call([&] { set_animation_speed(emu_.form1, position); }); });
 
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -178,13 +180,15 @@ void MainWindow::build_controls() {
 }
 
 void MainWindow::build_menus() {
-  auto add = [this](QMenu* menu, const char* name, const char* caption, const char* command,
-                    auto handler) {
+  // A menu entry that gives the core command `command`: its keys, enabled rule and action
+  // are the command table's.
+  auto add = [this](QMenu* menu, const char* name, const char* caption, const char* command) {
     QAction* action = menu->addAction(QString());
     set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
     bind_command(action, command);
-    connect(action, &QAction::triggered, this, [this, handler] { call([&] { handler(emu_); }); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { call([&] { do_command(emu_, command); }); });
   };
   QMenu* file = menuBar()->addMenu(QString());
   set_translated_title(file, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Αρχείο"));
@@ -206,7 +210,7 @@ void MainWindow::build_menus() {
   add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), "reload",
            FileCommand::reload);
   add(file, "EditProgram1", QT_TRANSLATE_NOOP("MainWindow", "Επεξεργασία προγράμματος"),
-      "edit-program", edit_program);
+      "edit-program");
   QAction* trace = file->addAction(QString());
   set_translated_text(trace, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εξαγωγή ίχνους"));
   trace->setObjectName(QStringLiteral("ExportTrace1"));
@@ -216,16 +220,15 @@ void MainWindow::build_menus() {
       call([&] { export_trace(emu_, *path); });
   });
   file->addSeparator()->setObjectName(QStringLiteral("N7"));
-  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), "exit", N1Click);
+  add(file, "N1", QT_TRANSLATE_NOOP("MainWindow", "Έξοδος"), "exit");
   QMenu* view = menuBar()->addMenu(QString());
   set_translated_title(view, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση"));
   view->setObjectName(QStringLiteral("N2"));
-  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), "memory", Image4Click);
-  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), "clear-memory", N4Click);
-  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), "clear-registers",
-      N5Click);
+  add(view, "N3", QT_TRANSLATE_NOOP("MainWindow", "Εμφάνιση Μνήμης"), "memory");
+  add(view, "N4", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Μνήμης"), "clear-memory");
+  add(view, "N5", QT_TRANSLATE_NOOP("MainWindow", "Καθαρισμός Καταχωρητών"), "clear-registers");
   add(view, "N6", QT_TRANSLATE_NOOP("MainWindow", "Επαναπροσδιορισμός Καταχωρητών"),
-      "unlock-registers", N6Click);
+      "unlock-registers");
   presentation_ = new Presentation(*this, view);
 }
 
@@ -239,15 +242,15 @@ void MainWindow::file_command_unasked(FileCommand command) {
   call([&] {
     switch (command) {
       case FileCommand::new_program:
-        return New1Click(emu_);
+        return new_program(emu_);
       case FileCommand::open:
-        return Open1Click(emu_);
+        return open_program(emu_);
       case FileCommand::save:
         return save_current(emu_);
       case FileCommand::save_as:
-        return Save1Click(emu_);
+        return save_program_as(emu_);
       case FileCommand::reload:
-        return Reload1Click(emu_);
+        return reload_program(emu_);
     }
   });
   if (safekeeping_) safekeeping_->file_command_done(command);
@@ -272,7 +275,7 @@ bool MainWindow::editor_key(char32_t key) {
     if (key == U'\r') {
       editor_enter(emu_);
     } else {
-      Memo1KeyPress(emu_, key);
+      assemble_on_enter(emu_, key);
       handled = key == 0;
     }
   });

@@ -137,7 +137,7 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
     emu_.form3.grid[item->row()][item->column()] = item->text().toStdString();
   });
   connect(grid_, &MemoryGrid::enter_pressed, this, &MemoryDialog::grid_enter);
-  connect(grid_, &MemoryGrid::page_key, this, [this](int key) { call(StringGrid1KeyDown, key); });
+  connect(grid_, &MemoryGrid::page_key, this, [this](int key) { call(page_memory_grid, key); });
 }
 
 void MemoryDialog::set_scale(qreal scale) {
@@ -208,7 +208,7 @@ void MemoryDialog::call(void (*handler)(Emulator&, int), int key) {
 }
 
 void MemoryDialog::grid_enter() {
-  run_handler(emu_, [&] { StringGrid1KeyPress(emu_, kKeyEnter); });
+  run_handler(emu_, [&] { write_changed_cells(emu_, kKeyEnter); });
   load();
 }
 
@@ -217,12 +217,12 @@ bool MemoryDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == edit1_) {
     if (is_enter(key)) {
-      run_handler(emu_, [&] { Edit1KeyPress(emu_, kKeyEnter); });
+      run_handler(emu_, [&] { confirm_start_address(emu_, kKeyEnter); });
       load();
       return true;
     }
     if (key->key() == Qt::Key_PageUp || key->key() == Qt::Key_PageDown) {
-      call(StringGrid1KeyDown, key->key() == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
+      call(page_memory_grid, key->key() == Qt::Key_PageUp ? kKeyPageUp : kKeyPageDown);
       return true;
     }
   }

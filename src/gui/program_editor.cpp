@@ -101,11 +101,13 @@ void ProgramEditor::insertFromMimeData(const QMimeData* source) {
 }
 
 void ProgramEditor::keyPressEvent(QKeyEvent* event) {
-  const bool redo = event->matches(QKeySequence::Redo) ||
-                    event->keyCombination() == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z);
-  if (redo || event->matches(QKeySequence::Undo)) {
+  // The editor's own undo keys are swallowed too: its history is the core's.
+  const QKeySequence pressed(event->keyCombination());
+  const bool redo = redo_keys_.contains(pressed);
+  if (redo || undo_keys_.contains(pressed) || event->matches(QKeySequence::Undo) ||
+      event->matches(QKeySequence::Redo)) {
     if (redo && redo_) redo_();
-    if (!redo && undo_) undo_();
+    if (undo_keys_.contains(pressed) && undo_) undo_();
     return;
   }
   char32_t key = 0;

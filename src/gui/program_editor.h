@@ -19,8 +19,11 @@ class ProgramEditor : public QPlainTextEdit {
 
   explicit ProgramEditor(QWidget* parent);
   void set_key_filter(KeyFilter filter) { filter_ = std::move(filter); }
-  // What Ctrl+Z and Ctrl+Shift+Z do.
-  void set_history_keys(std::function<void()> undo, std::function<void()> redo) {
+  // What the undo and redo keys do; the keys are the command table's.
+  void set_history_keys(QList<QKeySequence> undo_keys, std::function<void()> undo,
+                        QList<QKeySequence> redo_keys, std::function<void()> redo) {
+    undo_keys_ = std::move(undo_keys);
+    redo_keys_ = std::move(redo_keys);
     undo_ = std::move(undo);
     redo_ = std::move(redo);
   }
@@ -49,6 +52,8 @@ class ProgramEditor : public QPlainTextEdit {
 
  private:
   KeyFilter filter_;
+  QList<QKeySequence> undo_keys_;
+  QList<QKeySequence> redo_keys_;
   std::function<void()> undo_;
   std::function<void()> redo_;
   std::function<void(const std::string&)> paste_;

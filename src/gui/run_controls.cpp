@@ -124,7 +124,8 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   QAction* instruction =
       add_action("InstructionStep1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση εντολής"),
                  "step-instruction", instruction_step);
-  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), "run", run_click);
+  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), "run",
+             start_continuous_run);
   QAction* fast = add_action("FastRun1", QT_TRANSLATE_NOOP("RunControls", "Γρήγορη εκτέλεση"),
                              "run-fast", nullptr);
   connect(fast, &QAction::triggered, this, [this] { start_fast_run(std::nullopt); });

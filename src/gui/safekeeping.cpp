@@ -136,7 +136,7 @@ void Safekeeping::offer_copy(const QString& path) {
     // A copy of an older version holds only the lines: they come back as a typed program.
     host_.answer_next_dialog_with(path.toStdString());
     window_.call([&] {
-      Open1Click(emu_);
+      open_program(emu_);
       // A copy Open could not read changed nothing (its message forgot the file).
       restored = host_.take_chosen_file().has_value();
       if (!restored) return;

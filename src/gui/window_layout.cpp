@@ -92,7 +92,7 @@ void MainWindow::draw_buttons() {
 }
 
 void MainWindow::set_speed(int position) {
-  call([&] { TrackBar1Change(emu_.form1, position); });
+  call([&] { set_animation_speed(emu_.form1, position); });
 }
 
 void MainWindow::set_theme(const scene::Theme& theme) {

@@ -30,6 +30,6 @@ std::string_view alert_message(AlertKind kind, Language language) {
   return {};
 }
 
-void Image2Click(AlertWindow& alert) { alert.visible = false; }
+void close_alert(AlertWindow& alert) { alert.visible = false; }
 
 }  // namespace emu

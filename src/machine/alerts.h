@@ -19,6 +19,6 @@ std::string_view alert_title(Language language);    // "Προσοχή!"
 std::string_view alert_message(AlertKind kind, Language language);
 
 // The click on the hand picture.
-void Image2Click(AlertWindow& alert);
+void close_alert(AlertWindow& alert);
 
 }  // namespace emu

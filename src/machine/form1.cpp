@@ -29,7 +29,7 @@ void TForm1::set(FieldId id, std::string_view new_text) {
   if (is_arithmetic_flag(id)) flag_change(field(id));
 }
 
-void FormCreate(TForm1& form) {
+void set_start_up_state(TForm1& form) {
   // Fixed look of the design: the fields shown in bold.
   for (FieldId id : {FieldId::e_ip, FieldId::e_mar, FieldId::e_mdr, FieldId::e_ear,
                      FieldId::alu_out, FieldId::e_ir1, FieldId::e_ir2, FieldId::e_db, FieldId::e_ab,
@@ -93,7 +93,7 @@ std::string seconds_text(int position_ms) {
   return buffer;
 }
 
-void TrackBar1Change(TForm1& form, int position) {
+void set_animation_speed(TForm1& form, int position) {
   position = std::clamp(position, TrackBar::kMin, TrackBar::kMax);
   form.TrackBar1.position = position;
   form.Timer1.set_interval(position / 15);

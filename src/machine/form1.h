@@ -82,7 +82,7 @@ struct TForm1 {
 };
 
 // Sets the start-up texts, timers and read-only states.
-void FormCreate(TForm1& form);
+void set_start_up_state(TForm1& form);
 
 // Indexes the address column: call after every change of Memo2's lines.
 void index_addresses(TForm1& form);
@@ -91,7 +91,7 @@ void index_addresses(TForm1& form);
 void machine_reset(TForm1& form);
 
 // Speed control moved to `position` (200 to 2000 ms a step).
-void TrackBar1Change(TForm1& form, int position);
+void set_animation_speed(TForm1& form, int position);
 
 // The step duration in seconds as the general floating-point format writes it.
 std::string seconds_text(int position_ms);

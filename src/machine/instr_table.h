@@ -26,9 +26,15 @@ enum class ClassId : std::uint8_t {
   JE, JNE, JB, JA, JS, JNS, JL, JG,
   CLC,
   INC_1, INC_2, DEC_1, DEC_2,
+  // Every other condition, the stack, procedures and loops.
+  JO, JNO, JAE, JBE, JP, JNP, JGE, JLE,
+  NOP,
+  PUSH_1, PUSH_2, POP_1, POP_2, PUSHF, POPF,
+  CALL, RET,
+  LOOP, LOOPE, LOOPNE, JCXZ,
 };
 // clang-format on
-inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::DEC_2) + 1;
+inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::JCXZ) + 1;
 
 struct InstrRow {
   std::array<std::string, kColumnCount> columns{};

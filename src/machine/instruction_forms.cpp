@@ -60,9 +60,30 @@ constexpr std::array<InstructionForm, kClassIdCount - 1> kForms = {{
     {"INC_2", C::INC_2, Fa::inc,          O::reg8,       O::none,   Op::fixed,           0xFE, 0,    M::group_register,  0,   S::none,               I::none,  0, false},
     {"DEC_1", C::DEC_1, Fa::dec,          O::reg16,      O::none,   Op::plus_register,   0x48, 0,    M::none,            0,   S::none,               I::none,  0, false},
     {"DEC_2", C::DEC_2, Fa::dec,          O::reg8,       O::none,   Op::fixed,           0xFE, 0,    M::group_register,  1,   S::none,               I::none,  0, false},
+    {"JO",    C::JO,    Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x70, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JNO",   C::JNO,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x71, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JAE",   C::JAE,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x73, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JBE",   C::JBE,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x76, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JP",    C::JP,    Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x7A, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JNP",   C::JNP,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x7B, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JGE",   C::JGE,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x7D, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JLE",   C::JLE,   Fa::conditional_jump, O::target, O::none,   Op::fixed,           0x7E, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"NOP",   C::NOP,   Fa::no_operands,  O::none,       O::none,   Op::fixed,           0x90, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"PUSH_1", C::PUSH_1, Fa::push,       O::reg16,      O::none,   Op::plus_register,   0x50, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"PUSH_2", C::PUSH_2, Fa::push,       O::sized_mem,  O::none,   Op::fixed,           0xFF, 0,    M::group_memory,    6,   S::none,               I::none,  0, false},
+    {"POP_1", C::POP_1, Fa::pop,          O::reg16,      O::none,   Op::plus_register,   0x58, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"POP_2", C::POP_2, Fa::pop,          O::sized_mem,  O::none,   Op::fixed,           0x8F, 0,    M::group_memory,    0,   S::none,               I::none,  0, false},
+    {"PUSHF", C::PUSHF, Fa::no_operands,  O::none,       O::none,   Op::fixed,           0x9C, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"POPF",  C::POPF,  Fa::no_operands,  O::none,       O::none,   Op::fixed,           0x9D, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"CALL",  C::CALL,  Fa::call,         O::target,     O::none,   Op::fixed,           0xE8, 0,    M::none,            0,   S::none,               I::none,  2, false},
+    {"RET",   C::RET,   Fa::no_operands,  O::none,       O::none,   Op::fixed,           0xC3, 0,    M::none,            0,   S::none,               I::none,  0, false},
+    {"LOOP",  C::LOOP,  Fa::loop,         O::target,     O::none,   Op::fixed,           0xE2, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"LOOPE", C::LOOPE, Fa::loop,         O::target,     O::none,   Op::fixed,           0xE1, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"LOOPNE", C::LOOPNE, Fa::loop,       O::target,     O::none,   Op::fixed,           0xE0, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    {"JCXZ",  C::JCXZ,  Fa::loop,         O::target,     O::none,   Op::fixed,           0xE3, 0,    M::none,            0,   S::none,               I::none,  1, false},
 }};
 
-constexpr std::array<Mnemonic, 23> kMnemonics = {{
+constexpr std::array<Mnemonic, 55> kMnemonics = {{
     {"MOV", Fa::mov, C::none, false},
     {"SUB", Fa::subtract, C::none, true},
     {"SBB", Fa::subtract, C::none, true},
@@ -86,6 +107,38 @@ constexpr std::array<Mnemonic, 23> kMnemonics = {{
     {"CMC", Fa::flags, C::CLC, true},
     {"INC", Fa::inc, C::none, true},
     {"DEC", Fa::dec, C::none, true},
+    {"JO", Fa::conditional_jump, C::JO, true},
+    {"JNO", Fa::conditional_jump, C::JNO, true},
+    {"JC", Fa::conditional_jump, C::JB, true},
+    {"JNAE", Fa::conditional_jump, C::JB, true},
+    {"JAE", Fa::conditional_jump, C::JAE, true},
+    {"JNB", Fa::conditional_jump, C::JAE, true},
+    {"JNC", Fa::conditional_jump, C::JAE, true},
+    {"JBE", Fa::conditional_jump, C::JBE, true},
+    {"JNA", Fa::conditional_jump, C::JBE, true},
+    {"JNBE", Fa::conditional_jump, C::JA, true},
+    {"JP", Fa::conditional_jump, C::JP, true},
+    {"JPE", Fa::conditional_jump, C::JP, true},
+    {"JNP", Fa::conditional_jump, C::JNP, true},
+    {"JPO", Fa::conditional_jump, C::JNP, true},
+    {"JGE", Fa::conditional_jump, C::JGE, true},
+    {"JNL", Fa::conditional_jump, C::JGE, true},
+    {"JLE", Fa::conditional_jump, C::JLE, true},
+    {"JNG", Fa::conditional_jump, C::JLE, true},
+    {"JNLE", Fa::conditional_jump, C::JG, true},
+    {"NOP", Fa::no_operands, C::NOP, true},
+    {"PUSH", Fa::push, C::none, true},
+    {"POP", Fa::pop, C::none, true},
+    {"PUSHF", Fa::no_operands, C::PUSHF, true},
+    {"POPF", Fa::no_operands, C::POPF, true},
+    {"CALL", Fa::call, C::CALL, true},
+    {"RET", Fa::no_operands, C::RET, true},
+    {"LOOP", Fa::loop, C::LOOP, true},
+    {"LOOPE", Fa::loop, C::LOOPE, true},
+    {"LOOPZ", Fa::loop, C::LOOPE, true},
+    {"LOOPNE", Fa::loop, C::LOOPNE, true},
+    {"LOOPNZ", Fa::loop, C::LOOPNE, true},
+    {"JCXZ", Fa::loop, C::JCXZ, true},
 }};
 // clang-format on
 
@@ -146,8 +199,8 @@ const InstructionForm* find_form(ClassId id) {
 }
 
 ClassId class_id(std::string_view text) {
-  // Every class text is 2 to 5 characters; the first letter narrows the search.
-  if (text.size() < 2 || text.size() > 5) return ClassId::none;
+  // Every class text is 2 to 6 characters; the first letter narrows the search.
+  if (text.size() < 2 || text.size() > 6) return ClassId::none;
   for (const InstructionForm& form : kForms)
     if (form.class_text[0] == text[0] && form.class_text == text) return form.id;
   return ClassId::none;

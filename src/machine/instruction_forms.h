@@ -14,7 +14,13 @@
 
 namespace emu {
 
-enum class Family : std::uint8_t { mov, subtract, add, jump, conditional_jump, flags, inc, dec };
+enum class Family : std::uint8_t {
+  mov, subtract, add, jump, conditional_jump, flags, inc, dec,
+  push, pop,
+  no_operands,  // NOP, PUSHF, POPF, RET: the mnemonic names the class
+  call,
+  loop,         // LOOP, LOOPE, LOOPNE, JCXZ: a short target, counted on CX
+};
 
 // What an operand of the line is, and so which columns of the row it fills.
 enum class Operand : std::uint8_t {
@@ -88,7 +94,7 @@ std::span<const InstructionForm> family_forms(Family family);
 struct Mnemonic {
   std::string_view text;
   Family family;
-  ClassId jump_class;    // the class of a conditional jump or of the flag instructions
+  ClassId jump_class;    // the one class of the mnemonic, where its family has several
   bool writes_mnemonic;  // column 6 keeps the mnemonic
 };
 const Mnemonic* find_mnemonic(std::string_view text);

@@ -82,6 +82,16 @@ enum class MessageKey : std::uint16_t {
   prediction_question, prediction_value_question, prediction_right, prediction_wrong, score,
   // A trace export that leaves out dropped calls ({0} how many, {1} its first call).
   trace_earlier_calls_left_out,
+
+  // The stack, procedures and loops: their steps, sentences and conditions.
+  step_alu_from_stack_pointer, step_stack_pointer_down, step_stack_pointer_up,
+  step_stack_pointer_from_alu, step_ear_from_stack_pointer, step_mdr_from_pushed,
+  step_flags_from_scr, step_ip_from_scr, step_alu_from_count, step_count_down,
+  step_count_from_alu,
+  says_nop, says_push, says_pop, says_pushf, says_popf, says_call, says_ret, says_loop_if,
+  condition_jo, condition_jno, condition_jae, condition_jbe, condition_jp, condition_jnp,
+  condition_jge, condition_jle, condition_loop, condition_loope, condition_loopne,
+  condition_jcxz,
 };
 // clang-format on
 

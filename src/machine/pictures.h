@@ -17,7 +17,8 @@ namespace emu {
   X(im_to_ax) X(im_from_ax) X(im_to_cx) X(im_from_cx) X(im_to_alu) X(im_from_alu)         \
   X(im_to_si) X(im_from_si) X(im_to_di) X(im_from_di) X(im_to_cs) X(im_from_cs)           \
   X(im_to_ds) X(im_from_ds) X(im_to_ear) X(im_from_ear) X(im_to_adr) X(im_from_adr)       \
-  X(im_to_ir) X(im_to_ip) X(im_to_mar) X(im_to_ab) X(im_to_db) X(im_from_db)
+  X(im_to_ir) X(im_to_ip) X(im_to_mar) X(im_to_ab) X(im_to_db) X(im_from_db)             \
+  X(im_from_ip_data)
 // clang-format on
 
 enum class PictureId {

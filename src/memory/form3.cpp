@@ -59,7 +59,7 @@ std::string character_of(const std::string& byte_text) {
   return character_of_byte(to_int(byte_text));
 }
 
-void FormCreate(TForm3& form) {
+void set_start_up_state(TForm3& form) {
   form.memory_cells.clear();
   for (int r = 1; r < kGridRows; ++r) form.grid[r][0] = hex4(16 * (r - 1));
   refresh_bytes(form);
@@ -67,7 +67,7 @@ void FormCreate(TForm3& form) {
   rebuild_characters(form);
 }
 
-void FormShow(TForm3& form) {
+void refresh_memory_window(TForm3& form) {
   form.Edit1.all_selected = true;
   refresh_bytes(form);
   rebuild_characters(form);
@@ -75,7 +75,7 @@ void FormShow(TForm3& form) {
 
 void close_memory_window(TForm3& form) { form.visible = false; }
 
-void Edit1KeyPress(Emulator& emu, char key) {
+void confirm_start_address(Emulator& emu, char key) {
   if (key != kKeyEnter) return;
   TForm3& form = emu.form3;
   if (!is_hex_word(form.Edit1.text)) {
@@ -89,7 +89,7 @@ void Edit1KeyPress(Emulator& emu, char key) {
   show_rows_from(form, a < 0xFF10 ? a : 0xFF10);
 }
 
-void StringGrid1KeyDown(Emulator& emu, int key) {
+void page_memory_grid(Emulator& emu, int key) {
   TForm3& form = emu.form3;
   if (key != kKeyPageDown && key != kKeyPageUp) return;
   // Only a start address that could be confirmed moves the page.
@@ -109,7 +109,7 @@ void StringGrid1KeyDown(Emulator& emu, int key) {
   show_rows_from(form, a);
 }
 
-void StringGrid1KeyPress(Emulator& emu, char key) {
+void write_changed_cells(Emulator& emu, char key) {
   if (key != kKeyEnter) return;
   TForm3& form = emu.form3;
   for (int c = 1; c <= 16; ++c) {

@@ -36,13 +36,13 @@ struct TForm3 {
   bool operator==(const TForm3&) const = default;
 };
 
-void FormCreate(TForm3& form);
-void FormShow(TForm3& form);
+void set_start_up_state(TForm3& form);
+void refresh_memory_window(TForm3& form);
 void close_memory_window(TForm3& form);
 
-void Edit1KeyPress(Emulator& emu, char key);        // Enter: set the start address
-void StringGrid1KeyDown(Emulator& emu, int key);    // Page Down, Page Up
-void StringGrid1KeyPress(Emulator& emu, char key);  // Enter: write the changed cells back
+void confirm_start_address(Emulator& emu, char key);  // Enter: set the start address
+void page_memory_grid(Emulator& emu, int key);        // Page Down, Page Up
+void write_changed_cells(Emulator& emu, char key);    // Enter: write the changed cells back
 
 // The character-view text of one byte text ("41" gives "A").
 std::string character_of(const std::string& byte_text);

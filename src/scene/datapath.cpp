@@ -201,6 +201,8 @@ constexpr Picture kPictures[] = {
     path(P::im_to_ab, {{90, 421}, {90, 597}}),
     path(P::im_to_db, {{768, 583}, {768, 612}, {781, 612}}),
     path(P::im_from_db, {{781, 648}, {712, 648}, {712, 584}}),
+    // CALL pushes IP: its way onto the internal data bus.
+    path(P::im_from_ip_data, {{718, 466}, {686, 466}}),
 };
 
 constexpr bool each_once(auto items, std::size_t count, auto id_of) {

@@ -25,7 +25,7 @@ class AnimationTest : public ::testing::Test {
   // The player reads and writes only the main window.
   void reset() {
     emu.form1 = TForm1{};
-    FormCreate(emu.form1);
+    set_start_up_state(emu.form1);
   }
 
   // What the engine does: stop Timer1 at the start of the step, fill the slots, start it.
@@ -39,7 +39,7 @@ class AnimationTest : public ::testing::Test {
   }
 
   void tick(int times = 1) {
-    for (int i = 0; i < times; ++i) Timer1Timer(emu);
+    for (int i = 0; i < times; ++i) animation_tick(emu);
   }
 
   // The highlighted pictures, by name in the window's order.
@@ -266,7 +266,7 @@ TEST_F(AnimationTest, MovingTheSpeedControlDoesNotRestartTheAnimation) {
   begin("mar1");
   tick(4);
   const unsigned restarts = form().Timer1.restarts();
-  TrackBar1Change(form(), 1000);
+  set_animation_speed(form(), 1000);
   ASSERT_NE(form().Timer1.restarts(), restarts);
   tick();
   EXPECT_EQ(form().Timer1.tag, 5);

@@ -21,7 +21,7 @@ struct EditorHistoryTest : ::testing::Test {
   test::Started s;
   TForm1& f = s.emu.form1;
 
-  EditorHistoryTest() { New1Click(s.emu); }
+  EditorHistoryTest() { new_program(s.emu); }
 
   void type(const std::string& text) {
     for (char ch : text) editor_type(s.emu, static_cast<unsigned char>(ch));
@@ -122,7 +122,7 @@ TEST_F(EditorHistoryTest, ANewChangeDropsTheRedoAndNewOpenAndALockForgetOrStop) 
   editor_undo(s.emu);
   EXPECT_EQ(f.Memo1.lines, (Lines{"CLC"}));
 
-  New1Click(s.emu);
+  new_program(s.emu);
   editor_undo(s.emu);
   EXPECT_EQ(f.Memo1.lines, (Lines{}));
   EXPECT_EQ(f.editor_history, EditorHistory{});

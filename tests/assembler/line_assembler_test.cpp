@@ -20,7 +20,7 @@ class LineAssembler : public testing::Test {
  protected:
   LineAssembler() {
     start_up(emu, host);
-    New1Click(emu);
+    new_program(emu);
   }
 
   void type(std::string_view text) {
@@ -278,7 +278,7 @@ TEST_F(LineAssembler, RowsFollowTheirLinesThroughEditsMadeInTheEditor) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    New1Click(emu);
+    new_program(emu);
     line("MOV AX,1234");
     line("CLC");
     line("STC");
@@ -312,10 +312,10 @@ TEST(LineAssemblerReadOnly, TheKeyIsSwallowedOnlyOnEnter) {
   Emulator emu;
   start_up(emu, host);
   char32_t key = U'A';
-  Memo1KeyPress(emu, key);
+  assemble_on_enter(emu, key);
   EXPECT_EQ(key, U'A');
   key = U'\r';
-  Memo1KeyPress(emu, key);
+  assemble_on_enter(emu, key);
   EXPECT_EQ(key, 0u);
 }
 

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{",", Verdict::unknown_instruction}, RefusedCase{"", Verdict::unknown_instruction},
         RefusedCase{" ", Verdict::unknown_instruction}, RefusedCase{"CLC ", Verdict::wrong_operand_count},
         RefusedCase{"CLC,", Verdict::unknown_instruction}, RefusedCase{"clc", Verdict::unknown_instruction},
-        RefusedCase{"NOP", Verdict::unknown_instruction}, RefusedCase{"JMP 0100 ", Verdict::no_rule},
+        RefusedCase{"HLT", Verdict::unknown_instruction}, RefusedCase{"JMP 0100 ", Verdict::no_rule},
         RefusedCase{"JMP 0100,", Verdict::wrong_operand_count}, RefusedCase{"JMP 12345", Verdict::address_too_large},
         RefusedCase{"JE", Verdict::wrong_operand_count}, RefusedCase{"INC CS", Verdict::segment_register},
         RefusedCase{"INC AX,", Verdict::wrong_operand_count}, RefusedCase{"INC [0010]", Verdict::no_rule},

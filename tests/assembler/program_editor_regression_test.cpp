@@ -33,7 +33,7 @@ TEST(ProgramEditorRegression, EveryKeyLeavesTheLineValidUtf8) {
   for (const KeyCase& c : kKeys) {
     SCOPED_TRACE(c.name);
     test::Started s;
-    New1Click(s.emu);
+    new_program(s.emu);
     editor_type(s.emu, c.key);
     ASSERT_EQ(s.emu.form1.Memo1.lines.size(), 1u);
     EXPECT_EQ(s.emu.form1.Memo1.lines[0], c.line);

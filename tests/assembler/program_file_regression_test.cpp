@@ -44,12 +44,12 @@ TEST(ProgramFileRegression, OpenedFilesSaveAndOpenAgainUnchanged) {
       out.write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
     }
     s.host.next_path = (dir / "program.txt").string();
-    Open1Click(s.emu);
+    open_program(s.emu);
     const TForm1 opened = s.emu.form1;
 
     s.host.next_path = (dir / "saved.txt").string();
-    Save1Click(s.emu);
-    Open1Click(s.emu);
+    save_program_as(s.emu);
+    open_program(s.emu);
     EXPECT_EQ(s.emu.form1.Memo1.lines, opened.Memo1.lines);
     EXPECT_EQ(s.emu.form1.Memo2.lines, opened.Memo2.lines);
     EXPECT_EQ(s.emu.form1.instr_table, opened.instr_table);

@@ -53,7 +53,7 @@ class ProgramFiles : public testing::Test {
 
   void open(std::string_view name) {
     host.next_path = path(name);
-    Open1Click(emu);
+    open_program(emu);
   }
   void open_bytes(std::string_view bytes) {
     write("program.txt", bytes);
@@ -61,10 +61,10 @@ class ProgramFiles : public testing::Test {
   }
   void save(std::string_view name) {
     host.next_path = path(name);
-    Save1Click(emu);
+    save_program_as(emu);
   }
   void type_program(const Lines& lines) {
-    New1Click(emu);
+    new_program(emu);
     for (const std::string& line : lines) {
       for (char ch : line) editor_type(emu, static_cast<unsigned char>(ch));
       editor_enter(emu);
@@ -111,7 +111,7 @@ TEST_F(ProgramFiles, SaveReplacesAnOldFileAndACancelledSaveWritesNothing) {
   save("prog.txt");
   EXPECT_EQ(read("prog.txt"), "0100 CLC\r\n0101 \r\n");
   host.next_path.reset();
-  Save1Click(emu);
+  save_program_as(emu);
   EXPECT_EQ(fs::directory_iterator(dir)->path().filename(), "prog.txt");
   EXPECT_TRUE(host.messages.empty());
 }
@@ -136,11 +136,57 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   EXPECT_FALSE(emu.form1.modified);
 
   // Save as asks, and the program's file is the new one from then on.
-  Save1Click(emu);
+  save_program_as(emu);
   EXPECT_EQ(emu.program_file, path("other.txt"));
   open("first.txt");
   EXPECT_EQ(emu.program_file, path("first.txt"));
-  New1Click(emu);
+  new_program(emu);
+  EXPECT_TRUE(emu.program_file.empty());
+}
+
+// A program that lost or changed a line when its file was read is not that file: it opens
+// without a file name, so Save asks instead of writing over the file.
+TEST_F(ProgramFiles, AnOpenThatErasedRefusedOrChangedALineLeavesTheProgramWithoutAFile) {
+  std::string too_long;
+  for (int i = 0; i <= kTableRows; ++i) too_long += "CLC\r\n";
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool keeps_file;
+  } cases[] = {
+      {"every line as the program writes it", std::string(kSavedProgram), true},
+      {"a file without addresses, a label, a comment and data",
+       "START: MOV AL,5 ;five\r\nDB 1,2\r\nJMP START\r\n", true},
+      {"a line in lower case, taken in upper case", "0100 clc\r\n0101 STC\r\n", false},
+      {"a conditional jump out of reach, erased", "0100 JE 0200\r\n0102 CLC\r\n", false},
+      {"a line the editor refuses, kept and marked", "0100 MOV AL,BX\r\n0102 CLC\r\n", false},
+      {"a line past the last row, dropped", too_long, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    new_program(emu);
+    write("lesson.txt", c.bytes);
+    open("lesson.txt");
+    host.messages.clear();
+    EXPECT_EQ(emu.program_file.empty(), !c.keeps_file);
+
+    host.next_path = path("asked.txt");
+    save_current(emu);
+    EXPECT_EQ(fs::exists(dir / "asked.txt"), !c.keeps_file);
+    if (!c.keeps_file) {
+      EXPECT_EQ(read("lesson.txt"), c.bytes);
+    }
+    EXPECT_FALSE(emu.form1.modified);
+    fs::remove(dir / "asked.txt");
+  }
+}
+
+// The file name a program had goes too when the next Open changes a line.
+TEST_F(ProgramFiles, AChangedLineDropsTheFileNameOfTheProgramBefore) {
+  type_program({"CLC"});
+  save("first.txt");
+  write("second.txt", "0100 stc\r\n");
+  open("second.txt");
   EXPECT_TRUE(emu.program_file.empty());
 }
 
@@ -180,7 +226,7 @@ TEST_F(ProgramFiles, SaveAndOpenGiveBackEveryProgramExactly) {
                                Lines{"\uFEFF"
                                      "CLC"},
                                Lines{"Αω"}}) {
-    New1Click(emu);
+    new_program(emu);
     emu.form1.Memo1.lines = program;
     emu.form1.Memo2.lines.clear();
     for (std::size_t i = 0; i < program.size(); ++i)
@@ -319,7 +365,7 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
     host.messages.clear();
     if (*name == '\0') {
       host.next_path.reset();
-      Open1Click(emu);
+      open_program(emu);
     } else {
       open(name);
     }
@@ -339,7 +385,7 @@ TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
   emu.form1.instr_table[20][Column::op1] = "AX";
   emu.form1.refused_lines[5] = true;
   emu.form1.step_hold = true;
-  New1Click(emu);
+  new_program(emu);
   EXPECT_EQ(emu.form1.instr_table, InstrTable{});
   EXPECT_FALSE(emu.form1.refused_lines[5]);
   EXPECT_FALSE(emu.form1.Memo1.read_only);
@@ -368,7 +414,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   f.current_line = 1;
   f.step_hold = true;
 
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_EQ(f.text(FieldId::e_a_h), "00");
   EXPECT_EQ(f.text(FieldId::e_si), "0000");
   EXPECT_EQ(f.text(FieldId::carry), "0");

@@ -33,7 +33,7 @@ class Editor : public testing::Test {
  protected:
   Editor() {
     start_up(emu, host);
-    New1Click(emu);
+    new_program(emu);
   }
   void line(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) editor_type(emu, *next_utf8(text, pos));
@@ -72,7 +72,7 @@ TEST_P(CanonicalForms, ShowTheLineAsTakenWithTheRowOfThatForm) {
   const InstrRow typed_row = row(0);
   const Lines typed_addresses = memo2();
 
-  New1Click(emu);
+  new_program(emu);
   line(c.taken);
   EXPECT_EQ(memo1().front(), c.taken);
   EXPECT_EQ(row(0), typed_row);
@@ -150,8 +150,8 @@ TEST_P(Refusals, GiveTheirReasonInBothLanguages) {
   ASSERT_TRUE(emu.form1.refusal.has_value()) << c.line;
   EXPECT_EQ(*emu.form1.refusal, c.reason) << c.line;
   const std::string number = std::to_string(c.before.size() + 1);
-  EXPECT_EQ(emu.form1.status_line, "Γραμμή " + number + ": " +
-                                       std::string(message_text(c.reason, Language::el)));
+  EXPECT_EQ(emu.form1.status_line,
+            "Γραμμή " + number + ": " + std::string(message_text(c.reason, Language::el)));
   EXPECT_NE(message_text(c.reason, Language::el), message_text(c.reason, Language::en));
   EXPECT_EQ(memo1()[c.before.size()], "") << "a typed refused line is erased";
 }
@@ -219,7 +219,7 @@ TEST_F(Editor, EveryVerdictButAcceptedHasAReasonOfItsOwn) {
 TEST_F(Editor, NewAndOpenEmptyTheRefusal) {
   line("FOO");
   ASSERT_TRUE(emu.form1.refusal);
-  New1Click(emu);
+  new_program(emu);
   EXPECT_FALSE(emu.form1.refusal);
 }
 
@@ -281,9 +281,9 @@ TEST_F(Editor, RemovingALabelsLineLeavesItsUsesUnresolvedNotRefused) {
 
 // A program with labels runs as the same program with each label replaced by its address.
 TEST_F(Editor, RandomProgramsWithLabelsRunAsTheSameProgramsWithAddresses) {
-  const std::vector<std::string> bodies = {"INC AL", "DEC BL", "ADD AL,3", "SUB AL,[%]",
-                                           "MOV [%+SI],AL", "CMP AL,BL", "JNE %", "JB %",
-                                           "MOV WO[%],1234", "STC", "JMP ^"};
+  const std::vector<std::string> bodies = {"INC AL",         "DEC BL",    "ADD AL,3", "SUB AL,[%]",
+                                           "MOV [%+SI],AL",  "CMP AL,BL", "JNE %",    "JB %",
+                                           "MOV WO[%],1234", "STC",       "JMP ^"};
   std::mt19937 random(28);
   for (int program = 0; program < 30; ++program) {
     const int length = 4 + static_cast<int>(random() % 10);
@@ -302,7 +302,7 @@ TEST_F(Editor, RandomProgramsWithLabelsRunAsTheSameProgramsWithAddresses) {
     }
     labelled.push_back("DB 1,2,3");
 
-    New1Click(emu);
+    new_program(emu);
     lines(labelled);
     if (!host.alerts.empty()) {  // a conditional jump above out of reach: not this program
       host.alerts.clear();
@@ -325,7 +325,7 @@ TEST_F(Editor, RandomProgramsWithLabelsRunAsTheSameProgramsWithAddresses) {
       }
       with_addresses.push_back(body);
     }
-    New1Click(emu);
+    new_program(emu);
     lines(with_addresses);
     ASSERT_TRUE(host.alerts.empty()) << with_addresses[0];
     EXPECT_EQ(memo2(), addresses);
@@ -345,8 +345,7 @@ TEST_F(Editor, DataLandsInMemoryOnEnterOpenReloadAndResetData) {
   EXPECT_EQ(code(2), "01 FF");
   EXPECT_EQ(code(3), "34 12");
   const auto data_in_memory = [&] {
-    return cell(0x200) == "01" && cell(0x201) == "FF" && cell(0x202) == "34" &&
-           cell(0x203) == "12";
+    return cell(0x200) == "01" && cell(0x201) == "FF" && cell(0x202) == "34" && cell(0x203) == "12";
   };
   EXPECT_TRUE(data_in_memory());
 
@@ -355,14 +354,14 @@ TEST_F(Editor, DataLandsInMemoryOnEnterOpenReloadAndResetData) {
   EXPECT_TRUE(data_in_memory());
 
   emu.form3.memory_cells.clear();
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_TRUE(data_in_memory());
 
   const std::string path = testing::TempDir() + "/data_program.txt";
   host.next_path = path;
-  Save1Click(emu);
+  save_program_as(emu);
   emu.form3.memory_cells.clear();
-  Open1Click(emu);
+  open_program(emu);
   EXPECT_TRUE(data_in_memory());
   EXPECT_EQ(memo1(), (Lines{"MOV AL,[TABLE]", "ORG 200", "TABLE: DB 1,FF", "DW 1234", ""}));
   EXPECT_EQ(memo2(), (Lines{"0100", "0200", "0200", "0202", "0204"}));
@@ -396,20 +395,20 @@ TEST_F(Editor, AJumpToALabelOnAnOrgLineGoesToItsAddress) {
 
 TEST_F(Editor, NewOpenAndReloadStartAtTheFirstInstruction) {
   lines({"ORG 400", "INC AL"});
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0400");
 }
 
 // ---- Paste ----
 
 TEST_F(Editor, PasteEqualsTyping) {
-  const Lines program = {"start: mov al, 5", "  dec al ;down", "jne start", "org 200",
-                         "table: db 1,2", "mov bl,[table]"};
+  const Lines program = {"start: mov al, 5", "  dec al ;down", "jne start",
+                         "org 200",          "table: db 1,2",  "mov bl,[table]"};
   lines(program);
   const TForm1 typed = emu.form1;
   const MemoryCells typed_memory = emu.form3.memory_cells;
 
-  New1Click(emu);
+  new_program(emu);
   emu.form3.memory_cells.clear();
   std::string text;
   for (const std::string& l : program) text += l + "\n";
@@ -472,7 +471,7 @@ TEST_F(Editor, APasteOfBinaryGarbageKeepsItsRefusedLines) {
                 canonical_line(memo1()[static_cast<std::size_t>(i)]).instruction.empty())
         << i;
   }
-  Save1Click(emu);  // no path: nothing written, nothing fails
+  save_program_as(emu);  // no path: nothing written, nothing fails
 }
 
 TEST_F(Editor, NothingIsPastedIntoAReadOnlyEditor) {
@@ -484,15 +483,22 @@ TEST_F(Editor, NothingIsPastedIntoAReadOnlyEditor) {
 // ---- Files ----
 
 TEST_F(Editor, AFileWithLabelsCommentsAndDataRoundTrips) {
-  const Lines program = {"; a program", "START: MOV CX,3", "AGAIN: DEC CX ;count",
-                         "JNE AGAIN", "JMP DONE", "ORG 180", "TABLE: DB 1,2", "DW ABCD",
-                         "DONE: MOV AL,[TABLE+BX]", ""};
+  const Lines program = {"; a program",
+                         "START: MOV CX,3",
+                         "AGAIN: DEC CX ;count",
+                         "JNE AGAIN",
+                         "JMP DONE",
+                         "ORG 180",
+                         "TABLE: DB 1,2",
+                         "DW ABCD",
+                         "DONE: MOV AL,[TABLE+BX]",
+                         ""};
   lines(Lines(program.begin(), program.end() - 1));
   const TForm1 typed = emu.form1;
   const std::string path = testing::TempDir() + "/round_trip.txt";
   host.next_path = path;
-  Save1Click(emu);
-  Open1Click(emu);
+  save_program_as(emu);
+  open_program(emu);
   EXPECT_EQ(memo1(), program);
   EXPECT_EQ(memo2(), typed.Memo2.lines);
   EXPECT_EQ(emu.form1.instr_table, typed.instr_table);

@@ -28,7 +28,7 @@ Program program_of(const TForm1& f) { return {f.Memo1, f.Memo2, f.instr_table, f
 
 TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
   test::Started before;
-  New1Click(before.emu);
+  new_program(before.emu);
   for (const char* line : {"start: MOV AL,5", "JMP start", "table: DB 1,2"}) {
     type(before.emu, line);
     editor_enter(before.emu);
@@ -71,7 +71,7 @@ TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
 
 TEST(RecoveryCopy, AnOpenedProgramComesBackReadOnly) {
   test::Started before;
-  New1Click(before.emu);
+  new_program(before.emu);
   before.emu.form1.Memo1.read_only = true;
   test::Started after;
   restore_program(after.emu, *read_recovery_text(recovery_text(before.emu.form1, "")));

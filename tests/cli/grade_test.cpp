@@ -142,6 +142,9 @@ TEST_F(Grade, TheExampleExercises) {
        "  με κρατούμενο: expect failed: mem.0203=00 (expected 01)\n"
        "  τα μεγαλύτερα bytes: expect failed: mem.0203=00 (expected 01)\n"},
       {"largest", "  αριθμοί πάνω από 7F: expect failed: mem.0310=33 (expected C1)\n"},
+      {"procedure",
+       "  οι BX και CX μένουν ίδιοι: expect failed: BX=0007 (expected 1234)\n"
+       "  οι BX και CX μένουν ίδιοι: expect failed: CX=1234 (expected 0007)\n"},
   };
   for (const auto& c : cases) {
     const std::string base = (kExercises / c.exercise).string();

@@ -63,6 +63,43 @@ TEST(CommandTable, TheDriverHasAWordForEveryCommandOfTheMachineAndTheProgram) {
   }
 }
 
+// A driver word without a function of its own is the core command of that name, and it
+// takes nothing more, as the core's action does.
+TEST(CommandTable, EveryDriverWordMappedOntoTheTableHasACoreAction) {
+  int mapped = 0;
+  for (const cli::Command& c : cli::command_table()) {
+    if (c.run != nullptr) continue;
+    ++mapped;
+    const CommandDef* core = find_command(c.words);
+    ASSERT_NE(core, nullptr) << c.words;
+    EXPECT_NE(core->run, nullptr) << c.words;
+    EXPECT_EQ(c.takes, cli::Takes::nothing) << c.words;
+  }
+  EXPECT_GT(mapped, 0);
+  Started s;
+  EXPECT_FALSE(do_command(s.emu, "zoom-in"));
+  EXPECT_FALSE(do_command(s.emu, "no-such-command"));
+}
+
+// The table's actions do what their names say, through the same path as the driver.
+TEST(CommandTable, TheCoreActionsOfTheTableActOnTheSession) {
+  Started s;
+  ASSERT_TRUE(type_program(s.emu, {"MOV AL,[0010]"}));
+  s.emu.form3.memory_cells.set(0x10, "41");
+  EXPECT_TRUE(do_command(s.emu, "step-instruction"));
+  EXPECT_EQ(s.emu.form1.text(FieldId::e_a_l), "41");
+  EXPECT_TRUE(do_command(s.emu, "back-instruction"));
+  EXPECT_EQ(s.emu.form1.text(FieldId::e_a_l), "00");
+  EXPECT_TRUE(do_command(s.emu, "clear-memory"));
+  EXPECT_EQ(s.emu.form3.memory_cells.text(0x10), "00");
+  EXPECT_TRUE(do_command(s.emu, "memory"));
+  EXPECT_TRUE(s.emu.form3.visible);
+  EXPECT_TRUE(do_command(s.emu, "language-en"));
+  EXPECT_EQ(s.emu.form1.language, Language::en);
+  EXPECT_TRUE(do_command(s.emu, "new"));
+  EXPECT_TRUE(s.emu.form1.Memo1.lines.empty());
+}
+
 TEST(CommandTable, WhileAFastRunIsOnOnlyStopAndTheWindowsLookMayBeGiven) {
   Started s;
   ASSERT_TRUE(type_program(s.emu, {"JMP 0100"}));
@@ -78,7 +115,7 @@ TEST(CommandTable, WhileAFastRunIsOnOnlyStopAndTheWindowsLookMayBeGiven) {
                                    "zoom-fit", "full-screen", "theme-light", "theme-dark",
                                    "theme-contrast", "help", "about"}));
   stop_run(s.emu);
-  run_click(s.emu);
+  start_continuous_run(s.emu);
   EXPECT_TRUE(command_enabled(s.emu, "stop"));
   EXPECT_TRUE(command_enabled(s.emu, "step"));
 }

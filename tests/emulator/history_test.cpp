@@ -51,7 +51,7 @@ TEST_F(HistoryTest, BackRetracesEveryCallOfRandomRuns) {
           break;
         case 1:
           script << "run; tick timer2 x3; stop\n";
-          run_click(emu);  // locks the registers without a call
+          start_continuous_run(emu);  // locks the registers without a call
           snapshots.push_back({emu.history.size(), emu});
           for (int i = 0; i < 3; ++i) run_tick(emu);
           stop_run(emu);
@@ -59,8 +59,8 @@ TEST_F(HistoryTest, BackRetracesEveryCallOfRandomRuns) {
         case 2:
           script << "step; tick timer1 x2\n";
           micro_step(emu);
-          Timer1Timer(emu);
-          Timer1Timer(emu);
+          animation_tick(emu);
+          animation_tick(emu);
           break;
         default:
           script << "step\n";
@@ -110,7 +110,7 @@ TEST_F(HistoryTest, TheUndoneTransferBlinksAndOnlyCallsThatStepAreRecorded) {
   ASSERT_TRUE(type_program(emu, {"STC"}));
   micro_step(emu);
   EXPECT_EQ(emu.history.size(), 1u);
-  for (int i = 0; i < 5; ++i) Timer1Timer(emu);  // the animation plays to its end
+  for (int i = 0; i < 5; ++i) animation_tick(emu);  // the animation plays to its end
   back_micro_step(emu);
   EXPECT_EQ(emu.form1.anim_slots[0], "mar1");
   EXPECT_TRUE(emu.form1.Timer1.enabled());
@@ -135,28 +135,28 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
       {"a register typed unchanged", [](Emulator& e) { field_typed(e, F::e_a_h, "00"); }, false},
       {"memory window Enter on a changed cell",
        [](Emulator& e) {
-         Image4Click(e);
+         show_memory_window(e);
          e.form3.grid[1][1] = "5A";
-         StringGrid1KeyPress(e, kKeyEnter);
+         write_changed_cells(e, kKeyEnter);
        },
        true},
-      {"clear memory", N4Click, true},
-      {"clear registers", N5Click, true},
-      {"unlock registers", N6Click, true},
-      {"New", New1Click, true},
-      {"Reload", Reload1Click, true},
+      {"clear memory", clear_memory, true},
+      {"clear registers", clear_registers, true},
+      {"unlock registers", unlock_registers, true},
+      {"New", new_program, true},
+      {"Reload", reload_program, true},
       {"Enter in an editor made writable",
        [](Emulator& e) {
          e.form1.Memo1.read_only = false;
          editor_enter(e);
        },
        true},
-      {"speed", [](Emulator& e) { TrackBar1Change(e.form1, 500); }, false},
+      {"speed", [](Emulator& e) { set_animation_speed(e.form1, 500); }, false},
       {"caret", [](Emulator& e) { editor_set_caret(e, 0); }, false},
       {"memory window paging",
        [](Emulator& e) {
-         Image4Click(e);
-         StringGrid1KeyDown(e, kKeyPageDown);
+         show_memory_window(e);
+         page_memory_grid(e, kKeyPageDown);
          close_memory_window(e.form3);
        },
        false},

@@ -88,7 +88,7 @@ TEST(Predict, AsksNothingWhenOffDuringARunOrAtTheEnd) {
   EXPECT_FALSE(transfer_question(s.emu));
   EXPECT_FALSE(answer_transfer(s.emu, 0));
   set_predict(s.emu, true);
-  run_click(s.emu);
+  start_continuous_run(s.emu);
   EXPECT_FALSE(transfer_question(s.emu));
   stop_run(s.emu);
   instruction_step(s.emu);
@@ -117,7 +117,7 @@ TEST(Predict, TheScoreCountsAnswersSurvivesBackAndEndsWithNew) {
   EXPECT_EQ(s.emu.prediction.right, 1);
   back_micro_step(s.emu);
   EXPECT_EQ(s.emu.prediction.asked, 2);
-  New1Click(s.emu);
+  new_program(s.emu);
   EXPECT_EQ(s.emu.prediction.asked, 0);
   EXPECT_EQ(s.emu.prediction.right, 0);
   EXPECT_TRUE(s.emu.prediction.on);

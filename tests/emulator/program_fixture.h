@@ -34,7 +34,7 @@ inline bool type_program(Emulator& emu, std::vector<std::string> lines) {
       line = line.substr(0, at) + emu.form1.Memo2.lines.at(target);
     }
   }
-  New1Click(emu);
+  new_program(emu);
   for (const std::string& line : lines) {
     for (char c : line) editor_type(emu, static_cast<unsigned char>(c));
     editor_enter(emu);

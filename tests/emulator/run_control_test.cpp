@@ -32,6 +32,12 @@ const std::vector<std::vector<std::string>> kPrograms = {
     {"CMP AL,1", "JB @3", "JA @4", "JS @5", "JNS @6", "JL @7", "JG @8", "JZ @9", "JNZ @10",
      "JNGE @11", "CLC"},
     {"MOV CL,3", "DEC CL", "JNE @1", "MOV BL,CL"},
+    {"MOV SP,0200", "PUSH AX", "PUSH WO[0010+BX]", "PUSHF", "POPF", "POP WO[0020]", "POP DX",
+     "NOP"},
+    {"MOV SP,0200", "CALL P", "JMP @5", "P: INC AL", "RET", "MOV CX,3", "LOOP @6", "LOOPE @8",
+     "LOOPNE @9", "JCXZ @10", "CLC"},
+    {"CMP AL,1", "JO @9", "JNO @9", "JAE @9", "JBE @9", "JP @9", "JNP @9", "JGE @9", "JLE @9",
+     "CLC"},
 };
 
 class RunControlTest : public ::testing::Test {
@@ -111,7 +117,7 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
     micro_step(stepped);
   }
   const TForm1 before = emu.form1;
-  run_click(emu);
+  start_continuous_run(emu);
   EXPECT_TRUE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.fields[static_cast<int>(F::e_ip)].text, before.text(F::e_ip));
   EXPECT_EQ(emu.form1.micro_step, before.micro_step);
@@ -127,7 +133,7 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
 TEST_F(RunControlTest, RunsStopBeforeABreakpointAndARunStartedOnOneMovesOn) {
   load({"MOV AL,1", "MOV BL,2", "MOV CL,3", "MOV DL,4"});
   set_breakpoint(emu, 2, true);
-  run_click(emu);
+  start_continuous_run(emu);
   while (continuous_run_on(emu)) run_tick(emu);
   EXPECT_EQ(emu.form1.current_line, 2);
   EXPECT_EQ(emu.form1.micro_step, 0);
@@ -152,7 +158,7 @@ TEST_F(RunControlTest, ABreakpointOnALineWithoutAnInstructionFiresOnceOneIsTyped
   set_breakpoint(emu, 2, true);  // the empty line after the program
   fast_run(emu);
   EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
-  New1Click(emu);
+  new_program(emu);
   EXPECT_FALSE(has_breakpoint(emu, 2));
 }
 
@@ -182,7 +188,7 @@ TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
   const Emulator before = emu;
   stop_run(emu);
   EXPECT_TRUE(emu == before);
-  run_click(emu);
+  start_continuous_run(emu);
   run_tick(emu);
   stop_run(emu);
   EXPECT_FALSE(continuous_run_on(emu));
@@ -221,12 +227,12 @@ TEST_F(RunControlTest, TypingIntoALockedRegisterSaysHowToUnlockIt) {
 
 TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
   load({"MOV AL,1", "MOV BL,2"});
-  run_click(emu);
+  start_continuous_run(emu);
   run_tick(emu);
   micro_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.micro_step, 2);
-  run_click(emu);
+  start_continuous_run(emu);
   instruction_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(emu.form1.current_line, 1);
@@ -235,7 +241,7 @@ TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
 TEST_F(RunControlTest, AnErrorBoxEndsEveryRunAndInstructionStep) {
   load({"MOV AL,[0010+BX]", "MOV CL,1"});
   emu.form1.set(F::e_b_l, "ZZ");
-  run_click(emu);
+  start_continuous_run(emu);
   for (int i = 0; i < 40 && continuous_run_on(emu); ++i) run_tick(emu);
   EXPECT_FALSE(continuous_run_on(emu));
   EXPECT_EQ(host.errors.size(), 1u);
@@ -261,7 +267,7 @@ TEST_F(RunControlTest, BreakpointsFollowTheirLinesThroughEdits) {
   EXPECT_TRUE(has_breakpoint(emu, 0));
   EXPECT_FALSE(has_breakpoint(emu, 1));
   EXPECT_FALSE(has_breakpoint(emu, 2));
-  Reload1Click(emu);
+  reload_program(emu);
   EXPECT_TRUE(has_breakpoint(emu, 0));
 }
 

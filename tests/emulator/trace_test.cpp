@@ -1,7 +1,7 @@
 // Trace export: a CSV reader reads the file back, one row per step, and the changes of
 // the rows, applied in order to the state before the run, give the state after it.
 
-#include "emulator/trace_export.h"
+#include "emulator/trace.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "emulator/program_fixture.h"
 #include "emulator/register_handlers.h"
 #include "emulator/step_back.h"
-#include "emulator/trace.h"
+#include "emulator/trace_export.h"
 
 namespace emu::test {
 namespace {
@@ -55,7 +55,7 @@ std::vector<Row> read_csv(std::string_view text) {
   return rows;
 }
 
-const Row kHeader = {"call", "line",     "address", "instruction", "micro_step",
+const Row kHeader = {"call",  "line",     "address", "instruction", "micro_step",
                      "phase", "transfer", "text",    "changes"};
 
 // Every field text and memory cell, as `name=value`, for comparing states.
@@ -85,8 +85,8 @@ class TraceTest : public ::testing::Test {
 };
 
 TEST_F(TraceTest, TheChangesOfEveryRowReplayTheRun) {
-  ASSERT_TRUE(type_program(emu, {"MOV AL,[0010]", "ADD AL,BL", "MOV [0020+SI],AL",
-                                 "MOV WO[0030],ABCD", "JNE @0"}));
+  ASSERT_TRUE(type_program(
+      emu, {"MOV AL,[0010]", "ADD AL,BL", "MOV [0020+SI],AL", "MOV WO[0030],ABCD", "JNE @0"}));
   seed_values(emu);
   std::map<std::string, std::string> state = texts(emu);
   for (int i = 0; i < 7; ++i) instruction_step(emu);
@@ -138,7 +138,7 @@ TEST_F(TraceTest, BackForgetsCallsAndNewForgetsAll) {
   ASSERT_FALSE(rows().empty());
   EXPECT_EQ(rows().front()[0], "1");
   EXPECT_EQ(rows().back()[0], "2");
-  New1Click(emu);
+  new_program(emu);
   EXPECT_TRUE(rows().empty());
 }
 

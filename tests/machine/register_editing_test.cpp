@@ -60,7 +60,7 @@ TEST(RegisterEditing, ClearRegistersTouchesOnlyTheTwelveRegisters) {
   for (FieldId id : kRegisterFields) s.emu.form1.set(id, "12");
   s.emu.form1.set(FieldId::carry, "1");
   s.emu.form1.set(FieldId::e_mdr, "AA");
-  N5Click(s.emu);
+  clear_registers(s.emu);
   EXPECT_EQ(s.emu.form1.text(FieldId::e_b_l), "00");
   EXPECT_EQ(s.emu.form1.text(FieldId::e_di), "0000");
   EXPECT_EQ(s.emu.form1.text(FieldId::carry), "1");
@@ -70,13 +70,13 @@ TEST(RegisterEditing, ClearRegistersTouchesOnlyTheTwelveRegisters) {
 TEST(RegisterEditing, UnlockMakesAllTwelveEditableAndClearMemoryZeroesEveryCell) {
   test::Started s;
   for (FieldId id : kRegisterFields) s.emu.form1.field(id).read_only = true;
-  N6Click(s.emu);
+  unlock_registers(s.emu);
   for (FieldId id : kRegisterFields) EXPECT_FALSE(s.emu.form1.field(id).read_only);
   EXPECT_TRUE(s.emu.form1.field(FieldId::e_ip).read_only);
 
   s.emu.form3.memory_cells.set(0, "12");
   s.emu.form3.memory_cells.set(0xFFFF, "34");
-  N4Click(s.emu);
+  clear_memory(s.emu);
   EXPECT_EQ(s.emu.form3.memory_cells.text(0), "00");
   EXPECT_EQ(s.emu.form3.memory_cells.text(0xFFFF), "00");
 }
@@ -91,8 +91,8 @@ TEST(SpeedControl, IntervalsAndLabelFollowThePosition) {
                      {1250, 83, 1250, "1.25"}};
   for (const auto& c : cases) {
     TForm1 form;
-    FormCreate(form);
-    TrackBar1Change(form, c.position);
+    set_start_up_state(form);
+    set_animation_speed(form, c.position);
     EXPECT_EQ(form.Timer1.interval_ms(), c.timer1);
     EXPECT_EQ(form.Timer2.interval_ms(), c.timer2);
     EXPECT_EQ(form.Label1, c.label);

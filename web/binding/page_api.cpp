@@ -172,7 +172,7 @@ EMSCRIPTEN_KEEPALIVE void emu_editor_lines(const char* text, int caret_line) {
 // when the core swallowed it.
 EMSCRIPTEN_KEEPALIVE int emu_editor_key(int code_point) {
   char32_t key = static_cast<char32_t>(code_point);
-  handle([&] { emu::Memo1KeyPress(emu_state(), key); });
+  handle([&] { emu::assemble_on_enter(emu_state(), key); });
   return key == 0 ? 1 : 0;
 }
 
