@@ -173,15 +173,15 @@ class LayoutTest : public QObject {
     const qreal editor_font = w.memo1()->font().pixelSize();
     QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
     settle();
-    QVERIFY(w.datapath()->scale() > fit * 1.05);
-    QVERIFY(w.memo1()->font().pixelSize() > editor_font);
+    // The window relays itself out once its new size has arrived, which on a loaded
+    // machine can take more than one turn of the event loop.
+    QTRY_VERIFY(w.datapath()->scale() > fit * 1.05);
+    QTRY_VERIFY(w.memo1()->font().pixelSize() > editor_font);
     QTest::keyClick(&w, Qt::Key_0, Qt::ControlModifier);
-    settle();
-    QCOMPARE(w.datapath()->scale(), fit);
+    QTRY_COMPARE(w.datapath()->scale(), fit);
     QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
-    settle();
-    QVERIFY(w.datapath()->scale() < fit * 0.95);
-    QVERIFY(w.memo1()->font().pixelSize() < editor_font);
+    QTRY_VERIFY(w.datapath()->scale() < fit * 0.95);
+    QTRY_VERIFY(w.memo1()->font().pixelSize() < editor_font);
     QTest::keyClick(&w, Qt::Key_F11);
     QTRY_VERIFY(w.isFullScreen());
     QTest::keyClick(&w, Qt::Key_F11);
