@@ -71,8 +71,9 @@ std::string_view changed_flags(Family family, std::string_view mnemonic) {
       return "C=0 O=0 Z S P";
     case Family::negate:
       return "C Z S O A P";
-    case Family::shift:
-      return "C O (1 only); shifts: Z S P";
+    case Family::shift:  // OF only for a count of 1
+      return mnemonic.substr(0, 2) == "RO" || mnemonic.substr(0, 2) == "RC" ? "C O"
+                                                                              : "C Z S O P";
     case Family::multiply:
       return "C O";
     default:

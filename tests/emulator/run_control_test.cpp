@@ -38,6 +38,15 @@ const std::vector<std::vector<std::string>> kPrograms = {
      "LOOPNE @9", "JCXZ @10", "CLC"},
     {"CMP AL,1", "JO @9", "JNO @9", "JAE @9", "JBE @9", "JP @9", "JNP @9", "JGE @9", "JLE @9",
      "CLC"},
+    {"AND AL,[0010]", "OR BX,[0010+SI]", "XOR [0020],CX", "AND CX,DX", "OR BY[0030],0F",
+     "XOR AX,00FF", "AND [0020+BX],DL", "XOR AL,AL", "OR BL,80"},
+    {"TEST AL,[0010]", "TEST BX,[0010+SI]", "TEST [0020],CX", "TEST CX,DX", "TEST BY[0030],0F",
+     "TEST AX,00FF", "TEST [0020+BX],DL", "TEST AL,AL", "TEST BL,80"},
+    {"NOT AL", "NOT BX", "NOT BY[0010]", "NEG CL", "NEG DX", "NEG WO[0010+SI]"},
+    {"MOV CL,3", "SHL AL,1", "SAR BX,1", "ROL WO[0010],1", "RCR DL,CL", "SHR SI,CL",
+     "ROR BY[0010+BX],CL"},
+    {"MOV BL,7", "MUL BL", "MUL CX", "MUL BY[0010]", "MOV AX,0015", "DIV BL", "MOV DX,0000",
+     "MOV CX,0003", "DIV CX", "MOV AX,0010", "MOV BY[0010],2", "DIV BY[0010]"},
 };
 
 class RunControlTest : public ::testing::Test {
