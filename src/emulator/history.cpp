@@ -4,6 +4,7 @@
 #include <array>
 
 #include "emulator/emulator.h"
+#include "engine/sequencer.h"
 
 namespace emu {
 
@@ -43,7 +44,10 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
 
 void History::clear() {
   store_.clear();
+  calls_ = 0;
   lead_ = 0;
+  front_ = 0;
+  front_start_ = 0;
   dropped_ = 0;
   first_narration_.clear();
 }
@@ -87,31 +91,97 @@ void History::end_call(const TForm1& f, bool performed_step, bool starts_instruc
   if (performed_step) keep(starts_instruction);
 }
 
-void History::keep(bool mark) {
-  store_.push(recorder_.bytes(), mark);
-  if (size() > kMaxCalls || (memory_bytes() > kMaxBytes && size() > 1)) {
-    ++lead_;
-    ++dropped_;
-  }
-  // The newest call of the lead that began an instruction is as far back as a narration
-  // needs: everything older goes.
-  if (lead_ > 0 && store_.marked(lead_ - 1)) {
-    for (; lead_ > 1; --lead_) store_.pop_oldest();
+void History::end_instruction(const TForm1& f, int calls) {
+  finish_record(f);
+  keep(true, static_cast<std::uint32_t>(calls));
+}
+
+void History::keep(bool mark, std::uint32_t weight) {
+  store_.push(recorder_.bytes(), mark, weight);
+  calls_ += weight;
+  std::size_t excess = 0;
+  if (size() > kMaxCalls)
+    excess = size() - kMaxCalls;
+  else if (memory_bytes() > kMaxBytes && size() > 1)
+    excess = 1;
+  if (excess == 0) return;
+  lead_ += excess;
+  dropped_ += excess;
+  trim_lead();
+}
+
+// The newest record of the lead that begins an instruction is as far back as a narration
+// needs: everything older goes.
+void History::trim_lead() {
+  while (front_ < store_.size() && front_start_ < lead_) {
+    if (front_ > 0 && store_.marked(front_)) {
+      for (; front_ > 0; --front_) {
+        const std::uint32_t weight = store_.oldest_weight();
+        store_.pop_oldest();
+        calls_ -= weight;
+        lead_ -= weight;
+        front_start_ -= weight;
+      }
+    }
+    front_start_ += store_.weight(front_);
+    ++front_;
   }
 }
 
+void History::pop_newest() {
+  const std::uint32_t weight = store_.newest_weight();
+  store_.pop_newest();
+  calls_ -= weight;
+  if (front_ > store_.size()) {
+    front_ = store_.size();
+    front_start_ -= weight;
+  }
+}
+
+void History::split_newest(Emulator& emu) {
+  const std::uint32_t calls = store_.newest_weight();
+  apply(store_.newest(), emu);
+  pop_newest();
+  // The narration before the oldest record stays what it was.
+  const bool first = store_.empty();
+  NarrationLog before;
+  if (first) before = first_narration_;
+  for (std::uint32_t i = 0; i < calls; ++i) {
+    StepRecorder& recorder = begin_call(emu.form1, emu.narration);
+    StepsPerformed performed;
+    try {
+      performed = step_handler(emu, {&recorder, false});
+    } catch (const ConversionError&) {
+      // It ran to its end before; the same calls cannot meet an error now.
+    }
+    end_call(emu.form1, true, performed.count > 0 && performed.numbers[0] == 1);
+  }
+  if (first) first_narration_ = std::move(before);
+}
+
 void History::rewind(Emulator& emu, std::size_t calls) const {
-  store_.for_each_newest_first([&](RecordStore::Record record) {
+  store_.for_each_newest_first([&](RecordStore::Record record, std::uint32_t weight) {
     if (calls == 0) return false;
     apply(record, emu);
-    return --calls > 0;
+    if (weight > calls) {
+      // The record is a whole instruction: from its start, the calls before the ones asked.
+      for (std::size_t i = calls; i < weight; ++i) {
+        try {
+          step_handler(emu, {nullptr, false});
+        } catch (const ConversionError&) {
+        }
+      }
+      return false;
+    }
+    calls -= weight;
+    return calls > 0;
   });
 }
 
 History::NarrationStart History::narration_start() const {
   NarrationStart start{0, &first_narration_};
   for (std::size_t i = store_.size(); i-- > 0;) {
-    ++start.calls;
+    start.calls += store_.weight(i);
     if (store_.marked(i)) {
       start.before = nullptr;
       break;
@@ -133,14 +203,13 @@ int History::newest_narrated() const {
 
 bool History::undo(Emulator& emu) {
   if (empty()) return false;
+  if (store_.newest_weight() > 1) split_newest(emu);
   apply(store_.newest(), emu);
-  store_.pop_newest();
+  pop_newest();
   return true;
 }
 
-void History::undo_unkept(Emulator& emu) {
-  apply(recorder_.bytes(), emu);
-}
+void History::undo_unkept(Emulator& emu) { apply(recorder_.bytes(), emu); }
 
 void History::apply(RecordStore::Record record, Emulator& emu) const {
   TForm1& f = emu.form1;

@@ -5,7 +5,9 @@
 // memory cells, micro_step, step_hold, current_line and the engine's kept jump values.
 // It is the one journal of the calls: the trace and the narration are made again from it
 // on demand (a call's steps and sentences are a function of the state before it), so a
-// call keeps nothing else.
+// call keeps nothing else. A fast run keeps one record for a whole instruction's calls;
+// undoing one of them puts back the instruction's start and makes its calls again one by
+// one (the engine is deterministic), so the calls stay what one-by-one calls would be.
 //
 // What clears it, and nothing else: a user's change to a register or flag field, a memory
 // cell written from the memory window or by poke, clearing memory or registers,
@@ -42,7 +44,7 @@ class History {
   bool operator==(const History&) const { return true; }
 
   // Calls that can be undone.
-  std::size_t size() const { return store_.size() - lead_; }
+  std::size_t size() const { return calls_ - lead_; }
   bool empty() const { return size() == 0; }
   void clear();
   // The memory the history holds.
@@ -60,6 +62,10 @@ class History {
   StepRecorder& begin_call(const TForm1& form, const NarrationLog& narration);
   void end_call(const TForm1& form, bool performed_step, bool starts_instruction = false,
                 int narrated = -1);
+  // Around a whole instruction's `calls` calls, made from its first step with no
+  // narration: the writes in between go to the recorder begin_call returned, and the
+  // instruction is kept as one record.
+  void end_instruction(const TForm1& form, int calls);
 
   // Puts back the state before the last kept call and forgets it; false with none.
   bool undo(Emulator& emu);
@@ -69,17 +75,17 @@ class History {
   // The writes of the call just recorded, kept or not.
   const StepRecorder& last_call() const { return recorder_; }
 
-  // The kept records: the calls that can be undone and before them the lead, the few
+  // The kept calls: the calls that can be undone and before them the lead, the few
   // dropped calls of the instruction that was running at the oldest undoable call, which
   // its narration needs.
-  std::size_t kept() const { return store_.size(); }
+  std::size_t kept() const { return calls_; }
   std::size_t lead() const { return lead_; }
   // Puts on `emu` (this machine or a copy of it) the state before the newest `calls`
-  // kept records, without forgetting them.
+  // kept calls, without forgetting them.
   void rewind(Emulator& emu, std::size_t calls) const;
 
   // Where the narration of the running instruction starts: the newest `calls` kept
-  // records tell it, after the narration `before` (empty when they begin an instruction).
+  // calls tell it, after the narration `before` (empty when they begin an instruction).
   struct NarrationStart {
     std::size_t calls = 0;
     const NarrationLog* before = nullptr;
@@ -91,15 +97,22 @@ class History {
 
  private:
   void finish_record(const TForm1& form);
-  void keep(bool mark);
+  void keep(bool mark, std::uint32_t weight = 1);
+  void trim_lead();
+  void pop_newest();
+  // The newest record, a whole instruction, becomes a record for each of its calls.
+  void split_newest(Emulator& emu);
   void apply(RecordStore::Record record, Emulator& emu) const;
 
   StepRecorder recorder_;
-  RecordStore store_;  // marked: the call began an instruction
-  std::size_t lead_ = 0;
+  RecordStore store_;            // marked: the record begins with an instruction's first call
+  std::size_t calls_ = 0;        // calls of all kept records, the lead's included
+  std::size_t lead_ = 0;         // of them, the oldest ones that cannot be undone
+  std::size_t front_ = 0;        // records that start inside the lead
+  std::size_t front_start_ = 0;  // the first call of record front_
   std::size_t dropped_ = 0;
   NarrationLog first_narration_;  // before the oldest kept record, while none was dropped
-  std::size_t narrated_at_ = 0;  // where the record in progress keeps its narrated steps
+  std::size_t narrated_at_ = 0;   // where the record in progress keeps its narrated steps
   std::uint32_t looks_before_ = 0;
   std::int32_t jump_address_before_ = 0;
   std::string jump_text_before_;

@@ -1,6 +1,7 @@
 #include "emulator/record_store.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace emu {
 
@@ -21,14 +22,16 @@ std::size_t RecordStore::memory_bytes() const {
   return chunk_bytes_ + lengths_.size() * sizeof(std::uint32_t);
 }
 
-void RecordStore::push(Record record, bool mark) {
+void RecordStore::push(Record record, bool mark, std::uint32_t weight) {
+  assert(record.size() <= kLength && weight >= 1 && weight <= kMaxWeight);
   if (chunks_.empty() || chunks_.back().size() + record.size() > chunks_.back().capacity()) {
     chunks_.emplace_back();
     chunks_.back().reserve(std::max(kChunkBytes, record.size()));
     chunk_bytes_ += chunks_.back().capacity();
   }
   chunks_.back().insert(chunks_.back().end(), record.begin(), record.end());
-  lengths_.push_back(static_cast<std::uint32_t>(record.size()) | (mark ? kMark : 0));
+  lengths_.push_back(static_cast<std::uint32_t>(record.size()) | ((weight - 1) << kWeightShift) |
+                     (mark ? kMark : 0));
 }
 
 RecordStore::Record RecordStore::newest() const {

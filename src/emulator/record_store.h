@@ -1,7 +1,8 @@
 #pragma once
 // Byte records kept newest last in 1 MiB chunks, for the history and the trace: a record
 // is added at the new end and taken from either end, with no copy of the others and no
-// allocation per record. A record may carry a mark, one bit beside its length.
+// allocation per record. A record may carry a mark, one bit beside its length, and a weight
+// (how many calls it stands for: one, or a whole instruction run in one go).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,10 +22,16 @@ class RecordStore {
   // The memory the records hold.
   std::size_t memory_bytes() const;
 
-  void push(Record record, bool mark = false);
+  // The longest instruction a record may stand for.
+  static constexpr std::uint32_t kMaxWeight = 2048;
+
+  void push(Record record, bool mark = false, std::uint32_t weight = 1);
   Record newest() const;
-  // The mark of record `i`, counted from the oldest.
+  // The mark and the weight of record `i`, counted from the oldest.
   bool marked(std::size_t i) const { return (lengths_[i] & kMark) != 0; }
+  std::uint32_t weight(std::size_t i) const { return weight_of(lengths_[i]); }
+  std::uint32_t newest_weight() const { return weight_of(lengths_.back()); }
+  std::uint32_t oldest_weight() const { return weight_of(lengths_.front()); }
   void pop_newest();
   void pop_oldest();
 
@@ -34,7 +41,7 @@ class RecordStore {
     std::size_t chunk = 0;
     std::size_t offset = front_offset_;
     for (const std::uint32_t entry : lengths_) {
-      const std::uint32_t length = entry & ~kMark;
+      const std::uint32_t length = entry & kLength;
       if (offset == chunks_[chunk].size()) {
         ++chunk;
         offset = 0;
@@ -44,23 +51,29 @@ class RecordStore {
     }
   }
 
-  // Calls `visit(record)` for each record, newest first, until it returns false.
+  // Calls `visit(record, weight)` for each record, newest first, until it returns false.
   template <class Visit>
   void for_each_newest_first(Visit&& visit) const {
     if (lengths_.empty()) return;
     std::size_t chunk = chunks_.size() - 1;
     std::size_t end = chunks_[chunk].size();
     for (auto it = lengths_.rbegin(); it != lengths_.rend(); ++it) {
-      const std::uint32_t length = *it & ~kMark;
+      const std::uint32_t length = *it & kLength;
       if (end == 0) end = chunks_[--chunk].size();
       end -= length;
-      if (!visit(Record(chunks_[chunk].data() + end, length))) return;
+      if (!visit(Record(chunks_[chunk].data() + end, length), weight_of(*it))) return;
     }
   }
 
  private:
+  // An entry: the mark in bit 31, the weight less one in bits 20-30, the length below.
   static constexpr std::uint32_t kMark = 0x80000000u;
-  std::uint32_t length(std::uint32_t entry) const { return entry & ~kMark; }
+  static constexpr unsigned kWeightShift = 20;
+  static constexpr std::uint32_t kLength = (1u << kWeightShift) - 1;
+  static std::uint32_t length(std::uint32_t entry) { return entry & kLength; }
+  static std::uint32_t weight_of(std::uint32_t entry) {
+    return ((entry & ~kMark) >> kWeightShift) + 1;
+  }
 
   std::deque<std::vector<std::uint8_t>> chunks_;  // records, never split between chunks
   std::size_t front_offset_ = 0;                  // the oldest record in chunks_.front()

@@ -4,9 +4,11 @@
 
 #include "animation/player.h"
 #include "emulator/emulator.h"
+#include "emulator/record_store.h"
 #include "emulator/trace.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
+#include "engine/whole_instruction.h"
 #include "machine/messages.h"
 
 namespace emu {
@@ -97,7 +99,80 @@ void stop_at_breakpoint(Emulator& emu, int row) {
   set_status(emu, MessageKey::status_breakpoint, address);
 }
 
-// One call of a fast run; false once the run has ended.
+// A whole instruction from its first call, its calls kept as one record of the history;
+// the calls made, or 0 where the instruction must go call by call (nothing is changed
+// then): a call that performs no step or meets an error box, or more calls than a
+// record stands for.
+int instruction_by_calls(Emulator& emu) {
+  TForm1& f = emu.form1;
+  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+  int calls = 0;
+  bool whole = true;
+  try {
+    do {
+      const StepsPerformed performed = step_handler(emu, {&recorder, false});
+      ++calls;
+      whole = performed.count > 0 && (calls > 1 || performed.numbers[0] == 1);
+    } while (whole && f.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
+  } catch (const ConversionError&) {
+    whole = false;
+  }
+  if (whole && f.micro_step == 0) {
+    emu.history.end_instruction(f, calls);
+    return calls;
+  }
+  emu.history.end_call(f, false);
+  emu.history.undo_unkept(emu);
+  return 0;
+}
+
+// The calls the instruction starting now takes, made on a copy of the machine; 0 where
+// it cannot be made in one go.
+std::uint16_t calls_on_a_copy(const Emulator& emu) {
+  Emulator copy = emu;
+  int calls = 0;
+  try {
+    do {
+      const StepsPerformed performed = step_handler(copy, {nullptr, false});
+      ++calls;
+      if (performed.count == 0 || (calls == 1 && performed.numbers[0] != 1)) return 0;
+    } while (copy.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
+  } catch (const ConversionError&) {
+    return 0;
+  }
+  return copy.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
+}
+
+constexpr std::uint16_t kByCalls = 0xFFFF;
+
+// The instruction of row `row`, at its start, in one go where its form allows (the calls
+// of its path counted once a run, on a copy), else by its calls; the calls it stands for,
+// or 0 where it must go call by call.
+int whole_instruction(Emulator& emu, int row) {
+  TForm1& f = emu.form1;
+  const int path = whole_instruction_path(emu, row);
+  std::uint16_t* const known =
+      path < 0
+          ? nullptr
+          : &emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
+  if (known != nullptr && *known == 0) *known = calls_on_a_copy(emu);
+  if (known != nullptr && *known == 0) *known = kByCalls;
+  if (known != nullptr && *known != kByCalls) {
+    StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+    try {
+      run_whole_instruction(emu, row, &recorder);
+      emu.history.end_instruction(f, *known);
+      return *known;
+    } catch (const ConversionError&) {
+      emu.history.end_call(f, false);
+      emu.history.undo_unkept(emu);
+    }
+  }
+  return instruction_by_calls(emu);
+}
+
+// One call of a fast run, or at an instruction's start the whole instruction; false once
+// the run has ended.
 bool fast_call(Emulator& emu) {
   RunState& run = emu.run;
   const bool starts = emu.form1.micro_step == 0;
@@ -112,6 +187,15 @@ bool fast_call(Emulator& emu) {
       emu.host->show_message(
           std::string(message_text(MessageKey::instruction_limit_reached, emu.form1.language)));
       return false;
+    }
+    if (row && *row == emu.form1.current_line && !emu.form1.step_hold &&
+        run.calls + static_cast<long long>(RecordStore::kMaxWeight) <= kFastRunCallLimit) {
+      if (const int calls = whole_instruction(emu, *row)) {
+        run.calls += calls;
+        run.recorded += calls;
+        ++run.instructions;
+        return true;
+      }
     }
   }
   if (run.calls >= kFastRunCallLimit) {
@@ -218,7 +302,8 @@ namespace {
 // The calls of one slice, until the run ends or the deadline has passed.
 bool fast_slice(Emulator& emu, std::chrono::steady_clock::time_point deadline) {
   do {
-    for (int i = 0; i < kCallsBetweenClockReads; ++i)
+    const long long until = emu.run.calls + kCallsBetweenClockReads;
+    while (emu.run.calls < until)
       if (!fast_call(emu)) return false;
   } while (std::chrono::steady_clock::now() < deadline);
   return true;

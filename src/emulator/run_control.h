@@ -3,10 +3,13 @@
 // fast runs, breakpoints and run to the caret. The desktop program and the driver only
 // call these; none of them decides on its own when a run goes on or ends.
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "machine/instr_table.h"
 #include "machine/messages.h"
 
 namespace emu {
@@ -30,6 +33,9 @@ struct RunState {
   long long recorded = 0;      // of them, calls kept in the history
   long long instructions = 0;  // instructions the current fast run started
   int one_time_break = -1;     // the caret line of a run to the caret
+  // The calls each row's instruction takes on each of its paths (0: not counted yet), for
+  // the instructions a fast run makes in one go.
+  std::array<std::array<std::uint16_t, 2>, kTableRows> whole_calls{};
   // What the status line says, as a message of the table and its value.
   MessageKey status_key = MessageKey::status_program_ended;
   std::string status_arg;

@@ -42,17 +42,8 @@ TEST_F(FastRunTest, BacksAfterAFastRunRetraceTheStepByStepRun) {
     std::mt19937 rng(seed);
     if (!load_random_program(emu, rng)) continue;
     Emulator stepped = emu;
-    fast_run(emu);
-    const std::size_t calls = emu.history.size();
-    // The state after each number of calls made one by one.
-    std::vector<Emulator> after{stepped};
-    while (stepped.history.size() < calls && after.size() <= calls) {
-      micro_step(stepped);
-      after.push_back(stepped);
-    }
-    ASSERT_EQ(after.size(), calls + 1) << "seed " << seed;
-    // A run that met the end makes one more call, which finds nothing left to do.
-    if (!emu.form1.status_line.empty()) micro_step(stepped);
+    const std::vector<Emulator> after = fast_run_beside_steps(emu, stepped);
+    ASSERT_EQ(after.size(), emu.history.size() + 1) << "seed " << seed;
     ASSERT_EQ(difference(emu, stepped), "") << "seed " << seed;
     const std::string whole = trace_csv(stepped);
     ASSERT_EQ(trace_csv(emu), whole) << "seed " << seed;

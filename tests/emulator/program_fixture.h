@@ -97,6 +97,22 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
   return out;
 }
 
+// A fast run of `emu`, and the calls it made made one by one on `stepped` (the same
+// machine before it): the state after each number of them (fewer where the program ends
+// sooner). A run that met the end makes one more call on `stepped`, which finds nothing
+// left to do.
+inline std::vector<Emulator> fast_run_beside_steps(Emulator& emu, Emulator& stepped) {
+  fast_run(emu);
+  const std::size_t calls = emu.history.size();
+  std::vector<Emulator> after{stepped};
+  while (stepped.history.size() < calls && after.size() <= calls) {
+    micro_step(stepped);
+    after.push_back(stepped);
+  }
+  if (!emu.form1.status_line.empty()) micro_step(stepped);
+  return after;
+}
+
 // A random program of every kind of instruction, with forward jumps only so that every
 // run ends (conditional jumps may fall out of reach: type_program then says false).
 inline std::vector<std::string> random_program(std::mt19937& rng) {

@@ -148,7 +148,7 @@ std::string differences(const Machine& engine, const Machine& expected) {
 TEST_F(RandomPrograms, EngineEndsWhereTheModelEnds) {
   constexpr std::uint32_t kSeeds = 300;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-    model::ProgramGenerator gen(seed, [](std::string_view m) { return find_mnemonic(m) != nullptr; });
+    model::ProgramGenerator gen(seed, [](std::string_view) { return true; });
     ASSERT_FALSE(gen.empty());
     emu = Emulator{};
     EngineTest::SetUp();

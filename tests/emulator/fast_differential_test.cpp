@@ -1,0 +1,141 @@
+// A fast run against the same calls made one by one, over random programs drawn from the
+// table of instruction forms (a new form is drawn as soon as it is in the table): the same
+// end state, the same history and trace, and every back lands where the steps had been.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "emulator/program_fixture.h"
+#include "emulator/step_back.h"
+#include "emulator/trace_export.h"
+#include "machine/instruction_forms.h"
+
+namespace emu::test {
+namespace {
+
+std::string hex_digits(std::mt19937& rng, int digits) {
+  std::string s;
+  for (int i = 0; i < digits; ++i) s += "0123456789ABCDEF"[rng() % 16];
+  return s;
+}
+
+template <std::size_t N>
+std::string pick(std::mt19937& rng, const std::array<const char*, N>& names) {
+  return names[rng() % N];
+}
+
+// An operand of `kind` as a student types it; a jump goes forward to one of the lines
+// after `line` of `lines`, so every program ends, or (`far`) past the program.
+std::string operand(Operand kind, std::mt19937& rng, int line, int lines, bool far) {
+  static constexpr std::array<const char*, 8> kBytes = {"AL", "AH", "BL", "BH",
+                                                        "CL", "CH", "DL", "DH"};
+  static constexpr std::array<const char*, 8> kWords = {"AX", "BX", "CX", "DX",
+                                                        "SI", "DI", "BP", "SP"};
+  static constexpr std::array<const char*, 5> kBases = {"", "+BX", "+SI", "+DI", "+BP"};
+  const auto memory = [&] { return "[00" + hex_digits(rng, 2) + pick(rng, kBases) + "]"; };
+  switch (kind) {
+    case Operand::none:
+      return "";
+    case Operand::reg8:
+      return pick(rng, kBytes);
+    case Operand::reg16:
+      return pick(rng, kWords);
+    case Operand::mem:
+      return memory();
+    case Operand::sized_mem:
+      return (rng() % 2 ? "BY" : "WO") + memory();
+    case Operand::imm16:  // short immediates too: they are kept as typed
+      return hex_digits(rng, 1 + static_cast<int>(rng() % 4));
+    case Operand::imm8:
+      return hex_digits(rng, 1 + static_cast<int>(rng() % 2));
+    case Operand::target:
+      if (far) return "0" + hex_digits(rng, 1) + "00";
+      return "@" + std::to_string(line + 1 + static_cast<int>(rng() % (lines - line)));
+  }
+  return "";
+}
+
+// A line of `form`, under one of the mnemonics of its family.
+std::string random_line(const InstructionForm& form, std::mt19937& rng, int line, int lines) {
+  std::vector<std::string_view> names;
+  for (const Mnemonic& m : mnemonics())
+    if (m.family == form.family && (m.jump_class == ClassId::none || m.jump_class == form.id))
+      names.push_back(m.text);
+  std::string text(names[rng() % names.size()]);
+  const bool far = form.family == Family::jump && rng() % 3 == 0;
+  const std::string first = operand(form.first, rng, line, lines, far);
+  const std::string second = operand(form.second, rng, line, lines, far);
+  if (!first.empty()) text += " " + first;
+  if (!second.empty()) text += "," + second;
+  return text;
+}
+
+std::vector<const InstructionForm*> all_forms() {
+  std::vector<const InstructionForm*> forms;
+  for (std::size_t id = 1; id < kClassIdCount; ++id)
+    if (const InstructionForm* form = find_form(static_cast<ClassId>(id))) forms.push_back(form);
+  return forms;
+}
+
+// A random program of forms of the table that the editor takes, values seeded, its first
+// line of form `first`; the forms it holds go to `seen`.
+bool load_program_of_forms(Emulator& emu, std::mt19937& rng, std::size_t first,
+                           std::set<ClassId>& seen) {
+  static const std::vector<const InstructionForm*> forms = all_forms();
+  const int n = 3 + static_cast<int>(rng() % 8);
+  std::vector<std::string> lines;
+  for (int i = 0; i < n; ++i)
+    lines.push_back(
+        random_line(*forms[i == 0 ? first % forms.size() : rng() % forms.size()], rng, i, n));
+  if (!type_program(emu, lines)) return false;
+  seed_values(emu);
+  for (int i = 0; i < n; ++i)
+    seen.insert(emu.form1.instr_table[static_cast<std::size_t>(i)].class_id);
+  return true;
+}
+
+TEST(FastRunDifferential, EveryFormRunsFastAsItsCallsMadeOneByOne) {
+  // Each form starts a program at least once.
+  const int kPrograms = static_cast<int>(all_forms().size()) + 20;
+  RecordingHost host;
+  std::set<ClassId> seen;
+  int programs = 0;
+  for (unsigned seed = 1; programs < kPrograms && seed < 2000; ++seed) {
+    std::mt19937 rng(seed);
+    Emulator emu;
+    start_up(emu, host);
+    if (!load_program_of_forms(emu, rng, static_cast<std::size_t>(programs), seen)) continue;
+    ++programs;
+    Emulator stepped = emu;
+    const std::vector<Emulator> after = fast_run_beside_steps(emu, stepped);
+    ASSERT_EQ(after.size(), emu.history.size() + 1) << "seed " << seed;
+    ASSERT_EQ(difference(emu, stepped), "") << "seed " << seed;
+    ASSERT_EQ(trace_csv(emu), trace_csv(stepped)) << "seed " << seed;
+
+    while (!emu.history.empty()) {
+      switch (rng() % 3) {
+        case 0:
+          back_micro_step(emu);
+          break;
+        case 1:
+          back_instruction(emu);
+          break;
+        default:
+          back_micro_steps(emu, 1 + static_cast<long long>(rng() % 60));
+      }
+      const std::size_t left = emu.history.size();
+      ASSERT_EQ(difference(emu, after[left]), "") << "seed " << seed << ", " << left << " calls";
+    }
+  }
+  EXPECT_EQ(programs, kPrograms);
+  for (const InstructionForm* form : all_forms())
+    EXPECT_TRUE(seen.count(form->id)) << form->class_text << " was never drawn";
+}
+
+}  // namespace
+}  // namespace emu::test
