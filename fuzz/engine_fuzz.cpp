@@ -2,7 +2,8 @@
 // assembler (refused ones are simply erased), registers, flags and memory get random
 // contents, and the step handler runs up to a bound. Whatever runs, every register and
 // memory cell holds hex text of its width, flags stay "0" or "1", addresses keep four
-// digits, memory keeps its 65536 cells, and no conversion error reaches the error box.
+// digits, memory keeps its 65536 cells, and no conversion error reaches the error box
+// (a division by zero or overflow is the program's own, and allowed).
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -83,6 +84,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < steps; ++i) {
     in.ConsumeBool();  // once chose the caller, which makes no difference to a call
     run_handler(emu, [&] { step_handler(emu); });
+    // A division by zero or a quotient too wide is the one error box a valid program meets.
+    if (!host.errors.empty() && host.last_error() == message_text(MessageKey::divide_error, emu.form1.language))
+      host.errors.clear();
     EMU_FUZZ_CHECK(host.errors.empty(),
                    "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error());
     fuzz::check_fields(emu.form1);

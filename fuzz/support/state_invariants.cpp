@@ -29,11 +29,11 @@ void check_fields(const TForm1& form) {
     const FieldId id = kRegisterFields[i];
     EMU_FUZZ_CHECK(is_hex_text(text(id), i < 8 ? 2 : 4), field_detail(id, text(id)));
   }
-  for (FieldId id : kArithmeticFlags)
+  // The ALU writes six flags and POPF all nine.
+  for (FieldId id : {FieldId::overflow, FieldId::direction, FieldId::interupt, FieldId::trace,
+                     FieldId::sign, FieldId::zero, FieldId::auxiliary, FieldId::parity,
+                     FieldId::carry})
     EMU_FUZZ_CHECK(text(id) == "0" || text(id) == "1", field_detail(id, text(id)));
-  for (FieldId id :
-       {FieldId::direction, FieldId::interupt, FieldId::trace, FieldId::auxiliary, FieldId::parity})
-    EMU_FUZZ_CHECK(text(id) == "0", field_detail(id, text(id)));
   // Address registers and the address bus never show a fifth digit.
   for (FieldId id : {FieldId::e_mar, FieldId::e_ab, FieldId::e_ear})
     EMU_FUZZ_CHECK(text(id).empty() || is_hex_text(text(id), 4), field_detail(id, text(id)));

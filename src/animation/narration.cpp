@@ -69,6 +69,15 @@ constexpr NarrationEntry kTable[] = {
     {K::alu_from_count,     "alu2",        execute, "ALU ← CX, 1",           M::step_alu_from_count},
     {K::count_down,         "alu_minus",   execute, "ALU ← CX − 1",          M::step_count_down},
     {K::count_from_alu,     "reg2",        execute, "CX ← ALU",              M::step_count_from_alu},
+    {K::alu_logic,          "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_logic},
+    {K::alu_invert,         "alu_plus",    execute, "ALU ← ¬ALU",            M::step_alu_invert},
+    {K::alu_negate,         "alu_minus",   execute, "FLAGS ← ALU",           M::step_alu_negate},
+    {K::alu_shift_count,    "alu2",        execute, "ALU ← {0}",             M::step_alu_shift_count},
+    {K::alu_shift,          "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_shift},
+    {K::alu_from_accumulator, "alu2",      execute, "ALU ← {0}",             M::step_alu_from_accumulator},
+    {K::alu_multiply,       "alu_plus",    execute, "FLAGS ← ALU",           M::step_alu_multiply},
+    {K::alu_divide,         "alu_minus",   execute, "ALU ← ALU ÷ {1}",       M::step_alu_divide},
+    {K::accumulator_from_alu, "reg2",      execute, "{0} ← ALU",             M::step_accumulator_from_alu},
 };
 // clang-format on
 

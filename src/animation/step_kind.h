@@ -71,6 +71,15 @@ enum class StepKind : std::uint8_t {
   alu_from_count,        // CX's value
   count_down,            // input, result
   count_from_alu,        // CX's new value
+  alu_logic,             // input 1, input 2, result, C, Z, S, O, P, the operation
+  alu_invert,            // input, result
+  alu_negate,            // input, result, C, Z, S, O, A, P
+  alu_shift_count,       // the count's source (1 or CL), the count
+  alu_shift,             // the operation, result, bits left, C, Z, S, O, P
+  alu_from_accumulator,  // AL, AX or DX:AX, its value
+  alu_multiply,          // input 1, input 2, product, C, O
+  alu_divide,            // dividend, divisor, quotient, remainder
+  accumulator_from_alu,  // AX or DX:AX, its value
   // Not a kind: a row that names none fails the table checks (engine/step_table.h).
   none,
 };

@@ -27,6 +27,8 @@ std::span<const Sample> samples(Operand kind) {
   static constexpr Sample kImm8[] = {{"imm8", "7"}};
   static constexpr Sample kTarget[] = {{"a", "0102"}, {"a", "0400"}};
   static constexpr Sample kNone[] = {{"", ""}};
+  static constexpr Sample kOne[] = {{"1", "1"}};
+  static constexpr Sample kCl[] = {{"CL", "CL"}};
   switch (kind) {
     case Operand::reg8:
       return kReg8;
@@ -42,6 +44,10 @@ std::span<const Sample> samples(Operand kind) {
       return kImm8;
     case Operand::target:
       return kTarget;
+    case Operand::one:
+      return kOne;
+    case Operand::cl:
+      return kCl;
     case Operand::none:
       break;
   }
@@ -60,6 +66,15 @@ std::string_view changed_flags(Family family, std::string_view mnemonic) {
       return "C";
     case Family::no_operands:
       return mnemonic == "POPF" ? "O D I T S Z A P C" : std::string_view{};
+    case Family::logic:
+    case Family::test:
+      return "C=0 O=0 Z S P";
+    case Family::negate:
+      return "C Z S O A P";
+    case Family::shift:
+      return "C O (1 only); shifts: Z S P";
+    case Family::multiply:
+      return "C O";
     default:
       return {};
   }

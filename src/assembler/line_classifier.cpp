@@ -49,6 +49,10 @@ bool matches(Operand kind, string_view s) {
       return is_hex_byte(s);
     case Operand::none:
       return s.empty();
+    case Operand::one:
+      return s == "1";
+    case Operand::cl:
+      return s == "CL";
   }
   return false;
 }
@@ -62,6 +66,8 @@ void write_operand(InstrRow& row, Operand kind, string_view text, bool first) {
       break;
     case Operand::reg8:
     case Operand::reg16:
+    case Operand::one:
+    case Operand::cl:
       row[value] = text;
       break;
     case Operand::sized_mem:
@@ -136,6 +142,7 @@ Verdict why_no_form(const Mnemonic& m, string_view a, string_view b, bool has_co
   const Width wa = register_width(a);
   const Width wb = register_width(b);
   if (wa != Width::none && wb != Width::none && wa != wb) return Verdict::sizes_differ;
+  if (m.family == Family::shift) return Verdict::no_rule;  // the count is exactly 1 or CL
   if (wa == Width::byte && is_hex_word(b)) return Verdict::immediate_too_long;
   return Verdict::no_rule;
 }
@@ -201,6 +208,9 @@ Classified classify_line(string_view line, std::int32_t address, const LabelLook
     case Family::mov:
     case Family::subtract:
     case Family::add:
+    case Family::logic:
+    case Family::test:
+    case Family::shift:
       return classify_operands(*m, a, parts.second, has_comma);
     case Family::jump:
     case Family::conditional_jump:
@@ -221,6 +231,10 @@ Classified classify_line(string_view line, std::int32_t address, const LabelLook
       return accept(*find_form(m->jump_class), *m, {}, {});
     case Family::inc:
     case Family::dec:
+    case Family::invert:
+    case Family::negate:
+    case Family::multiply:
+    case Family::divide:
       if (has_comma) return refuse(Verdict::wrong_operand_count);
       return classify_operands(*m, a, {}, false);
     case Family::push:

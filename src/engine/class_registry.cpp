@@ -30,6 +30,11 @@ Tables collect_tables() {
   put(ClassId::PUSH_1, stack_tables());
   put(ClassId::CALL, procedure_tables());
   put(ClassId::LOOP, loop_tables());
+  put(ClassId::AND_1, logic_family_tables());
+  put(ClassId::TEST_1, logic_family_tables());  // TEST ends at its ALU step
+  put(ClassId::NOT_1, not_neg_tables());
+  put(ClassId::SHF_1, shift_tables());
+  put(ClassId::MUL_1, mul_div_tables());
   return t;
 }
 

@@ -22,5 +22,9 @@ ClassTable nop_table();                               // NOP (stack.cpp)
 std::array<ClassTable, 6> stack_tables();             // PUSH_1 PUSH_2 POP_1 POP_2 PUSHF POPF
 std::array<ClassTable, 2> procedure_tables();         // CALL RET (procedures.cpp)
 std::array<ClassTable, 4> loop_tables();              // LOOP LOOPE LOOPNE JCXZ (loops.cpp)
+NineClasses logic_family_tables();                    // AND_1 ... AND_9, also TEST (logic.cpp)
+std::array<ClassTable, 6> not_neg_tables();           // NOT_1 ... NOT_3, NEG_1 ... NEG_3
+std::array<ClassTable, 6> shift_tables();             // SHF_1 ... SHF_6 (shifts.cpp)
+std::array<ClassTable, 6> mul_div_tables();           // MUL_1 ... MUL_3, DIV_1 ... DIV_3
 
 }  // namespace emu

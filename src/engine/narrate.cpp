@@ -175,6 +175,62 @@ struct Narrator {
         for (std::size_t i = 0; i < kResultFlags.size(); ++i)
           out.values[3 + i] = field(kResultFlags[i]);
         return;
+      case K::alu_logic: {
+        put_operand(0, field(F::alu_in1));
+        put_operand(1, field(F::alu_in2));
+        put_operand(2, field(F::alu_out));
+        constexpr std::array kLogicFlags = {F::carry, F::zero, F::sign, F::overflow, F::parity};
+        for (std::size_t i = 0; i < kLogicFlags.size(); ++i)
+          out.values[3 + i] = field(kLogicFlags[i]);
+        const std::string& m = ctx.column(Column::mnemonic);
+        out.values[8] = m == "OR" ? "∨" : m == "XOR" ? "⊕" : "∧";
+        return;
+      }
+      case K::alu_invert:
+        put_operand(0, field(F::alu_in1));
+        return put_operand(1, field(F::alu_out));
+      case K::alu_negate:
+        put_operand(0, field(F::alu_in1));
+        put_operand(1, field(F::alu_out));
+        for (std::size_t i = 0; i < kResultFlags.size(); ++i)
+          out.values[2 + i] = field(kResultFlags[i]);
+        return;
+      case K::alu_shift_count: {
+        const std::string& source = ctx.column(Column::op2);
+        put(source);
+        return put_at(1, field(F::alu_in2), 2);
+      }
+      case K::alu_shift: {
+        out.values[0] = ctx.column(Column::mnemonic);
+        put_operand(1, field(F::alu_out));
+        put_at(2, field(F::alu_in2), 2);
+        constexpr std::array kShiftFlags = {F::carry, F::zero, F::sign, F::overflow, F::parity};
+        for (std::size_t i = 0; i < kShiftFlags.size(); ++i)
+          out.values[3 + i] = field(kShiftFlags[i]);
+        return;
+      }
+      case K::alu_from_accumulator: {
+        const std::string& in = field(F::alu_in1);
+        put(in.size() == 8 ? "DX:AX" : in.size() == 4 ? "AX" : "AL", in);
+        return;
+      }
+      case K::alu_multiply:
+        put(field(F::alu_in1), field(F::alu_in2), field(F::alu_out), field(F::carry),
+            field(F::overflow));
+        return;
+      case K::alu_divide: {
+        // alu_out holds the remainder, then the quotient, each at the width.
+        const std::string& result = field(F::alu_out);
+        const std::size_t half = result.size() / 2;
+        put(field(F::alu_in1), field(F::alu_in2), std::string_view(result).substr(half),
+            std::string_view(result).substr(0, half));
+        return;
+      }
+      case K::accumulator_from_alu: {
+        const std::string& result = field(F::alu_out);
+        put(result.size() == 8 ? "DX:AX" : "AX", result);
+        return;
+      }
       case K::carry_flag: {
         const std::string& m = ctx.column(Column::mnemonic);
         return put(field(F::carry), m,
@@ -257,6 +313,16 @@ std::string say(Language language, const Phrase& p, Role role) {
   return format_message(key, language, {p.value});
 }
 
+MessageKey shift_words(std::string_view m) {
+  if (m == "SHR") return MessageKey::shift_shr;
+  if (m == "SAR") return MessageKey::shift_sar;
+  if (m == "ROL") return MessageKey::shift_rol;
+  if (m == "ROR") return MessageKey::shift_ror;
+  if (m == "RCL") return MessageKey::shift_rcl;
+  if (m == "RCR") return MessageKey::shift_rcr;
+  return MessageKey::shift_shl;
+}
+
 MessageKey condition_of(ClassId id) {
   switch (id) {
     case ClassId::JE:
@@ -320,6 +386,9 @@ MessageKey says_no_operands(ClassId id) {
 std::pair<MessageKey, Role> operation(Family family, std::string_view mnemonic) {
   using K = MessageKey;
   if (family == Family::add) return {mnemonic == "ADC" ? K::says_adc : K::says_add, Role::to};
+  if (family == Family::logic)
+    return {mnemonic == "OR" ? K::says_or : mnemonic == "XOR" ? K::says_xor : K::says_and, Role::plain};
+  if (family == Family::test) return {K::says_test, Role::plain};
   if (family == Family::subtract) {
     if (mnemonic == "CMP") return {K::says_cmp, Role::plain};
     return {mnemonic == "SBB" ? K::says_sbb : K::says_sub, Role::from};
@@ -387,6 +456,24 @@ std::string describe_instruction(const InstrRow& row, std::string_view text, Lan
       return format_message(
           id == ClassId::JCXZ ? MessageKey::says_jump_if : MessageKey::says_loop_if, language,
           {line, row[Column::op1], std::string(message_text(condition_of(id), language))});
+    case Family::invert:
+    case Family::negate:
+      return format_message(
+          form->family == Family::invert ? MessageKey::says_not : MessageKey::says_neg, language,
+          {line, say(language, phrase(*form, row, 0), Role::plain)});
+    case Family::multiply:
+    case Family::divide: {
+      const bool word = operation_digits(id, row) == 4;
+      const bool divide = form->family == Family::divide;
+      return format_message(divide ? MessageKey::says_div : MessageKey::says_mul, language,
+                            {line, say(language, phrase(*form, row, 0), Role::plain),
+                             std::string(word ? (divide ? "DX:AX" : "AX") : (divide ? "AX" : "AL"))});
+    }
+    case Family::shift:
+      return format_message(MessageKey::says_shift, language,
+                            {line, say(language, phrase(*form, row, 0), Role::plain),
+                             row[Column::op2],
+                             std::string(message_text(shift_words(m), language))});
     default: {
       const auto [key, role] = operation(form->family, m);
       return format_message(key, language,

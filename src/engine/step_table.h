@@ -25,7 +25,9 @@
 //   kind       `.is(kind)`: what kind of step it is, for the narration and the questions
 //              asked about it; `.is(kind, otherwise)` where the row's test picks the path;
 //   presets    `.now(j)` / `.next(j)`; `.when(test).next(j).otherwise_now(k)` picks by a
-//              path test; `.end()` runs instr_end after the action.
+//              path test; `.end()` runs instr_end after the action. A loop is
+//              `.when(test).next(j)` with j at or before the row: the next call runs row j
+//              again while the test holds (the shifts by CL count down in alu_in2).
 // Operands the shared actions read sit in the row too: `.on(column)` (a column of the
 // program row), `from`/`to` fields, `source` (a ByteSource) and `constant` (a value the
 // action loads).
@@ -233,7 +235,12 @@ namespace detail {
 template <std::size_t N>
 constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Preset p) {
   if (p.kind == PresetKind::none) return true;
-  if (!has_step(table, p.target) || p.target <= from.number) return false;
+  if (!has_step(table, p.target)) return false;
+  // A loop: a step may go back to itself or to an earlier row, next call only and only
+  // while its test holds, so each pass is one call and the test's value ends it.
+  if (p.target <= from.number)
+    return p.kind == PresetKind::next && from.test != nullptr &&
+           from.otherwise.kind == PresetKind::none;
   // A preset-next target must not run in the call that preset it.
   for (const Step& target : table)
     if (target.number == p.target) return p.kind == PresetKind::now || target.guarded;
@@ -242,7 +249,8 @@ constexpr bool preset_ok(const std::array<Step, N>& table, const Step& from, Pre
 }  // namespace detail
 
 // Numbers from 1 strictly ascending, every row names its kind, presets go forward to
-// existing rows, preset-next targets are guarded, and the last row ends.
+// existing rows (or back, as a loop: see preset_ok), forward preset-next targets are
+// guarded, and the last row ends.
 template <std::size_t N>
 constexpr bool well_formed(const std::array<Step, N>& table) {
   int last = 0;

@@ -32,9 +32,14 @@ enum class ClassId : std::uint8_t {
   PUSH_1, PUSH_2, POP_1, POP_2, PUSHF, POPF,
   CALL, RET,
   LOOP, LOOPE, LOOPNE, JCXZ,
+  AND_1, AND_2, AND_3, AND_4, AND_5, AND_6, AND_7, AND_8, AND_9,
+  TEST_1, TEST_2, TEST_3, TEST_4, TEST_5, TEST_6, TEST_7, TEST_8, TEST_9,
+  NOT_1, NOT_2, NOT_3, NEG_1, NEG_2, NEG_3,
+  SHF_1, SHF_2, SHF_3, SHF_4, SHF_5, SHF_6,
+  MUL_1, MUL_2, MUL_3, DIV_1, DIV_2, DIV_3,
 };
 // clang-format on
-inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::JCXZ) + 1;
+inline constexpr std::size_t kClassIdCount = static_cast<std::size_t>(ClassId::DIV_3) + 1;
 
 struct InstrRow {
   std::array<std::string, kColumnCount> columns{};

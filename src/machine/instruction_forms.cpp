@@ -81,9 +81,49 @@ constexpr std::array<InstructionForm, kClassIdCount - 1> kForms = {{
     {"LOOPE", C::LOOPE, Fa::loop,         O::target,     O::none,   Op::fixed,           0xE1, 0,    M::none,            0,   S::none,               I::none,  1, false},
     {"LOOPNE", C::LOOPNE, Fa::loop,       O::target,     O::none,   Op::fixed,           0xE0, 0,    M::none,            0,   S::none,               I::none,  1, false},
     {"JCXZ",  C::JCXZ,  Fa::loop,         O::target,     O::none,   Op::fixed,           0xE3, 0,    M::none,            0,   S::none,               I::none,  1, false},
+    // AND, OR, XOR: the forms of ADD; a register pair takes the r/m,reg opcode as assemblers do.
+    {"AND_1",  C::AND_1,  Fa::logic,    O::reg8,      O::mem,   Op::operation,       0x02, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"AND_2",  C::AND_2,  Fa::logic,    O::reg16,     O::mem,   Op::operation,       0x03, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"AND_3",  C::AND_3,  Fa::logic,    O::mem,       O::reg16, Op::operation,       0x01, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"AND_4",  C::AND_4,  Fa::logic,    O::reg16,     O::reg16, Op::operation,       0x01, 0,    M::register_pair_rm_first, 0,  S::none,        I::none,  0, false},
+    {"AND_5",  C::AND_5,  Fa::logic,    O::sized_mem, O::imm16, Op::sized,           0x80, 0,    M::group_memory,          kOp, S::none,        I::sized, 0, false},
+    {"AND_6",  C::AND_6,  Fa::logic,    O::reg16,     O::imm16, Op::operation_short, 0x81, 0x05, M::group_register,        kOp, S::accumulator, I::word,  0, false},
+    {"AND_7",  C::AND_7,  Fa::logic,    O::mem,       O::reg8,  Op::operation,       0x00, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"AND_8",  C::AND_8,  Fa::logic,    O::reg8,      O::reg8,  Op::operation,       0x00, 0,    M::register_pair_rm_first, 0,  S::none,        I::none,  0, false},
+    {"AND_9",  C::AND_9,  Fa::logic,    O::reg8,      O::imm8,  Op::operation_short, 0x80, 0x04, M::group_register,        kOp, S::accumulator, I::byte,  0, false},
+    // TEST: register and memory either way round are 84/85.
+    {"TEST_1", C::TEST_1, Fa::test,     O::reg8,      O::mem,   Op::fixed,           0x84, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"TEST_2", C::TEST_2, Fa::test,     O::reg16,     O::mem,   Op::fixed,           0x85, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"TEST_3", C::TEST_3, Fa::test,     O::mem,       O::reg16, Op::fixed,           0x85, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"TEST_4", C::TEST_4, Fa::test,     O::reg16,     O::reg16, Op::fixed,           0x85, 0,    M::register_pair_rm_first, 0,  S::none,        I::none,  0, false},
+    {"TEST_5", C::TEST_5, Fa::test,     O::sized_mem, O::imm16, Op::sized,           0xF6, 0,    M::group_memory,          0,   S::none,        I::sized, 0, false},
+    {"TEST_6", C::TEST_6, Fa::test,     O::reg16,     O::imm16, Op::accumulator,     0xF7, 0xA9, M::group_register,        0,   S::accumulator, I::word,  0, false},
+    {"TEST_7", C::TEST_7, Fa::test,     O::mem,       O::reg8,  Op::fixed,           0x84, 0,    M::register_memory,       0,   S::none,        I::none,  0, false},
+    {"TEST_8", C::TEST_8, Fa::test,     O::reg8,      O::reg8,  Op::fixed,           0x84, 0,    M::register_pair_rm_first, 0,  S::none,        I::none,  0, false},
+    {"TEST_9", C::TEST_9, Fa::test,     O::reg8,      O::imm8,  Op::accumulator,     0xF6, 0xA8, M::group_register,        0,   S::accumulator, I::byte,  0, false},
+    // The F6/F7 group: NOT /2, NEG /3, MUL /4, DIV /6.
+    {"NOT_1",  C::NOT_1,  Fa::invert,   O::reg8,      O::none,  Op::fixed,           0xF6, 0,    M::group_register,        2,   S::none,        I::none,  0, false},
+    {"NOT_2",  C::NOT_2,  Fa::invert,   O::reg16,     O::none,  Op::fixed,           0xF7, 0,    M::group_register,        2,   S::none,        I::none,  0, false},
+    {"NOT_3",  C::NOT_3,  Fa::invert,   O::sized_mem, O::none,  Op::sized,           0xF6, 0,    M::group_memory,          2,   S::none,        I::none,  0, false},
+    {"NEG_1",  C::NEG_1,  Fa::negate,   O::reg8,      O::none,  Op::fixed,           0xF6, 0,    M::group_register,        3,   S::none,        I::none,  0, false},
+    {"NEG_2",  C::NEG_2,  Fa::negate,   O::reg16,     O::none,  Op::fixed,           0xF7, 0,    M::group_register,        3,   S::none,        I::none,  0, false},
+    {"NEG_3",  C::NEG_3,  Fa::negate,   O::sized_mem, O::none,  Op::sized,           0xF6, 0,    M::group_memory,          3,   S::none,        I::none,  0, false},
+    // Shifts and rotates: D0/D1 by 1, D2/D3 by CL, the operation in the reg field.
+    {"SHF_1",  C::SHF_1,  Fa::shift,    O::reg8,      O::one,   Op::fixed,           0xD0, 0,    M::group_register,        kOp, S::none,        I::none,  0, false},
+    {"SHF_2",  C::SHF_2,  Fa::shift,    O::reg16,     O::one,   Op::fixed,           0xD1, 0,    M::group_register,        kOp, S::none,        I::none,  0, false},
+    {"SHF_3",  C::SHF_3,  Fa::shift,    O::sized_mem, O::one,   Op::sized,           0xD0, 0,    M::group_memory,          kOp, S::none,        I::none,  0, false},
+    {"SHF_4",  C::SHF_4,  Fa::shift,    O::reg8,      O::cl,    Op::fixed,           0xD2, 0,    M::group_register,        kOp, S::none,        I::none,  0, false},
+    {"SHF_5",  C::SHF_5,  Fa::shift,    O::reg16,     O::cl,    Op::fixed,           0xD3, 0,    M::group_register,        kOp, S::none,        I::none,  0, false},
+    {"SHF_6",  C::SHF_6,  Fa::shift,    O::sized_mem, O::cl,    Op::sized,           0xD2, 0,    M::group_memory,          kOp, S::none,        I::none,  0, false},
+    {"MUL_1",  C::MUL_1,  Fa::multiply, O::reg8,      O::none,  Op::fixed,           0xF6, 0,    M::group_register,        4,   S::none,        I::none,  0, false},
+    {"MUL_2",  C::MUL_2,  Fa::multiply, O::reg16,     O::none,  Op::fixed,           0xF7, 0,    M::group_register,        4,   S::none,        I::none,  0, false},
+    {"MUL_3",  C::MUL_3,  Fa::multiply, O::sized_mem, O::none,  Op::sized,           0xF6, 0,    M::group_memory,          4,   S::none,        I::none,  0, false},
+    {"DIV_1",  C::DIV_1,  Fa::divide,   O::reg8,      O::none,  Op::fixed,           0xF6, 0,    M::group_register,        6,   S::none,        I::none,  0, false},
+    {"DIV_2",  C::DIV_2,  Fa::divide,   O::reg16,     O::none,  Op::fixed,           0xF7, 0,    M::group_register,        6,   S::none,        I::none,  0, false},
+    {"DIV_3",  C::DIV_3,  Fa::divide,   O::sized_mem, O::none,  Op::sized,           0xF6, 0,    M::group_memory,          6,   S::none,        I::none,  0, false},
 }};
 
-constexpr std::array<Mnemonic, 55> kMnemonics = {{
+constexpr std::array<Mnemonic, 71> kMnemonics = {{
     {"MOV", Fa::mov, C::none, false},
     {"SUB", Fa::subtract, C::none, true},
     {"SBB", Fa::subtract, C::none, true},
@@ -139,6 +179,22 @@ constexpr std::array<Mnemonic, 55> kMnemonics = {{
     {"LOOPNE", Fa::loop, C::LOOPNE, true},
     {"LOOPNZ", Fa::loop, C::LOOPNE, true},
     {"JCXZ", Fa::loop, C::JCXZ, true},
+    {"AND", Fa::logic, C::none, true},
+    {"OR", Fa::logic, C::none, true},
+    {"XOR", Fa::logic, C::none, true},
+    {"TEST", Fa::test, C::none, true},
+    {"NOT", Fa::invert, C::none, true},
+    {"NEG", Fa::negate, C::none, true},
+    {"SHL", Fa::shift, C::none, true},
+    {"SAL", Fa::shift, C::none, true},
+    {"SHR", Fa::shift, C::none, true},
+    {"SAR", Fa::shift, C::none, true},
+    {"ROL", Fa::shift, C::none, true},
+    {"ROR", Fa::shift, C::none, true},
+    {"RCL", Fa::shift, C::none, true},
+    {"RCR", Fa::shift, C::none, true},
+    {"MUL", Fa::multiply, C::none, true},
+    {"DIV", Fa::divide, C::none, true},
 }};
 // clang-format on
 
@@ -166,9 +222,17 @@ std::optional<int> memory_mod_rm(std::string_view base) {
   return std::nullopt;
 }
 
-// The ALU operation of the row: ADD 0, ADC 2, SBB 3, SUB 5, CMP 7. Any other text of
-// column 6 works as the family's first mnemonic.
+// The ALU operation of the row: ADD 0, ADC 2, SBB 3, SUB 5, CMP 7; OR 1, AND 4, XOR 6; the
+// shifts ROL 0 ... SAR 7. Any other text of column 6 works as the family's first mnemonic.
 int alu_operation(Family family, std::string_view mnemonic_text) {
+  if (family == Family::logic) return mnemonic_text == "OR" ? 1 : mnemonic_text == "XOR" ? 6 : 4;
+  if (family == Family::shift) {
+    constexpr std::array<std::string_view, 8> kShifts = {"ROL", "ROR", "RCL", "RCR",
+                                                         "SHL", "SHR", "SAL", "SAR"};
+    for (std::size_t i = 0; i < kShifts.size(); ++i)
+      if (kShifts[i] == mnemonic_text) return i == 6 ? 4 : static_cast<int>(i);
+    return 4;
+  }
   if (family == Family::add) return mnemonic_text == "ADC" ? 2 : 0;
   if (mnemonic_text == "SBB") return 3;
   if (mnemonic_text == "CMP") return 7;
@@ -307,6 +371,12 @@ std::string_view modrm_text(ClassId id, const InstrRow& row) {
     case ModrmRule::group_register: {
       const auto rm = register_code(row[Column::op1], is_word(form->first));
       return rm ? byte(0xC0 | reg_field << 3 | *rm) : std::string_view{};
+    }
+    case ModrmRule::register_pair_rm_first: {
+      const bool word = is_word(form->first);
+      const auto rm = register_code(row[Column::op1], word);
+      const auto reg = register_code(row[Column::op2], word);
+      return reg && rm ? byte(0xC0 | *reg << 3 | *rm) : std::string_view{};
     }
   }
   return {};

@@ -20,6 +20,7 @@ enum class Family : std::uint8_t {
   no_operands,  // NOP, PUSHF, POPF, RET: the mnemonic names the class
   call,
   loop,         // LOOP, LOOPE, LOOPNE, JCXZ: a short target, counted on CX
+  logic, test, invert, negate, shift, multiply, divide,
 };
 
 // What an operand of the line is, and so which columns of the row it fills.
@@ -32,6 +33,8 @@ enum class Operand : std::uint8_t {
   imm16,      // 1 to 4 hex digits
   imm8,       // 1 or 2 hex digits
   target,     // a jump target address
+  one,        // a shift count of exactly 1
+  cl,         // a shift count in CL
 };
 
 enum class OpcodeRule : std::uint8_t {
@@ -50,6 +53,7 @@ enum class ModrmRule : std::uint8_t {
   register_pair,    // mod 11, reg: column 1, rm: column 3
   group_memory,     // reg: `reg_field`; mod and rm: the memory operand of column 1
   group_register,   // mod 11, reg: `reg_field`, rm: the register of column 1
+  register_pair_rm_first,  // mod 11, reg: column 3, rm: column 1 (the r/m,reg opcodes)
 };
 
 // Forms with a shorter encoding for the accumulator: no addressing byte.

@@ -37,10 +37,15 @@ enum class MessageKey : std::uint16_t {
   step_register_from_alu, step_alu_from_register, step_alu_from_register_and_one,
   step_alu_from_mdr, step_alu_from_scr, step_alu_add, step_alu_subtract, step_carry_flag,
   step_condition_true, step_jump_done, step_register_from_alu_low,
+  step_alu_logic, step_alu_invert, step_alu_negate, step_alu_shift_count, step_alu_shift,
+  step_alu_from_accumulator, step_alu_multiply, step_alu_divide, step_accumulator_from_alu,
 
   // The running instruction in plain words: {0} the line's text, then the operands.
   says_mov, says_add, says_adc, says_sub, says_sbb, says_cmp, says_inc, says_dec,
   says_jmp, says_jump_if, says_clc, says_stc, says_cmc,
+  says_and, says_or, says_xor, says_test, says_not, says_neg, says_shift, says_mul, says_div,
+  // What each shift or rotate does, inside says_shift.
+  shift_shl, shift_shr, shift_sar, shift_rol, shift_ror, shift_rcl, shift_rcr,
   // Operands inside those sentences ({0} a register, an address or a value).
   operand_register, operand_register_to, operand_register_from,
   operand_byte, operand_byte_to, operand_byte_from,
@@ -67,7 +72,7 @@ enum class MessageKey : std::uint16_t {
   refusal_too_many_values, refusal_line_limit, refusal_address_used,
   status_refused_line,
   // Error boxes of a label when its instruction runs ({0} the line, {1} the name).
-  label_undefined_error, label_out_of_reach_error,
+  label_undefined_error, label_out_of_reach_error, divide_error,
   // Paste ({0} the lines that did not fit).
   paste_too_large, paste_lines_dropped,
   // The instruction help's part on what a line may hold besides an instruction.

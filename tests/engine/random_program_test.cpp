@@ -1,7 +1,8 @@
-// Random programs mixing every instruction the assembler takes run through the engine, one
-// call of the step handler at a time, and through the instruction-level model: both must
-// end with the same registers, six flags and memory. A division the model refuses must end
-// the engine's run with the error box at that instruction, with nothing of it written.
+// Random programs mixing every instruction the assembler takes (jumps forward only) run
+// through the engine, one call of the step handler at a time, and through the
+// instruction-level model: both must end with the same registers, six flags and memory. A
+// division the model refuses must end the engine's run with the error box at that
+// instruction, with nothing of it written.
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,8 @@ class RandomPrograms : public EngineTest {
     std::uint16_t address = 0x0100;
     for (int i = 0; i < kProgramLength; ++i) {
       Line line{gen.instruction(), {}, address, 0};
+      // A jump aims at itself until the lines after it have addresses.
+      if (line.instruction.a.kind == model::Kind::target) line.instruction.a.value = address;
       line.text = model::line_text(line.instruction);
       const Classified c = classify_line(line.text, address);
       EXPECT_EQ(c.verdict, Verdict::accepted) << line.text;
@@ -73,6 +76,14 @@ class RandomPrograms : public EngineTest {
       line.next = static_cast<std::uint16_t>(address + c.length);
       address = line.next;
       lines.push_back(line);
+    }
+    // A jump's target is the instruction after the next one (or the end); its length does
+    // not depend on the target.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      model::Operand& target = lines[i].instruction.a;
+      if (target.kind != model::Kind::target) continue;
+      target.value = i + 2 < lines.size() ? lines[i + 2].address : lines.back().next;
+      lines[i].text = model::line_text(lines[i].instruction);
     }
     return lines;
   }
@@ -137,7 +148,7 @@ std::string differences(const Machine& engine, const Machine& expected) {
 TEST_F(RandomPrograms, EngineEndsWhereTheModelEnds) {
   constexpr std::uint32_t kSeeds = 300;
   for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-    model::ProgramGenerator gen(seed, [](std::string_view m) { return find_mnemonic(m) != nullptr; });
+    model::ProgramGenerator gen(seed, [](std::string_view) { return true; });
     ASSERT_FALSE(gen.empty());
     emu = Emulator{};
     EngineTest::SetUp();
@@ -147,10 +158,15 @@ TEST_F(RandomPrograms, EngineEndsWhereTheModelEnds) {
     load_program(lines);
     seed_engine(expected);
 
+    // The model follows its IP from line to line; jumps only go forward.
     std::optional<int> faulted;
-    for (std::size_t i = 0; i < lines.size() && !faulted; ++i)
+    for (std::size_t i = 0; i < lines.size() && !faulted;) {
       if (model::execute(expected, lines[i].instruction, lines[i].next) == Outcome::divide_error)
         faulted = static_cast<int>(i);
+      std::size_t next = i + 1;
+      while (next < lines.size() && lines[next].address != expected.ip) ++next;
+      i = next;
+    }
 
     const std::optional<int> boxed = run_engine(static_cast<int>(lines.size()));
     EXPECT_EQ(boxed, faulted) << "seed " << seed << "\n" << listing(lines);

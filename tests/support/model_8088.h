@@ -24,6 +24,8 @@ inline constexpr std::array<std::string_view, 8> kByteNames = {"AL", "CL", "DL",
 struct Flags {
   bool carry = false, parity = false, auxiliary = false, zero = false, sign = false,
        overflow = false;
+  // Only PUSHF and POPF see these.
+  bool direction = false, interrupt = false, trap = false;
   bool operator==(const Flags&) const = default;
 };
 
@@ -51,7 +53,7 @@ struct Machine {
   }
 };
 
-enum class Kind : std::uint8_t { none, reg8, reg16, mem, imm, cl, one };
+enum class Kind : std::uint8_t { none, reg8, reg16, mem, imm, cl, one, target };
 
 struct Operand {
   Kind kind = Kind::none;
@@ -88,6 +90,8 @@ inline std::string operand_text(const Operand& o, int width) {
       return "1";
     case Kind::imm:
       return hex(o.value, width == 1 ? 2 : 4);
+    case Kind::target:
+      return hex(o.value, 4);
     case Kind::mem: {
       std::string text = o.sized ? (o.width == 1 ? "BY[" : "WO[") : "[";
       text += hex(o.value, 4);
@@ -401,6 +405,90 @@ inline Outcome div(Machine& m, const Instruction& in) {
   return Outcome::next;
 }
 
+// ---- The stack, jumps on a condition, loops ----
+
+inline constexpr int kSp = 4, kCx = 1;
+
+// SP first goes down; PUSH SP so stores the value after the subtraction.
+inline Outcome push(Machine& m, const Instruction& in) {
+  m.regs[kSp] = static_cast<std::uint16_t>(m.regs[kSp] - 2);
+  m.set_word_at(m.regs[kSp], static_cast<std::uint16_t>(read(m, in.a, 2)));
+  return Outcome::next;
+}
+
+// The word is read, SP goes up, then the operand is written (POP SP keeps the word).
+inline Outcome pop(Machine& m, const Instruction& in) {
+  const std::uint16_t word = m.word_at(m.regs[kSp]);
+  m.regs[kSp] = static_cast<std::uint16_t>(m.regs[kSp] + 2);
+  write(m, in.a, 2, word);
+  return Outcome::next;
+}
+
+struct FlagBit {
+  bool Flags::*flag;
+  int bit;
+};
+inline constexpr FlagBit kFlagBits[] = {
+    {&Flags::overflow, 11}, {&Flags::direction, 10}, {&Flags::interrupt, 9},
+    {&Flags::trap, 8},      {&Flags::sign, 7},       {&Flags::zero, 6},
+    {&Flags::auxiliary, 4}, {&Flags::parity, 2},     {&Flags::carry, 0}};
+
+// Bits 12 to 15 and bit 1 of the pushed flags are 1 on the 8088.
+inline Outcome pushf(Machine& m, const Instruction&) {
+  std::uint16_t word = 0xF002;
+  for (const FlagBit& f : kFlagBits)
+    if (m.flags.*f.flag) word = static_cast<std::uint16_t>(word | 1u << f.bit);
+  m.regs[kSp] = static_cast<std::uint16_t>(m.regs[kSp] - 2);
+  m.set_word_at(m.regs[kSp], word);
+  return Outcome::next;
+}
+
+inline Outcome popf(Machine& m, const Instruction&) {
+  const std::uint16_t word = m.word_at(m.regs[kSp]);
+  m.regs[kSp] = static_cast<std::uint16_t>(m.regs[kSp] + 2);
+  for (const FlagBit& f : kFlagBits) m.flags.*f.flag = (word >> f.bit & 1) != 0;
+  return Outcome::next;
+}
+
+inline Outcome nop(Machine&, const Instruction&) { return Outcome::next; }
+
+using Condition = bool (*)(const Machine&);
+
+template <Condition kCondition>
+Outcome jump_if(Machine& m, const Instruction& in) {
+  if (kCondition(m)) m.ip = in.a.value;
+  return Outcome::next;
+}
+
+// CX counts down first; then the jump on CX not 0 and the loop's own condition.
+template <Condition kCondition>
+Outcome loop(Machine& m, const Instruction& in) {
+  m.regs[kCx] = static_cast<std::uint16_t>(m.regs[kCx] - 1);
+  if (m.regs[kCx] != 0 && kCondition(m)) m.ip = in.a.value;
+  return Outcome::next;
+}
+
+namespace when {
+inline bool always(const Machine&) { return true; }
+inline bool o(const Machine& m) { return m.flags.overflow; }
+inline bool no(const Machine& m) { return !m.flags.overflow; }
+inline bool c(const Machine& m) { return m.flags.carry; }
+inline bool nc(const Machine& m) { return !m.flags.carry; }
+inline bool z(const Machine& m) { return m.flags.zero; }
+inline bool nz(const Machine& m) { return !m.flags.zero; }
+inline bool be(const Machine& m) { return m.flags.carry || m.flags.zero; }
+inline bool a(const Machine& m) { return !m.flags.carry && !m.flags.zero; }
+inline bool s(const Machine& m) { return m.flags.sign; }
+inline bool ns(const Machine& m) { return !m.flags.sign; }
+inline bool p(const Machine& m) { return m.flags.parity; }
+inline bool np(const Machine& m) { return !m.flags.parity; }
+inline bool l(const Machine& m) { return m.flags.sign != m.flags.overflow; }
+inline bool ge(const Machine& m) { return m.flags.sign == m.flags.overflow; }
+inline bool le(const Machine& m) { return m.flags.zero || m.flags.sign != m.flags.overflow; }
+inline bool g(const Machine& m) { return !m.flags.zero && m.flags.sign == m.flags.overflow; }
+inline bool cx_zero(const Machine& m) { return m.regs[kCx] == 0; }
+}  // namespace when
+
 }  // namespace ops
 
 // clang-format off
@@ -432,6 +520,47 @@ inline constexpr std::array kModelRows = {
     ModelRow{"RCR",  ops::shift<ops::Shift::rcr>},
     ModelRow{"MUL",  ops::mul},
     ModelRow{"DIV",  ops::div},
+    ModelRow{"PUSH", ops::push},
+    ModelRow{"POP",  ops::pop},
+    ModelRow{"PUSHF", ops::pushf},
+    ModelRow{"POPF", ops::popf},
+    ModelRow{"NOP",  ops::nop},
+    ModelRow{"JO",   ops::jump_if<ops::when::o>},
+    ModelRow{"JNO",  ops::jump_if<ops::when::no>},
+    ModelRow{"JB",   ops::jump_if<ops::when::c>},
+    ModelRow{"JC",   ops::jump_if<ops::when::c>},
+    ModelRow{"JNAE", ops::jump_if<ops::when::c>},
+    ModelRow{"JAE",  ops::jump_if<ops::when::nc>},
+    ModelRow{"JNB",  ops::jump_if<ops::when::nc>},
+    ModelRow{"JNC",  ops::jump_if<ops::when::nc>},
+    ModelRow{"JE",   ops::jump_if<ops::when::z>},
+    ModelRow{"JZ",   ops::jump_if<ops::when::z>},
+    ModelRow{"JNE",  ops::jump_if<ops::when::nz>},
+    ModelRow{"JNZ",  ops::jump_if<ops::when::nz>},
+    ModelRow{"JBE",  ops::jump_if<ops::when::be>},
+    ModelRow{"JNA",  ops::jump_if<ops::when::be>},
+    ModelRow{"JA",   ops::jump_if<ops::when::a>},
+    ModelRow{"JNBE", ops::jump_if<ops::when::a>},
+    ModelRow{"JS",   ops::jump_if<ops::when::s>},
+    ModelRow{"JNS",  ops::jump_if<ops::when::ns>},
+    ModelRow{"JP",   ops::jump_if<ops::when::p>},
+    ModelRow{"JPE",  ops::jump_if<ops::when::p>},
+    ModelRow{"JNP",  ops::jump_if<ops::when::np>},
+    ModelRow{"JPO",  ops::jump_if<ops::when::np>},
+    ModelRow{"JL",   ops::jump_if<ops::when::l>},
+    ModelRow{"JNGE", ops::jump_if<ops::when::l>},
+    ModelRow{"JGE",  ops::jump_if<ops::when::ge>},
+    ModelRow{"JNL",  ops::jump_if<ops::when::ge>},
+    ModelRow{"JLE",  ops::jump_if<ops::when::le>},
+    ModelRow{"JNG",  ops::jump_if<ops::when::le>},
+    ModelRow{"JG",   ops::jump_if<ops::when::g>},
+    ModelRow{"JNLE", ops::jump_if<ops::when::g>},
+    ModelRow{"JCXZ", ops::jump_if<ops::when::cx_zero>},
+    ModelRow{"LOOP", ops::loop<ops::when::always>},
+    ModelRow{"LOOPE", ops::loop<ops::when::z>},
+    ModelRow{"LOOPZ", ops::loop<ops::when::z>},
+    ModelRow{"LOOPNE", ops::loop<ops::when::nz>},
+    ModelRow{"LOOPNZ", ops::loop<ops::when::nz>},
 };
 // clang-format on
 
@@ -441,7 +570,8 @@ inline const ModelRow* find_row(std::string_view mnemonic) {
   return nullptr;
 }
 
-// Runs one instruction; `next_ip` is the address of the instruction after it.
+// Runs one instruction; `next_ip` is the address of the instruction after it. A jump taken
+// leaves its target in `ip`.
 inline Outcome execute(Machine& m, const Instruction& in, std::uint16_t next_ip) {
   m.ip = next_ip;
   const ModelRow* row = find_row(in.mnemonic);

@@ -1,6 +1,7 @@
 #pragma once
-// Random straight-line programs for the model comparison: each shape is a row (mnemonics and
-// the kinds of their two operands), so a new instruction joins by adding its rows.
+// Random programs for the model comparison: each shape is a row (mnemonics and the kinds of
+// their two operands), so a new instruction joins by adding its rows. Jumps only go forward,
+// past the next instruction, so every program ends.
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@ enum class Slot : std::uint8_t {
   sized_mem,   // BY[...] or WO[...], either width
   imm,         // at the width of the other operand
   count,       // `1` or `CL`
+  word_mem,    // WO[...]
+  skip,        // a jump target past the next instruction, set when the program is laid out
 };
 
 struct Shape {
@@ -40,6 +43,13 @@ inline constexpr std::string_view kIncDec[] = {"INC", "DEC"};
 inline constexpr std::string_view kCarry[] = {"CLC", "STC", "CMC"};
 inline constexpr std::string_view kUnary[] = {"NOT", "NEG", "MUL", "DIV"};
 inline constexpr std::string_view kShifts[] = {"SHL", "SAL", "SHR", "SAR", "ROL", "ROR", "RCL", "RCR"};
+
+inline constexpr std::string_view kStackWords[] = {"PUSH", "POP"};
+inline constexpr std::string_view kNoOperands[] = {"PUSHF", "POPF", "NOP"};
+inline constexpr std::string_view kJumps[] = {
+    "JO", "JNO", "JB", "JC", "JNAE", "JAE", "JNB", "JNC", "JE", "JZ", "JNE", "JNZ", "JBE", "JNA",
+    "JA", "JNBE", "JS", "JNS", "JP", "JPE", "JNP", "JPO", "JL", "JNGE", "JGE", "JNL", "JLE", "JNG",
+    "JG", "JNLE", "JCXZ", "LOOP", "LOOPE", "LOOPZ", "LOOPNE", "LOOPNZ"};
 
 inline constexpr Shape kShapes[] = {
     // The nine forms of MOV and of the arithmetic and logic families.
@@ -64,6 +74,9 @@ inline constexpr Shape kShapes[] = {
     {kUnary, Slot::sized_mem, Slot::none},
     {kShifts, Slot::reg8, Slot::count},        {kShifts, Slot::reg16, Slot::count},
     {kShifts, Slot::sized_mem, Slot::count},
+    {kStackWords, Slot::reg16, Slot::none},    {kStackWords, Slot::word_mem, Slot::none},
+    {kNoOperands, Slot::none, Slot::none},
+    {kJumps, Slot::skip, Slot::none},
 };
 // clang-format on
 
@@ -160,6 +173,14 @@ class ProgramGenerator {
         break;
       case Slot::count:
         o.kind = pick(2) == 0 ? Kind::one : Kind::cl;
+        break;
+      case Slot::word_mem:
+        o = memory(2, true);
+        width = 2;
+        break;
+      case Slot::skip:
+        o.kind = Kind::target;
+        o.value = 0x0100;
         break;
     }
     return o;

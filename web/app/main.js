@@ -469,12 +469,22 @@ class Page {
     this.act(() => this.download(this.fileName ?? "program.txt", "save"));
   }
 
-  // "Αποθήκευση ως": the download under a name the user gives.
+  // "Αποθήκευση ως": the download under a name the user gives in a dialog of the page's
+  // own (Enter saves, Esc or Άκυρο keeps everything as it was).
   save_file_as() {
-    const name = window.prompt(tr("Όνομα αρχείου"), this.fileName ?? "program.txt");
-    if (!name) return;
-    this.fileName = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "program.txt";
-    this.save_file();
+    const dialog = document.getElementById("save-as");
+    const input = document.getElementById("save-as-name");
+    input.value = this.fileName ?? "program.txt";
+    dialog.returnValue = "";
+    dialog.addEventListener("close", () => {
+      const name = input.value.trim();
+      if (dialog.returnValue !== "save" || !name) return;
+      this.fileName = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "program.txt";
+      this.save_file();
+    }, { once: true });
+    dialog.showModal();
+    input.focus();
+    input.select();
   }
 
   // The recorded steps as CSV, as File > "Εξαγωγή ίχνους" writes them.

@@ -41,7 +41,14 @@ export function bind_tips() {
     close();
     if (!same && node.dataset.tip) open(node);
   }, true);
-  // The tip belongs to where its element was: scrolling or a new layout closes it.
-  document.addEventListener("scroll", close, true);
+  // The keyboard moving on closes it.
+  document.addEventListener("focusin", (event) => {
+    if (owner && event.target !== owner) close();
+  });
+  // The tip belongs to where its element was: scrolling what holds it or a new layout
+  // closes it (the narration scrolling to its newest step does not).
+  document.addEventListener("scroll", (event) => {
+    if (owner && event.target.contains?.(owner)) close();
+  }, true);
   window.addEventListener("resize", close);
 }

@@ -197,6 +197,38 @@ test("a saved program and the trace download, the program opens again; the brows
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 
+test("«Αποθήκευση ως» asks for the name in a dialog of the page; Cancel saves nothing",
+  async () => {
+    const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-save-as-"));
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    const open_dialog = async () => {
+      await page.keyboard.down("Control");
+      await press("KeyS", "Shift");
+      await page.keyboard.up("Control");
+      await page.waitForSelector("#save-as[open]");
+    };
+    await open_dialog();
+    await page.click('#save-as button[value="cancel"]');
+    await page.waitForSelector("#save-as:not([open])");
+    await open_dialog();
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#save-as:not([open])");
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.deepEqual(fs.readdirSync(downloads), []);
+
+    await open_dialog();
+    assert.equal(await focused(), "save-as-name");
+    await page.keyboard.type("lesson.txt");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#save-as:not([open])");
+    const file = path.join(downloads, "lesson.txt");
+    for (let i = 0; i < 100 && !fs.existsSync(file); ++i)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.match(fs.readFileSync(file, "latin1"), /^0100 MOV AL,\[0010\]\r\n/);
+    fs.rmSync(downloads, { recursive: true, force: true });
+  });
+
 test("Stop ends an endless fast run at once", async () => {
   await press("KeyN", "Alt");
   await page.click("#memo1");

@@ -303,7 +303,7 @@ test("while the WebAssembly loads only the loading state shows", async () => {
   await page.close();
 });
 
-test("the service worker keeps the page: it loads with its server gone", async () => {
+test("installable, and the service worker keeps the page: it loads with its server gone", async () => {
   // A server of its own, to be shut down.
   const server = await serve(pageFolder, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -314,9 +314,10 @@ test("the service worker keeps the page: it loads with its server gone", async (
   const scope = await page.evaluate(async () =>
     (await navigator.serviceWorker.ready).scope);
   assert.equal(scope, url);
-  const manifest = await page.evaluate(async () =>
-    (await fetch(document.querySelector("link[rel=manifest]").href)).json());
-  assert.equal(manifest.start_url, "./");
+  // Installable: the browser finds nothing missing in the manifest, its icon or the worker.
+  const client = await page.createCDPSession();
+  assert.deepEqual((await client.send("Page.getInstallabilityErrors")).installabilityErrors, []);
+  await client.detach();
   server.closeAllConnections();
   await new Promise((resolve) => server.close(resolve));
   await page.reload();
