@@ -43,6 +43,24 @@ void FastRunLoop(benchmark::State& state) {
 }
 BENCHMARK(FastRunLoop);
 
+// The same fast run in slices as long as the window makes them: what a run of the loop
+// does between two repaints.
+void FastRunLoopInWindowSlices(benchmark::State& state) {
+  NullHost host;
+  Emulator emu;
+  load_loop(emu, host);
+  std::int64_t instructions = 0;
+  start_fast_run(emu);
+  for (auto _ : state) {
+    const long long before = emu.run.instructions;
+    if (!continue_fast_run(emu, kFastRunSlice)) start_fast_run(emu);
+    instructions += emu.run.instructions - before;
+  }
+  state.counters["instructions/s"] =
+      benchmark::Counter(static_cast<double>(instructions), benchmark::Counter::kIsRate);
+}
+BENCHMARK(FastRunLoopInWindowSlices)->Unit(benchmark::kMillisecond);
+
 // The step handler with the recording every call of a fast run gets (the history's
 // journal, from which the trace and the narration are made when shown), and nothing else:
 // FastRunLoop against it is what the run control itself adds.

@@ -38,8 +38,10 @@ struct StepContext {
   const std::string& text(FieldId id) const { return form.text(id); }
   // The field read as a number ("0x" + text); throws ConversionError.
   std::int32_t value(FieldId id) const;
-  // Every write of a field goes through here: one of the two write points of a call.
+  // Every write of a field goes through here: one of the two write points of a call. A
+  // write of the text the field holds changes nothing, so nothing is recorded.
   void set(FieldId id, std::string_view text) {
+    if (form.text(id) == text) return;
     if (recorder != nullptr) recorder->field_written(id, form.text(id));
     form.set(id, text);
   }

@@ -60,8 +60,9 @@ TEST_F(FastRunTest, BacksAfterAFastRunRetraceTheStepByStepRun) {
       }
       const std::size_t left = emu.history.size();
       ASSERT_EQ(difference(emu, after[left]), "") << "seed " << seed << ", " << left << " calls";
-      if (rng() % 8 == 0)  // the trace is made again from the start: now and then
+      if (rng() % 8 == 0) {  // the trace is made again from the start: now and then
         ASSERT_TRUE(trace_is_prefix(trace_csv(emu), whole, left)) << "seed " << seed;
+      }
     }
   }
   EXPECT_GT(runs, 20);
