@@ -53,6 +53,10 @@ std::string operand(Operand kind, std::mt19937& rng, int line, int lines, bool f
       return hex_digits(rng, 1 + static_cast<int>(rng() % 4));
     case Operand::imm8:
       return hex_digits(rng, 1 + static_cast<int>(rng() % 2));
+    case Operand::one:
+      return "1";
+    case Operand::cl:
+      return "CL";
     case Operand::target:
       if (far) return "0" + hex_digits(rng, 1) + "00";
       return "@" + std::to_string(line + 1 + static_cast<int>(rng() % (lines - line)));
