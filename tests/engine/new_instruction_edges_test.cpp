@@ -122,9 +122,10 @@ TEST_P(NewInstructionEdges, EndsInTheStateThe8088Gives) {
   }
   EXPECT_EQ(boxed, c.error_box);
   for (const auto& [name, value] : assignments(c.after)) EXPECT_EQ(actual(name), value) << name;
-  if (!c.error_box)
+  if (!c.error_box) {
     for (const char* flag : {"C", "Z", "S", "O", "A", "P"})
       EXPECT_EQ(f().field(flag_field(*flag)).font, Colour::normal) << flag << " left red";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NewInstructionEdges, ::testing::ValuesIn(kCases),

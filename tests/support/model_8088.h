@@ -147,6 +147,7 @@ inline std::uint32_t read(const Machine& m, const Operand& o, int w) {
       return w == 1 ? m.memory[a] : m.word_at(a);
     }
     case Kind::none:
+    case Kind::target:
       break;
   }
   return 0;
