@@ -34,10 +34,7 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DEMU8088_SANITIZE=ON \
   -DEMU8088_TESTS=ON -DEMU8088_GUI=OFF -DEMU8088_BENCH=OFF -DEMU8088_FUZZ=OFF >/dev/null
 cmake --build build-sanitize -j "$jobs"
-# The two runs to the 1,000,000-instruction limit take many minutes unoptimised under the
-# sanitizers; the Release run above covers them.
-ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs" \
-  -E 'AnEndlessLoopEndsAfterAMillionInstructions|PrintsItsGoldenOutput/run_control( |$)'
+ctest --test-dir build-sanitize --no-tests=error --output-on-failure -j "$jobs"
 
 echo "== WebAssembly build, its tests under node and the page in chromium"
 emu8088_ensure_puppeteer build-web/page-tests
