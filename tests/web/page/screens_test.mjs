@@ -255,6 +255,45 @@ test("a long program scrolls as one: each line's address and bytes stay beside i
     await page.close();
   });
 
+// The contrast of the program's text on the running line's band and on the view while it
+// is read-only, as WCAG measures it.
+function program_contrast() {
+  const channels = (colour) => {
+    const values = colour.match(/[\d.]+/g).map(Number).slice(0, 3);
+    return colour.startsWith("color(") ? values.map((value) => value * 255) : values;
+  };
+  const luminance = (colour) => {
+    const [r, g, b] = channels(colour).map((value) => {
+      const c = value / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (a, b) => {
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+  };
+  const text = getComputedStyle(document.getElementById("memo1")).color;
+  const background = (id) => getComputedStyle(document.getElementById(id)).backgroundColor;
+  return { band: ratio(text, background("running-band")),
+    readOnly: ratio(text, background("program-box")) };
+}
+
+test("the program's text stays readable on the running line in every theme", async () => {
+  const page = await open_screen(kScreens[5]);
+  await load_program(page);
+  assert.ok(await page.$eval("#memo1", (area) => area.readOnly));
+  for (const [theme, least] of [["light", 4.5], ["dark", 4.5], ["contrast", 7]]) {
+    await page.evaluate((name) => window.emu8088.do(`theme-${name}`), theme);
+    const measured = await page.evaluate(program_contrast);
+    assert.ok(measured.band >= least && measured.readOnly >= least,
+      `${theme}: ${JSON.stringify(measured)}`);
+  }
+  // The browser keeps the theme: the next pages are light again.
+  await page.evaluate(() => window.emu8088.do("theme-light"));
+  await page.close();
+});
+
 test("the small screens show one pane at a time; the desktop shows them side by side",
   async () => {
     const page = await open_screen(kScreens[0]);
