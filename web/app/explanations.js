@@ -123,7 +123,12 @@ export class NarrationPanel {
     // A step that stopped being the last call's lost its mark: its JSON differs, so it
     // was drawn again above.
     this.shown = steps;
-    // The newest step in sight, at the next frame, when the browser lays the page out anyway.
+    this.follow();
+  }
+
+  // The newest step in sight, at the next frame, when the browser lays the page out anyway
+  // (a pane out of sight scrolls when it comes into sight).
+  follow() {
     if (this.scrollPending) return;
     this.scrollPending = true;
     requestAnimationFrame(() => {

@@ -101,6 +101,7 @@ export class Layout {
       tab.tabIndex = on ? 0 : -1;
     }
     this.page.fit();
+    if (name === "narration") this.page.narration?.follow();
   }
 
   // Brings the pane that holds `node` into sight before it takes the keyboard.

@@ -386,6 +386,19 @@ test("a step, its sentence and the status line are read out by a polite live reg
     await page.close();
   });
 
+test("on a phone the narration's pane opens at the newest step", async () => {
+  const page = await open_screen(kScreens[0]);
+  await load_program(page);
+  await page.evaluate(() => window.emu8088.act(() => window.emu8088.core.command("step 12")));
+  await page.tap('#panes [data-pane="narration"]');
+  await page.waitForFunction(() => {
+    const scroller = document.querySelector("#narration-panel .scroll").getBoundingClientRect();
+    const current = document.querySelector("#narration .current").getBoundingClientRect();
+    return current.top >= scroller.top && current.bottom <= scroller.bottom + 1;
+  }, { timeout: 2_000 });
+  await page.close();
+});
+
 test("menus and the memory grid move by arrow keys; every focus is outlined", async () => {
   const page = await open_screen(kScreens[5]);
   const focused = () => page.evaluate(() => {
