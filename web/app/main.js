@@ -328,8 +328,9 @@ class Page {
         this.do(button.dataset.do);
       });
     }
-    // Buttons over the figure leave the keyboard where it was (an edit in progress).
-    for (const button of document.querySelectorAll("#stage button"))
+    // Buttons over the figure and in the strip leave the keyboard where it was (an edit in
+    // progress).
+    for (const button of document.querySelectorAll("#stage button, #run-bar button"))
       button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("im_single_step").addEventListener("click", () => this.do("step"));
     document.getElementById("im_run").addEventListener("click", () => this.do("run"));

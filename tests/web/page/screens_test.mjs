@@ -203,9 +203,11 @@ test("zoomed in, the figure pans and its run controls move to the strip; the pro
     assert.deepEqual(seen.hidden, [], JSON.stringify(seen));
     assert.ok(seen.lines >= 20, JSON.stringify(seen));
   }
-  // The strip's step button steps.
+  // The strip's step button steps, and leaves the keyboard in the editor.
+  await page.focus("#memo1");
   await page.click("#im_single_step");
   assert.equal(await page.evaluate(() => window.emu8088.state.micro_step), 4);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "memo1");
   await page.evaluate(() => window.emu8088.do("zoom-fit"));
   assert.equal(await home(), "stage");
   await page.close();
