@@ -32,7 +32,7 @@ function smallest_scale(scene, svg) {
 
 // The letters and the line height of the program for `room` px of height: as large as
 // wanted, as long as `kProgramLines` lines fit.
-export function program_text(layout, zoom, room) {
+function program_text(layout, zoom, room) {
   const [text, line] = kProgramText[layout] ?? kProgramText.wide;
   const fitting = Math.floor(room / kProgramLines);
   const lineHeight = Math.max(kText + 2, Math.min(Math.round(line * zoom), fitting));

@@ -17,17 +17,10 @@ import { apply_theme } from "./themes.js";
 import { bind_tips } from "./tips.js";
 
 
-// Whether the scene's `rect` lies inside `outer`.
-function inside([x, y, width, height], [left, top, outerWidth, outerHeight]) {
-  return x >= left && y >= top && x + width <= left + outerWidth && y + height <= top + outerHeight;
-}
-
 // The scene without the editor's card and frames: the page shows the program beside the
 // figure, never in its corner.
 function scene_without_editor(scene) {
-  const program = [scene.controls.memo1, scene.controls.memo2];
-  return { ...scene,
-    panels: scene.panels.filter(({ rect }) => !program.some((control) => inside(control, rect))) };
+  return { ...scene, panels: scene.panels.filter((panel) => !panel.editor) };
 }
 
 class Page {
