@@ -30,9 +30,11 @@ void FastRunLoop(benchmark::State& state) {
     // One slice as the window makes them, cut to the smallest: 256 calls.
     const long long calls_before = emu.run.calls;
     const long long instructions_before = emu.run.instructions;
-    if (!continue_fast_run(emu, std::chrono::nanoseconds(0))) start_fast_run(emu);
+    const bool going = continue_fast_run(emu, std::chrono::nanoseconds(0));
+    // Counted before a new run starts from nothing.
     calls += emu.run.calls - calls_before;
     instructions += emu.run.instructions - instructions_before;
+    if (!going) start_fast_run(emu);
   }
   state.counters["micro_steps/s"] =
       benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kIsRate);
@@ -53,8 +55,9 @@ void FastRunLoopInWindowSlices(benchmark::State& state) {
   start_fast_run(emu);
   for (auto _ : state) {
     const long long before = emu.run.instructions;
-    if (!continue_fast_run(emu, kFastRunSlice)) start_fast_run(emu);
+    const bool going = continue_fast_run(emu, kFastRunSlice);
     instructions += emu.run.instructions - before;
+    if (!going) start_fast_run(emu);
   }
   state.counters["instructions/s"] =
       benchmark::Counter(static_cast<double>(instructions), benchmark::Counter::kIsRate);
