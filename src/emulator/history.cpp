@@ -50,6 +50,8 @@ void History::clear() {
   front_start_ = 0;
   dropped_ = 0;
   first_narration_.clear();
+  idle_calls_ = 0;
+  idle_between_ = false;
 }
 
 std::size_t History::memory_bytes() const { return store_.memory_bytes() + recorder_.capacity(); }
@@ -88,7 +90,12 @@ void History::end_call(const TForm1& f, bool performed_step, bool starts_instruc
   if (narrated >= 0 && narrated < kUnknownNarrated)
     recorder_.bytes()[narrated_at_] = static_cast<std::uint8_t>(narrated);
   finish_record(f);
-  if (performed_step) keep(starts_instruction);
+  if (performed_step) {
+    keep(starts_instruction);
+  } else {
+    if (idle_calls_ == 0) idle_first_ = recorder_.bytes();
+    ++idle_calls_;
+  }
 }
 
 void History::end_instruction(const TForm1& f, int calls) {
@@ -97,6 +104,10 @@ void History::end_instruction(const TForm1& f, int calls) {
 }
 
 void History::keep(bool mark, std::uint32_t weight) {
+  if (idle_calls_ > 0) {
+    idle_between_ = true;
+    idle_calls_ = 0;
+  }
   store_.push(recorder_.bytes(), mark, weight);
   calls_ += weight;
   std::size_t excess = 0;
@@ -160,6 +171,7 @@ void History::split_newest(Emulator& emu) {
 }
 
 void History::rewind(Emulator& emu, std::size_t calls) const {
+  if (idle_calls_ > 0) apply(idle_first_, emu);
   store_.for_each_newest_first([&](RecordStore::Record record, std::uint32_t weight) {
     if (calls == 0) return false;
     apply(record, emu);
@@ -203,13 +215,20 @@ int History::newest_narrated() const {
 
 bool History::undo(Emulator& emu) {
   if (empty()) return false;
+  if (idle_calls_ > 0) {
+    apply(idle_first_, emu);
+    idle_calls_ = 0;
+  }
   if (store_.newest_weight() > 1) split_newest(emu);
   apply(store_.newest(), emu);
   pop_newest();
   return true;
 }
 
-void History::undo_unkept(Emulator& emu) { apply(recorder_.bytes(), emu); }
+void History::discard_call(Emulator& emu) {
+  finish_record(emu.form1);
+  apply(recorder_.bytes(), emu);
+}
 
 void History::apply(RecordStore::Record record, Emulator& emu) const {
   TForm1& f = emu.form1;

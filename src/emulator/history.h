@@ -58,7 +58,9 @@ class History {
   // `narration` is the narration before the call; `starts_instruction`: the call's
   // narration began an instruction, so the narration after it needs no older call.
   // `narrated`: how many steps of the call the narration told, when it was made as the
-  // call went (-1: left to be made again).
+  // call went (-1: left to be made again). A call that performed no step is not kept
+  // but counted (idle_calls), with the state before the first of them, so the machine
+  // can be taken back before them and the calls made again.
   StepRecorder& begin_call(const TForm1& form, const NarrationLog& narration);
   void end_call(const TForm1& form, bool performed_step, bool starts_instruction = false,
                 int narrated = -1);
@@ -69,8 +71,15 @@ class History {
 
   // Puts back the state before the last kept call and forgets it; false with none.
   bool undo(Emulator& emu);
-  // Puts back the state before the call just recorded and not kept.
-  void undo_unkept(Emulator& emu);
+  // Instead of end_call: puts back the state before the call just recorded, which is
+  // neither kept nor counted.
+  void discard_call(Emulator& emu);
+
+  // Calls that performed no step since the newest kept call.
+  std::uint32_t idle_calls() const { return idle_calls_; }
+  // Whether every call since the oldest kept record is in the history: no idle call
+  // came between two kept calls.
+  bool replayable() const { return !idle_between_; }
 
   // The writes of the call just recorded, kept or not.
   const StepRecorder& last_call() const { return recorder_; }
@@ -81,7 +90,7 @@ class History {
   std::size_t kept() const { return calls_; }
   std::size_t lead() const { return lead_; }
   // Puts on `emu` (this machine or a copy of it) the state before the newest `calls`
-  // kept calls, without forgetting them.
+  // kept calls, and before the idle calls after them, without forgetting them.
   void rewind(Emulator& emu, std::size_t calls) const;
 
   // Where the narration of the running instruction starts: the newest `calls` kept
@@ -113,6 +122,9 @@ class History {
   std::size_t dropped_ = 0;
   NarrationLog first_narration_;  // before the oldest kept record, while none was dropped
   std::size_t narrated_at_ = 0;   // where the record in progress keeps its narrated steps
+  std::vector<std::uint8_t> idle_first_;  // the record of the first idle call
+  std::uint32_t idle_calls_ = 0;
+  bool idle_between_ = false;
   std::uint32_t looks_before_ = 0;
   std::int32_t jump_address_before_ = 0;
   std::string jump_text_before_;

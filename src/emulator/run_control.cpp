@@ -31,13 +31,12 @@ enum class CallOutcome { step, no_step, error };
 std::optional<int> next_instruction_row(const TForm1& f) {
   const int rows = std::min(f.Memo1.line_count(), kTableRows);
   for (int r = std::max(f.current_line, 0); r < rows; ++r)
-    if (!class_table(class_id(f.instr_table[static_cast<std::size_t>(r)][Column::instr_class]))
-             .empty())
-      return r;
+    if (!class_table(row_class(f.instr_table[static_cast<std::size_t>(r)])).empty()) return r;
   return std::nullopt;
 }
 
 void end_runs(Emulator& emu) {
+  emu.run.numbers.store(emu.form1);
   emu.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
@@ -121,8 +120,7 @@ int instruction_by_calls(Emulator& emu) {
     emu.history.end_instruction(f, calls);
     return calls;
   }
-  emu.history.end_call(f, false);
-  emu.history.undo_unkept(emu);
+  emu.history.discard_call(emu);
   return 0;
 }
 
@@ -145,27 +143,52 @@ std::uint16_t calls_on_a_copy(const Emulator& emu) {
 
 constexpr std::uint16_t kByCalls = 0xFFFF;
 
+// The calls of the instruction of row `row` on its path, counted once a run on a copy of
+// the machine; nullptr where it is not made in one go.
+std::uint16_t* known_calls(Emulator& emu, int row, int path) {
+  std::uint16_t& known =
+      emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
+  if (known == 0) {
+    emu.run.numbers.store(emu.form1);
+    known = calls_on_a_copy(emu);
+    if (known == 0) known = kByCalls;
+  }
+  return known == kByCalls ? nullptr : &known;
+}
+
+// The instruction over the fields as numbers; the calls it stands for, or 0 where the
+// executor does not make it (nothing is changed then).
+int instruction_over_numbers(Emulator& emu, int row) {
+  TForm1& f = emu.form1;
+  FastExecutor& numbers = emu.run.numbers;
+  if (!numbers.loaded() && !numbers.load(f)) return 0;
+  const std::optional<int> path = numbers.path(f, row);
+  if (!path) return 0;
+  const std::uint16_t* const known = known_calls(emu, row, *path);
+  if (known == nullptr || (!numbers.loaded() && !numbers.load(f))) return 0;
+  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+  if (!numbers.run(f, emu.form3.memory_cells, row, recorder)) return 0;
+  emu.history.end_instruction(f, *known);
+  return *known;
+}
+
 // The instruction of row `row`, at its start, in one go where its form allows (the calls
 // of its path counted once a run, on a copy), else by its calls; the calls it stands for,
 // or 0 where it must go call by call.
 int whole_instruction(Emulator& emu, int row) {
+  if (const int calls = instruction_over_numbers(emu, row)) return calls;
   TForm1& f = emu.form1;
+  emu.run.numbers.store(f);
   const int path = whole_instruction_path(emu, row);
-  std::uint16_t* const known =
-      path < 0
-          ? nullptr
-          : &emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
-  if (known != nullptr && *known == 0) *known = calls_on_a_copy(emu);
-  if (known != nullptr && *known == 0) *known = kByCalls;
-  if (known != nullptr && *known != kByCalls) {
+  std::uint16_t* const known = path < 0 ? nullptr : known_calls(emu, row, path);
+  if (known != nullptr) {
     StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
     try {
       run_whole_instruction(emu, row, &recorder);
       emu.history.end_instruction(f, *known);
       return *known;
     } catch (const ConversionError&) {
-      emu.history.end_call(f, false);
-      emu.history.undo_unkept(emu);
+      emu.history.discard_call(emu);
     }
   }
   return instruction_by_calls(emu);
@@ -198,6 +221,7 @@ bool fast_call(Emulator& emu) {
       }
     }
   }
+  run.numbers.store(emu.form1);
   if (run.calls >= kFastRunCallLimit) {
     end_runs(emu);
     return false;
@@ -315,6 +339,7 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
   if (!emu.run.fast) return false;
   const long long recorded = emu.run.recorded;
   const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
+  emu.run.numbers.store(emu.form1);
   // The front end shows the state now: the narration of the last call, and no animation
   // of the calls made.
   if (emu.run.recorded != recorded) rebuild_narration(emu);

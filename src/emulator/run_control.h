@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/fast_executor.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
 
@@ -36,6 +37,9 @@ struct RunState {
   // The calls each row's instruction takes on each of its paths (0: not counted yet), for
   // the instructions a fast run makes in one go.
   std::array<std::array<std::uint16_t, 2>, kTableRows> whole_calls{};
+  // The fields as numbers while a fast run makes instructions over them; their texts are
+  // written back before anything else reads them and when a slice ends.
+  FastExecutor numbers;
   // What the status line says, as a message of the table and its value.
   MessageKey status_key = MessageKey::status_program_ended;
   std::string status_arg;

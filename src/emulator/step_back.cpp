@@ -18,8 +18,7 @@ void blink_undone_call(Emulator& emu) {
   } catch (const ConversionError&) {
     // The call met the same error box before; it is not shown again.
   }
-  emu.history.end_call(emu.form1, false);
-  emu.history.undo_unkept(emu);
+  emu.history.discard_call(emu);
 }
 
 // The quick way after one back inside an instruction whose narration was made call by

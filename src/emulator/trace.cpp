@@ -62,6 +62,42 @@ StepsPerformed replay_call(Emulator& emu, StepRecorder* recorder) {
   }
 }
 
+// What the pictures and the field colours show, which animation ticks change between
+// calls without a record.
+struct Presentation {
+  std::array<Picture, kPictureCount> pictures;
+  std::array<std::uint8_t, kFieldCount> looks;
+  std::array<std::string_view, kAnimSlots> anim_slots;
+  AnimationId animation;
+  Timer timer;
+  bool registers_locked;
+};
+
+Presentation presentation(const TForm1& f) {
+  Presentation p{f.pictures, {}, f.anim_slots, f.animation, f.Timer1, f.registers_locked};
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    const EditField& field = f.fields[i];
+    p.looks[i] = static_cast<std::uint8_t>((field.read_only ? 1 : 0) |
+                                           (field.font == Colour::red ? 2 : 0) |
+                                           (field.background == Colour::red ? 4 : 0));
+  }
+  return p;
+}
+
+void restore_presentation(TForm1& f, const Presentation& p) {
+  f.pictures = p.pictures;
+  f.anim_slots = p.anim_slots;
+  f.animation = p.animation;
+  f.Timer1 = p.timer;
+  f.registers_locked = p.registers_locked;
+  for (std::size_t i = 0; i < kFieldCount; ++i) {
+    EditField& field = f.fields[i];
+    field.read_only = (p.looks[i] & 1) != 0;
+    field.font = (p.looks[i] & 2) != 0 ? Colour::red : Colour::normal;
+    field.background = (p.looks[i] & 4) != 0 ? Colour::red : Colour::normal;
+  }
+}
+
 }  // namespace
 
 std::string TracedChange::name() const {
@@ -109,18 +145,31 @@ void for_each_traced_call(const Emulator& emu,
 }
 
 void rebuild_narration(Emulator& emu) {
-  const History::NarrationStart start = emu.history.narration_start();
-  // On a copy: back to the state before the calls that tell it, then the same calls
-  // again. Calls that performed no step since are not in the history; the machine
-  // itself keeps what they did.
-  Emulator replay = emu;
-  emu.history.rewind(replay, start.calls);
+  const History& history = emu.history;
+  const History::NarrationStart start = history.narration_start();
+  if (!history.replayable()) {
+    // A call that performed no step came between kept calls: the journal cannot make
+    // them again in place, so a copy tells them and the machine keeps what it has.
+    Emulator replay = emu;
+    history.rewind(replay, start.calls);
+    replay.narration = start.before != nullptr ? *start.before : NarrationLog{};
+    for (std::size_t i = 0; i < start.calls; ++i) replay_call(replay, nullptr);
+    emu.narration = std::move(replay.narration);
+    return;
+  }
+  // In place: back to the state before the calls that tell it, then the same calls (and
+  // the idle calls after them) again, which end in the same state. The looks a running
+  // animation gave between calls are not in the journal: they are kept aside.
+  TForm1& f = emu.form1;
+  const Presentation shown = presentation(f);
+  history.rewind(emu, start.calls);
   if (start.before != nullptr)
-    replay.narration = *start.before;
+    emu.narration = *start.before;
   else
-    replay.narration.clear();
-  for (std::size_t i = 0; i < start.calls; ++i) replay_call(replay, nullptr);
-  emu.narration = std::move(replay.narration);
+    emu.narration.clear();
+  for (std::size_t i = 0; i < start.calls; ++i) replay_call(emu, nullptr);
+  for (std::uint32_t i = 0; i < history.idle_calls(); ++i) replay_call(emu, nullptr);
+  restore_presentation(f, shown);
 }
 
 }  // namespace emu

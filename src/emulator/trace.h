@@ -3,7 +3,8 @@
 // and memory cells it changed. Nothing of it is kept per call: it is made again from the
 // history's journal by replaying the calls on a copy of the machine (a call's steps and
 // their sentences are a function of the state before it). The narration after a back or
-// a fast run is made the same way.
+// a fast run is made the same way, on the machine itself: taken back by the journal and
+// brought forward by the same calls.
 
 #include <cstddef>
 #include <cstdint>

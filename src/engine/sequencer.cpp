@@ -43,12 +43,6 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
   }
 }
 
-// The class a row's assembler kept, or for a row written by hand its class text.
-ClassId row_class(const InstrRow& row) {
-  if (row.class_id != ClassId::none || row[Column::instr_class].empty()) return row.class_id;
-  return class_id(row[Column::instr_class]);
-}
-
 std::int32_t line_address(const TForm1& f, int r) {
   const std::string& address = f.Memo2.lines[static_cast<std::size_t>(r)];
   return is_hex_word(address) ? to_int(address) : 0;
@@ -89,6 +83,11 @@ InstrRow resolved_row(TForm1& f, StepRecorder* recorder, const InstrRow& row, Cl
 }
 
 }  // namespace
+
+ClassId row_class(const InstrRow& row) {
+  if (row.class_id != ClassId::none || row[Column::instr_class].empty()) return row.class_id;
+  return class_id(row[Column::instr_class]);
+}
 
 void lock_for_steps(TForm1& form) {
   form.Memo1.read_only = true;

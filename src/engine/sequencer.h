@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "machine/instr_table.h"
+
 namespace emu {
 
 struct Machine;
@@ -16,6 +18,9 @@ struct StepsPerformed {
   int count = 0;
   int narrated = 0;  // how many of them the narration's last steps tell
 };
+
+// The class a row's assembler kept, or for a row written by hand its class text.
+ClassId row_class(const InstrRow& row);
 
 // A step locks the program editor and the register fields.
 void lock_for_steps(TForm1& form);

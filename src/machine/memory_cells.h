@@ -19,6 +19,11 @@ class MemoryCells {
 
   // What the window and the driver show for the cell; the address wraps to 16 bits.
   std::string_view text(std::int32_t address) const;
+  // The cell's byte, or -1 where it holds a text that is no clean byte.
+  int byte_or_none(std::uint16_t address) const {
+    if (!other_texts_.empty() && other_texts_.count(address) != 0) return -1;
+    return bytes_[address];
+  }
   // The one place a cell is written.
   void set(std::int32_t address, std::string_view text);
   // Every cell "00".

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <random>
 #include <set>
 #include <string>
@@ -139,6 +140,73 @@ TEST(FastRunDifferential, EveryFormRunsFastAsItsCallsMadeOneByOne) {
   EXPECT_EQ(programs, kPrograms);
   for (const InstructionForm* form : all_forms())
     EXPECT_TRUE(seen.count(form->id)) << form->class_text << " was never drawn";
+}
+
+// Loops run many times over, in slices as the window makes them: the same row meets new
+// values each time, both ways of a conditional jump, memory written and read back, and
+// texts the executor over numbers leaves to the steps (a BY immediate as typed in memory,
+// a register typed short).
+struct LoopCase {
+  const char* name;
+  std::vector<std::string> lines;
+  const char* short_si = nullptr;  // SI typed short, as a driver may write it
+};
+
+const std::vector<LoopCase>& loop_cases() {
+  static const std::vector<LoopCase> cases = {
+      {"memory moves and a byte count",
+       {"MOV CL,[0020+BX]", "MOV [0030],BP", "MOV DX,[0030+SI]", "MOV WO[0020+DI],1234", "INC AL",
+        "JNE @0", "JMP @0"}},
+      {"word counts, short forms, both ways of the jumps",
+       {"MOV AX,[0010]", "MOV [0040+DI],AX", "DEC BL", "INC SI", "DEC DX", "MOV AL,[0012]",
+        "JG @0", "JNE @0", "INC BP", "JBE @0", "MOV WO[0044],ABCD", "JMP @0"}},
+      {"a cell holding a BY immediate as typed",
+       {"MOV BY[0050],5", "MOV AL,[0050]", "MOV DX,[004F]", "INC AH", "DEC CX", "JNE @0",
+        "JMP @0"}},
+      {"a register typed short", {"MOV AX,[0010+SI]", "INC SI", "JMP @0"}, "2"},
+      {"a jump to the end", {"DEC BL", "MOV [0018+BX],DI", "JS @4", "JMP @0", "INC AX"}},
+  };
+  return cases;
+}
+
+TEST(FastRunDifferential, LoopsRunInSlicesAsTheirCallsMadeOneByOne) {
+  for (const LoopCase& loop : loop_cases()) {
+    SCOPED_TRACE(loop.name);
+    RecordingHost host;
+    Emulator emu;
+    start_up(emu, host);
+    ASSERT_TRUE(type_program(emu, loop.lines));
+    seed_values(emu);
+    if (loop.short_si != nullptr) emu.form1.field(FieldId::e_si).text = loop.short_si;
+    const Emulator start = emu;
+    const auto stepped_to = [&](std::size_t calls) {
+      Emulator stepped = start;
+      while (stepped.history.size() < calls) micro_step(stepped);
+      return stepped;
+    };
+
+    start_fast_run(emu);
+    for (int slice = 0; slice < 8 && continue_fast_run(emu, std::chrono::nanoseconds(0));
+         ++slice) {
+    }
+    const bool ended = !emu.form1.status_line.empty() && !fast_run_on(emu);
+    stop_run(emu);
+    Emulator stepped = stepped_to(emu.history.size());
+    if (ended) micro_step(stepped);
+    ASSERT_GT(emu.history.size(), 300u);
+    ASSERT_EQ(difference(emu, stepped), "");
+    ASSERT_EQ(trace_csv(emu), trace_csv(stepped));
+
+    std::mt19937 rng(7);
+    while (!emu.history.empty()) {
+      if (rng() % 2 == 0)
+        back_instruction(emu);
+      else
+        back_micro_steps(emu, 1 + static_cast<long long>(rng() % 400));
+      const std::size_t left = emu.history.size();
+      ASSERT_EQ(difference(emu, stepped_to(left)), "") << left << " calls";
+    }
+  }
 }
 
 }  // namespace
