@@ -110,8 +110,8 @@ FastExecutor::Row decode(const TForm1& f, int r) {
   FastExecutor::Row out = row;
   out.opcode = *opcode;
   out.short_form = is_short_form(id, in);
-  if (!out.short_form && id != ClassId::INC_1 && id != ClassId::DEC_1 && id != ClassId::JMP1 &&
-      !conditional(id)) {
+  if (!out.short_form && id != ClassId::INC_1 && id != ClassId::DEC_1 && id != ClassId::MOV_6 &&
+      id != ClassId::JMP1 && !conditional(id)) {
     const auto modrm = byte_text_value(modrm_text(id, in));
     if (!modrm) return row;
     out.modrm = *modrm;
@@ -153,6 +153,27 @@ FastExecutor::Row decode(const TForm1& f, int r) {
       out.word = true;
       out.kind = Kind::mov_store;
       out.bytes = 6;
+      return out;
+    }
+    case ClassId::MOV_4:
+    case ClassId::MOV_8: {
+      bool source_word = false;
+      if (!register_fields(in[op1], out.reg_high, out.reg_low, word) ||
+          !register_fields(in[op2], out.source_high, out.source_low, source_word) ||
+          word != source_word || word != (id == ClassId::MOV_4))
+        return row;
+      out.word = word;
+      out.kind = Kind::register_move;
+      out.bytes = 2;
+      return out;
+    }
+    case ClassId::MOV_6: {
+      const auto imm = word_text(in[op2]);
+      if (!imm || !register_fields(in[op1], out.reg_high, out.reg_low, word) || !word) return row;
+      out.imm = *imm;
+      out.word = true;
+      out.kind = Kind::load_immediate;
+      out.bytes = 3;
       return out;
     }
     case ClassId::INC_1:
@@ -260,11 +281,13 @@ void FastExecutor::fetch(std::uint16_t ip, const Row& row) {
   set(F::e_ip, ip + n, 4);
   set(F::e_ir1, row.opcode, 2);
   std::uint8_t last = row.opcode;
-  if (row.kind == Kind::inc_dec) {
-    if (!row.word) {
-      set(F::e_ir2, row.modrm, 2);
-      last = row.modrm;
-    }
+  if (row.kind == Kind::register_move || (row.kind == Kind::inc_dec && !row.word)) {
+    set(F::e_ir2, row.modrm, 2);
+    last = row.modrm;
+  } else if (row.kind == Kind::load_immediate) {
+    set(F::e_scr_l, row.imm & 0xFF, 2);
+    set(F::e_scr_h, row.imm >> 8, 2);
+    last = static_cast<std::uint8_t>(row.imm >> 8);
   } else if (row.kind == Kind::mov_load || row.kind == Kind::mov_store) {
     if (!row.short_form) set(F::e_ir2, row.modrm, 2);
     set(F::e_adr_l, row.disp & 0xFF, 2);
@@ -397,6 +420,14 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
       set(F::e_mdr, high, 2);
       break;
     }
+    case Kind::register_move:
+      fetch(ip, row);
+      write_register(row.reg_high, row.reg_low, register_value(row.source_high, row.source_low));
+      break;
+    case Kind::load_immediate:
+      fetch(ip, row);
+      write_register(row.reg_high, row.reg_low, row.imm);
+      break;
     case Kind::inc_dec: {
       fetch(ip, row);
       const std::int64_t range = row.word ? 0x10000 : 0x100;

@@ -2,7 +2,8 @@
 // A fast run's executor over plain numbers: the fields it touches are read once as numbers,
 // a whole instruction changes them in one go, and their texts are written back only when
 // the run stops (or before anything else reads them). It knows the forms of a tight loop
-// (MOV with memory, INC/DEC, JMP and the conditional jumps); any other form, a row with a
+// (MOV with memory, between registers and of a word immediate, INC/DEC, JMP and the
+// conditional jumps); any other form, a row with a
 // label, or a text that is not a clean number of its width (a register typed short, a
 // memory cell holding a BY immediate as typed) goes through the step tables instead. The
 // fields, memory cells, flags and colours end as the micro-steps leave them; the
@@ -26,7 +27,16 @@ class FastExecutor {
  public:
   // What it knows of a program row, worked out once a run.
   struct Row {
-    enum class Kind : std::uint8_t { unknown, other, mov_load, mov_store, inc_dec, jump };
+    enum class Kind : std::uint8_t {
+      unknown,
+      other,
+      mov_load,        // MOV_1, MOV_2: a register from memory
+      mov_store,       // MOV_3, MOV_5 WO: a word into memory
+      register_move,   // MOV_4, MOV_8
+      load_immediate,  // MOV_6: a word register from an immediate
+      inc_dec,
+      jump
+    };
     Kind kind = Kind::unknown;
     std::uint8_t bytes = 0;      // the instruction's bytes, fetched in the first steps
     std::uint8_t opcode = 0;     // into e_ir1
@@ -36,11 +46,13 @@ class FastExecutor {
     bool increment = false;      // INC, not DEC
     bool immediate = false;      // MOV WO[...],imm: the bytes of op2 into the scratch
     std::uint16_t disp = 0;      // the address of the memory operand
-    std::uint16_t imm = 0;       // the immediate of MOV_5
+    std::uint16_t imm = 0;       // the immediate of MOV_5 and MOV_6
     std::int8_t base_high = -1;  // the base register: its field (the high half of BX) ...
     std::int8_t base_low = -1;   // ... and the low half's, or -1
-    std::int8_t reg_high = -1;   // the register operand, as the base
+    std::int8_t reg_high = -1;   // the register operand (the destination), as the base
     std::int8_t reg_low = -1;
+    std::int8_t source_high = -1;  // the source register of MOV_4 and MOV_8
+    std::int8_t source_low = -1;
     ClassId jump = ClassId::none;  // the jump's class
     std::uint16_t target = 0;      // its target address
     std::int32_t target_row = -1;  // the last row at the target address, or -1

@@ -163,6 +163,9 @@ const std::vector<LoopCase>& loop_cases() {
       {"a cell holding a BY immediate as typed",
        {"MOV BY[0050],5", "MOV AL,[0050]", "MOV DX,[004F]", "INC AH", "DEC CX", "JNE @0",
         "JMP @0"}},
+      {"register moves and a word immediate",
+       {"MOV AX,1234", "MOV DL,AH", "MOV CX,AX", "INC CX", "MOV SI,CX", "MOV BH,DL", "DEC BL",
+        "JNE @1", "JMP @0"}},
       {"a register typed short", {"MOV AX,[0010+SI]", "INC SI", "JMP @0"}, "2"},
       {"a jump to the end", {"DEC BL", "MOV [0018+BX],DI", "JS @4", "JMP @0", "INC AX"}},
   };
