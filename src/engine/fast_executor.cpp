@@ -223,6 +223,10 @@ bool FastExecutor::load(const TForm1& f) {
 }
 
 void FastExecutor::store(TForm1& f) {
+  if (dirty_ == 0) {
+    loaded_ = false;
+    return;
+  }
   for (const FieldId id : kUsedFields) {
     if ((dirty_ >> index(id) & 1) == 0) continue;
     const Number n = fields_[index(id)];
