@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_files.h"
+#include "emulator/editor_undo.h"
 #include "emulator/emulator.h"
 #include "emulator/language.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"

@@ -9,11 +9,11 @@
 #include <QSlider>
 
 #include "animation/player.h"
-#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/command_table.h"
+#include "emulator/editor_undo.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"

@@ -20,6 +20,7 @@
 #include "assembler/line_assembler.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "gui/accessible_names.h"

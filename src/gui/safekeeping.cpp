@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 
-#include "assembler/program_files.h"
-#include "assembler/recovery_copy.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
+#include "emulator/recovery_copy.h"
 #include "gui/exercise_panel.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
