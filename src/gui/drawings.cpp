@@ -118,12 +118,19 @@ void draw_alu(QPainter& p, const Picture& picture, bool lit, const Theme& theme)
   fill_shape(p, shape, lit, theme, to_qcolor(theme.unit_fill), outline_pen(theme));
 }
 
-void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
+// The round mark of an ALU operation; + and − are drawn in it, the others' symbols are
+// their labels.
+QRectF draw_alu_mark(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
   const QRectF circle = to_qrectf(picture.rect).adjusted(1.5, 1.5, -1.5, -1.5);
   QPainterPath shape;
   shape.addEllipse(circle);
   fill_shape(p, shape, lit, theme, to_qcolor(theme.panel),
              QPen(to_qcolor(theme.unit_outline), theme.outline_width * 0.75));
+  return circle;
+}
+
+void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
+  const QRectF circle = draw_alu_mark(p, picture, lit, theme);
   const QColor ink = to_qcolor(lit ? theme.lit_outline : theme.unit_outline);
   p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
   const QPointF c = circle.center();
@@ -247,6 +254,7 @@ QRectF caption_box(QRectF rect, const QString& text, int pixels, bool bold, Qt::
 }
 
 void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  if (picture.only_lit && !lit) return;
   switch (picture.shape) {
     case Shape::unit:
       draw_unit(p, picture, lit, theme);
@@ -259,6 +267,9 @@ void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& t
       break;
     case Shape::alu_minus:
       draw_alu_sign(p, picture, lit, theme, false);
+      break;
+    case Shape::alu_operation:
+      draw_alu_mark(p, picture, lit, theme);
       break;
     case Shape::flag_register:
       draw_unit(p, picture, lit, theme);

@@ -62,9 +62,16 @@ function alu(parent, picture, lit) {
   filled(parent, lit, polygon(picture.outline), "unit");
 }
 
-function alu_sign(parent, { rect: [x, y, w, h] }, lit, plus) {
+// The round mark of an ALU operation; + and − are drawn in it, the others' symbols are
+// their labels.
+function alu_mark(parent, { rect: [x, y, w, h] }, lit) {
   const r = w / 2 - 1.5, cx = x + w / 2, cy = y + h / 2;
   filled(parent, lit, (p, a) => element("circle", { cx, cy, r, ...a }, p), "sign");
+  return [cx, cy];
+}
+
+function alu_sign(parent, picture, lit, plus) {
+  const [cx, cy] = alu_mark(parent, picture, lit);
   const ink = lit ? "sign-ink lit" : "sign-ink";
   element("line", { x1: cx - 5, y1: cy, x2: cx + 5, y2: cy, class: ink }, parent);
   if (plus) element("line", { x1: cx, y1: cy - 5, x2: cx, y2: cy + 5, class: ink }, parent);
@@ -124,6 +131,7 @@ const kShapes = {
   unit, alu, flag_register: unit, internal_bus, external_bus, arrow,
   alu_plus: (p, picture, lit) => alu_sign(p, picture, lit, true),
   alu_minus: (p, picture, lit) => alu_sign(p, picture, lit, false),
+  alu_operation: alu_mark,
 };
 
 export class Painter {
@@ -154,6 +162,8 @@ export class Painter {
       const group = element("g", { class: "picture", "data-name": picture.name },
         svg);
       for (const lit of [false, true]) {
+        // A mark that shares its place with others has no unlit look.
+        if (picture.only_lit && !lit) continue;
         const look = element("g", { class: lit ? "on" : "off" }, group);
         kShapes[picture.shape](look, picture, lit);
         for (const text of picture.labels) this.texts.push(label(look, text, lit, translate));
