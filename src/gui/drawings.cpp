@@ -118,19 +118,24 @@ void draw_alu(QPainter& p, const Picture& picture, bool lit, const Theme& theme)
   fill_shape(p, shape, lit, theme, to_qcolor(theme.unit_fill), outline_pen(theme));
 }
 
-// The round mark of an ALU operation; + and − are drawn in it, the others' symbols are
-// their labels.
-QRectF draw_alu_mark(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+// A mark beside + and −: its label is its symbol. It is shown only while lit, so its
+// amber is plain (a hatch and a thick outline would cover so small a symbol).
+void draw_alu_symbol(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  p.setPen(QPen(to_qcolor(lit ? theme.lit_outline : theme.unit_outline), 1.5));
+  p.setBrush(to_qcolor(lit ? theme.lit : theme.panel));
+  p.drawEllipse(to_qrectf(picture.rect).adjusted(1, 1, -1, -1));
+  const scene::Label& symbol = picture.labels[0];
+  draw_caption(p, to_qrectf(symbol.rect),
+               QString::fromUtf8(symbol.text.data(), qsizetype(symbol.text.size())), symbol.pixels,
+               symbol.bold, to_qcolor(lit ? theme.lit_text : theme.text), Qt::AlignCenter);
+}
+
+void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
   const QRectF circle = to_qrectf(picture.rect).adjusted(1.5, 1.5, -1.5, -1.5);
   QPainterPath shape;
   shape.addEllipse(circle);
   fill_shape(p, shape, lit, theme, to_qcolor(theme.panel),
              QPen(to_qcolor(theme.unit_outline), theme.outline_width * 0.75));
-  return circle;
-}
-
-void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
-  const QRectF circle = draw_alu_mark(p, picture, lit, theme);
   const QColor ink = to_qcolor(lit ? theme.lit_outline : theme.unit_outline);
   p.setPen(QPen(ink, 2.5, Qt::SolidLine, Qt::RoundCap));
   const QPointF c = circle.center();
@@ -269,8 +274,8 @@ void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& t
       draw_alu_sign(p, picture, lit, theme, false);
       break;
     case Shape::alu_operation:
-      draw_alu_mark(p, picture, lit, theme);
-      break;
+      draw_alu_symbol(p, picture, lit, theme);
+      return;
     case Shape::flag_register:
       draw_unit(p, picture, lit, theme);
       break;

@@ -140,7 +140,7 @@ constexpr Picture sign(P id, Rect rect, Shape shape) {
 constexpr Rect kOperationMark{577, 164, 20, 20};
 constexpr Picture operation_mark(P id) {
   Picture p = sign(id, kOperationMark, Shape::alu_operation);
-  p.labels[0] = {alu_mark(id)->symbol, kOperationMark.adjusted(0, -1, 0, -1), 15};
+  p.labels[0] = {alu_mark(id)->symbol, kOperationMark.adjusted(0, -1, 0, -1), 16};
   p.label_count = 1;
   p.only_lit = alu_mark(id)->only_lit;
   return p;

@@ -62,16 +62,19 @@ function alu(parent, picture, lit) {
   filled(parent, lit, polygon(picture.outline), "unit");
 }
 
-// The round mark of an ALU operation; + and − are drawn in it, the others' symbols are
-// their labels.
-function alu_mark(parent, { rect: [x, y, w, h] }, lit) {
-  const r = w / 2 - 1.5, cx = x + w / 2, cy = y + h / 2;
-  filled(parent, lit, (p, a) => element("circle", { cx, cy, r, ...a }, p), "sign");
-  return [cx, cy];
+// A mark beside + and −: its label is its symbol. It is shown only while lit, so its
+// amber is plain (a hatch and a thick outline would cover so small a symbol).
+function alu_symbol(parent, { rect: [mx, my, mw], labels: [symbol] }, lit) {
+  element("circle", { cx: mx + mw / 2, cy: my + mw / 2, r: mw / 2 - 1,
+    class: lit ? "symbol-mark lit" : "symbol-mark" }, parent);
+  const { text, rect: [x, y, w, h], pixels } = symbol;
+  element("text", { x: x + w / 2, y: y + h / 2, "font-size": pixels,
+    class: lit ? "sign-text lit" : "sign-text" }, parent).textContent = text;
 }
 
-function alu_sign(parent, picture, lit, plus) {
-  const [cx, cy] = alu_mark(parent, picture, lit);
+function alu_sign(parent, { rect: [x, y, w, h] }, lit, plus) {
+  const r = w / 2 - 1.5, cx = x + w / 2, cy = y + h / 2;
+  filled(parent, lit, (p, a) => element("circle", { cx, cy, r, ...a }, p), "sign");
   const ink = lit ? "sign-ink lit" : "sign-ink";
   element("line", { x1: cx - 5, y1: cy, x2: cx + 5, y2: cy, class: ink }, parent);
   if (plus) element("line", { x1: cx, y1: cy - 5, x2: cx, y2: cy + 5, class: ink }, parent);
@@ -131,7 +134,7 @@ const kShapes = {
   unit, alu, flag_register: unit, internal_bus, external_bus, arrow,
   alu_plus: (p, picture, lit) => alu_sign(p, picture, lit, true),
   alu_minus: (p, picture, lit) => alu_sign(p, picture, lit, false),
-  alu_operation: alu_mark,
+  alu_operation: alu_symbol,
 };
 
 export class Painter {
@@ -166,6 +169,7 @@ export class Painter {
         if (picture.only_lit && !lit) continue;
         const look = element("g", { class: lit ? "on" : "off" }, group);
         kShapes[picture.shape](look, picture, lit);
+        if (picture.shape === "alu_operation") continue;  // its label is its drawn symbol
         for (const text of picture.labels) this.texts.push(label(look, text, lit, translate));
       }
       this.groups.set(picture.name, group);
