@@ -4,6 +4,7 @@
 
 #include "animation/player.h"
 #include "animation/sequences.h"
+#include "emulator/emulator.h"
 
 namespace emu {
 namespace {

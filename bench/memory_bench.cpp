@@ -34,7 +34,7 @@ void StartAddressEnter(benchmark::State& state) {
   int start = 0;
   for (auto _ : state) {
     m.emu.form3.Edit1.text = hex4(start);
-    confirm_start_address(m.emu, kKeyEnter);
+    confirm_start_address(m.emu.form3, m.emu, kKeyEnter);
     benchmark::DoNotOptimize(m.emu.form3.grid);
     start = (start + 0x1F0) & 0xFFFF;
   }
@@ -45,7 +45,7 @@ void GridWriteBack(benchmark::State& state) {
   FilledMemory m;
   show_memory_window(m.emu);
   for (auto _ : state) {
-    write_changed_cells(m.emu, kKeyEnter);
+    write_changed_cells(m.emu.form3, m.emu, kKeyEnter);
     benchmark::DoNotOptimize(m.emu.form3.memory_cells);
   }
 }

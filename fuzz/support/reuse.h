@@ -3,7 +3,7 @@
 // coverage-instrumented targets.
 
 #include "emulator/emulator.h"
-#include "memory/memory_cells.h"
+#include "machine/memory_cells.h"
 #include "support/recording_host.h"
 
 namespace emu::fuzz {

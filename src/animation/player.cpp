@@ -102,7 +102,7 @@ void stop_animation(TForm1& form) {
   finish(form, true, true);
 }
 
-void animation_tick(Emulator& emu) { animation_tick(emu.form1); }
+void animation_tick(Machine& machine) { animation_tick(machine.form1); }
 
 void animation_tick(TForm1& form) {
   int& count = form.Timer1.tag;

@@ -3,13 +3,13 @@
 // in slot 0 of anim_slots lights at that tick. The tick count is Timer1's tag.
 
 #include "animation/picture_files.h"
-#include "emulator/emulator.h"
 #include "machine/form1.h"
+#include "machine/machine.h"
 
 namespace emu {
 
 // The tick handler of Timer1.
-void animation_tick(Emulator& emu);
+void animation_tick(Machine& machine);
 void animation_tick(TForm1& form);
 
 // Slot 0 := the animation, and the next tick is its first; what a cut animation had lit

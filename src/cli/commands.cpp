@@ -132,11 +132,15 @@ void require_memory_window(const SessionState& s) {
 }
 
 // A key of the memory window.
-template <auto handler, auto key>
+template <auto press>
 void memory_key(SessionState& s, Words&) {
   require_memory_window(s);
-  run_handler(s.emu, [&] { handler(s.emu, key); });
+  run_handler(s.emu, [&] { press(s.emu); });
 }
+
+void memory_page_down(Emulator& emu) { page_memory_grid(emu.form3, kKeyPageDown); }
+void memory_page_up(Emulator& emu) { page_memory_grid(emu.form3, kKeyPageUp); }
+void memory_enter(Emulator& emu) { write_changed_cells(emu.form3, emu, kKeyEnter); }
 
 void memory_cell(SessionState& s, Words& args) {
   const int row = static_cast<int>(decimal(args.word("ROW"), "ROW", 1, kGridRows - 1));
@@ -367,12 +371,12 @@ constexpr Command kCommands[] = {
        const std::string_view text = a.text();
        require_memory_window(s);
        s.emu.form3.Edit1.text = std::string(text);
-       run_handler(s.emu, [&] { confirm_start_address(s.emu, kKeyEnter); });
+       run_handler(s.emu, [&] { confirm_start_address(s.emu.form3, s.emu, kKeyEnter); });
      }},
-    {"memory pagedown", T::nothing, memory_key<page_memory_grid, kKeyPageDown>},
-    {"memory pageup", T::nothing, memory_key<page_memory_grid, kKeyPageUp>},
+    {"memory pagedown", T::nothing, memory_key<memory_page_down>},
+    {"memory pageup", T::nothing, memory_key<memory_page_up>},
     {"memory cell", T::text, memory_cell},
-    {"memory enter", T::nothing, memory_key<write_changed_cells, kKeyEnter>},
+    {"memory enter", T::nothing, memory_key<memory_enter>},
     {"memory close", T::nothing,
      [](SessionState& s, Words&) {
        require_memory_window(s);

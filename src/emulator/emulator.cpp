@@ -21,12 +21,14 @@ void start_afresh(Emulator& emu) {
   emu.narration.clear();
 }
 
-void show_alert(Emulator& emu, AlertKind kind) {
-  AlertWindow& window = emu.alert(kind);
+void Emulator::show_alert(AlertKind kind) {
+  AlertWindow& window = alert(kind);
   window.visible = true;
-  emu.host->show_alert(kind);
+  host->show_alert(kind);
   window.visible = false;
 }
+
+void show_alert(Emulator& emu, AlertKind kind) { emu.show_alert(kind); }
 
 void show_memory_window(Emulator& emu) {
   emu.form3.visible = true;

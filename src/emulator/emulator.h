@@ -10,17 +10,19 @@
 #include "emulator/history.h"
 #include "emulator/predict.h"
 #include "emulator/run_control.h"
+#include "engine/sequencer.h"
 #include "machine/alerts.h"
 #include "machine/form1.h"
 #include "machine/hex.h"
 #include "machine/host.h"
+#include "machine/machine.h"
+#include "machine/session_events.h"
 #include "memory/form3.h"
 
 namespace emu {
 
-struct Emulator {
-  TForm1 form1;
-  TForm3 form3;
+// The session: the machine (its base, which the lower floors take) and all around it.
+struct Emulator : Machine, SessionEvents {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
@@ -39,9 +41,13 @@ struct Emulator {
   }
 
   bool operator==(const Emulator& other) const {
-    return form1 == other.form1 && form3 == other.form3 && form2 == other.form2 &&
-           form5 == other.form5 && form6 == other.form6 && narration == other.narration;
+    return Machine::operator==(other) && form2 == other.form2 && form5 == other.form5 &&
+           form6 == other.form6 && narration == other.narration;
   }
+
+  // What the memory window and the assembler tell the session.
+  void show_alert(AlertKind kind) override;
+  void machine_edited() override { history.clear(); }
 };
 
 // Creates the five windows in their order and runs the main window's start-up.
@@ -56,6 +62,11 @@ void run_handler(Emulator& emu, Handler&& handler) {
   } catch (const ConversionError& error) {
     emu.host->show_error(error.what());
   }
+}
+
+// One call of the step handler on the session's machine, told in the session's narration.
+inline StepsPerformed step_handler(Emulator& emu, CallOptions options = {}) {
+  return step_handler(emu, emu.narration, options);
 }
 
 // New, Open and Reload: the machine reset, and no call of before is kept or narrated.

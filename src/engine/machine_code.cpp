@@ -1,11 +1,12 @@
 #include "engine/machine_code.h"
 
-#include "emulator/emulator.h"
+#include "animation/narration.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
 #include "machine/hex.h"
 #include "machine/instruction_forms.h"
 #include "machine/labels.h"
+#include "machine/machine.h"
 
 namespace emu {
 
@@ -38,7 +39,8 @@ std::vector<CodeByte> machine_code(const InstrRow& row, std::int32_t address) {
   const std::vector<ByteRole> roles = layout(id, row);
 
   // The engine fetches the row on a scratch machine; the bytes are what its data bus shows.
-  Emulator scratch;
+  Machine scratch;
+  NarrationLog narration;
   TForm1& f = scratch.form1;
   set_start_up_state(f);
   f.instr_table[0] = row;
@@ -46,8 +48,8 @@ std::vector<CodeByte> machine_code(const InstrRow& row, std::int32_t address) {
   f.set(FieldId::e_ip, hex4(address & 0xFFFF));
   try {
     for (int call = 0; call < 100 && bytes.size() < roles.size(); ++call) {
-      step_handler(scratch);
-      for (const NarratedStep& s : scratch.narration.call())
+      step_handler(scratch, narration);
+      for (const NarratedStep& s : narration.call())
         if (s.kind == StepKind::fetch_byte && bytes.size() < roles.size())
           bytes.push_back({s.values[0], roles[bytes.size()]});
       if (f.micro_step == 0) break;

@@ -400,7 +400,7 @@ std::pair<MessageKey, Role> operation(Family family, std::string_view mnemonic) 
 }  // namespace
 
 void narrate(StepContext& ctx, const Step& s) {
-  NarrationLog& log = ctx.emu.narration;
+  NarrationLog& log = *ctx.narration;
   const bool first_of_call = ctx.scratch.narrated == 0;
   const bool new_instruction =
       first_of_call && (s.number == 1 || log.instruction_line != ctx.row_index);

@@ -32,7 +32,7 @@ void run_block(StepContext& ctx, const ClassSteps& table, StepsPerformed& perfor
       performed.numbers[static_cast<std::size_t>(performed.count++)] = s.number;
     if (s.action != nullptr) s.action(ctx, s);
     if (s.animation != AnimationId::none) animate(ctx, s.animation);
-    if (ctx.narrating) narrate(ctx, s);
+    if (ctx.narration != nullptr) narrate(ctx, s);
     if (s.preset.kind != PresetKind::none || s.otherwise.kind != PresetKind::none) {
       if (s.test == nullptr || s.test(ctx, s))
         apply(ctx, s.preset);
@@ -95,9 +95,10 @@ void lock_for_steps(TForm1& form) {
   lock_registers(form);
 }
 
-StepsPerformed step_handler(Emulator& emu, CallOptions options) {
+StepsPerformed step_handler(Machine& machine, NarrationLog& narration, CallOptions options) {
   StepsPerformed performed;
-  TForm1& f = emu.form1;
+  TForm1& f = machine.form1;
+  NarrationLog* const told = options.narrate ? &narration : nullptr;
   lock_for_steps(f);
   f.Timer1.set_enabled(false);
   if (!f.step_hold) ++f.micro_step;
@@ -119,12 +120,11 @@ StepsPerformed step_handler(Emulator& emu, CallOptions options) {
     f.step_hold = false;
     if (f.micro_step > 0 && holds_label(row, id)) {
       const InstrRow resolved = resolved_row(f, options.recorder, row, id, r);
-      StepContext ctx{emu, f, resolved, id, r, row_pending, scratch, options.recorder,
-                       options.narrate};
+      StepContext ctx{machine, f, resolved, id, r, row_pending, scratch, options.recorder, told};
       run_block(ctx, table, performed);
       continue;
     }
-    StepContext ctx{emu, f, row, id, r, row_pending, scratch, options.recorder, options.narrate};
+    StepContext ctx{machine, f, row, id, r, row_pending, scratch, options.recorder, told};
     run_block(ctx, table, performed);
   }
   performed.narrated = scratch.narrated;

@@ -5,7 +5,8 @@
 
 namespace emu {
 
-struct Emulator;
+struct Machine;
+struct NarrationLog;
 struct TForm1;
 class StepRecorder;
 
@@ -30,6 +31,6 @@ struct CallOptions {
 // the steps it performed. What a run does around its calls (the run click included) is
 // the run control's business. A conversion error stops it where it happens (the front
 // ends call it through run_handler, which shows the error box).
-StepsPerformed step_handler(Emulator& emu, CallOptions options = {});
+StepsPerformed step_handler(Machine& machine, NarrationLog& narration, CallOptions options = {});
 
 }  // namespace emu

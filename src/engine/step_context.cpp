@@ -64,11 +64,11 @@ Hex4 hex4_wrapped(std::int64_t value) {
 }
 
 std::string_view memory_cell(const StepContext& ctx, std::int32_t address) {
-  return ctx.emu.form3.memory_cells.text(address);
+  return ctx.machine.form3.memory_cells.text(address);
 }
 
 void write_memory_cell(StepContext& ctx, std::int32_t address, std::string_view text) {
-  auto& cells = ctx.emu.form3.memory_cells;
+  auto& cells = ctx.machine.form3.memory_cells;
   if (ctx.recorder != nullptr)
     ctx.recorder->cell_written(static_cast<std::uint16_t>(address), cells.text(address));
   cells.set(address, text);

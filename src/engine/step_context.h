@@ -8,10 +8,12 @@
 #include <string>
 #include <string_view>
 
-#include "emulator/emulator.h"
+#include "animation/narration.h"
 #include "machine/animation_id.h"
+#include "machine/hex.h"
 #include "machine/instr_table.h"
 #include "machine/instruction_forms.h"
+#include "machine/machine.h"
 #include "machine/registers.h"
 #include "machine/step_recorder.h"
 
@@ -24,7 +26,7 @@ struct CallScratch {
 };
 
 struct StepContext {
-  Emulator& emu;
+  Machine& machine;
   TForm1& form;
   const InstrRow& row;
   ClassId class_id;  // of `row`
@@ -32,7 +34,7 @@ struct StepContext {
   bool& row_pending;
   CallScratch& scratch;
   StepRecorder* recorder;  // takes the old value of every write, when the call is recorded
-  bool narrating;
+  NarrationLog* narration;  // the call's steps are told here; null when not narrated
 
   const std::string& column(Column c) const { return row[c]; }
   const std::string& text(FieldId id) const { return form.text(id); }

@@ -136,8 +136,8 @@ void run_form(StepContext& ctx) {
 
 }  // namespace
 
-int whole_instruction_path(Emulator& emu, int r) {
-  const InstrRow& row = emu.form1.instr_table[static_cast<std::size_t>(r)];
+int whole_instruction_path(Machine& machine, int r) {
+  const InstrRow& row = machine.form1.instr_table[static_cast<std::size_t>(r)];
   const ClassId id = row.class_id;
   if (id == ClassId::none || holds_label(row, id)) return -1;
   switch (id) {
@@ -159,19 +159,19 @@ int whole_instruction_path(Emulator& emu, int r) {
   // The jump's condition, as its step 9 tests it.
   bool pending = false;
   CallScratch scratch;
-  StepContext ctx{emu, emu.form1, row, id, r, pending, scratch, nullptr, false};
+  StepContext ctx{machine, machine.form1, row, id, r, pending, scratch, nullptr, nullptr};
   const ClassSteps& table = class_steps(id);
   const Step& s = table.steps[table.row_of_step[9]];
   return s.test(ctx, s) ? 1 : 0;
 }
 
-void run_whole_instruction(Emulator& emu, int r, StepRecorder* recorder) {
-  TForm1& f = emu.form1;
+void run_whole_instruction(Machine& machine, int r, StepRecorder* recorder) {
+  TForm1& f = machine.form1;
   const InstrRow& row = f.instr_table[static_cast<std::size_t>(r)];
   lock_for_steps(f);
   bool pending = false;
   CallScratch scratch;
-  StepContext ctx{emu, f, row, row.class_id, r, pending, scratch, recorder, false};
+  StepContext ctx{machine, f, row, row.class_id, r, pending, scratch, recorder, nullptr};
   run_form(ctx);
 }
 

@@ -7,15 +7,15 @@
 
 namespace emu {
 
-struct Emulator;
+struct Machine;
 
 // The path the instruction of row `row` would take from its first step (0, or 1 for a
 // conditional jump that jumps), or -1 where it is not done in one go: a form not known
 // here, or a row that holds a label.
-int whole_instruction_path(Emulator& emu, int row);
+int whole_instruction_path(Machine& machine, int row);
 
 // Runs the instruction of row `row` from its first step to its end; the old value of
 // every write goes to `recorder`. A conversion error stops it part way.
-void run_whole_instruction(Emulator& emu, int row, StepRecorder* recorder);
+void run_whole_instruction(Machine& machine, int row, StepRecorder* recorder);
 
 }  // namespace emu

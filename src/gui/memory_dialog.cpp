@@ -202,13 +202,13 @@ void MemoryDialog::load() {
   loading_ = false;
 }
 
-void MemoryDialog::call(void (*handler)(Emulator&, int), int key) {
-  run_handler(emu_, [&] { handler(emu_, key); });
+void MemoryDialog::call(void (*handler)(TForm3&, int), int key) {
+  run_handler(emu_, [&] { handler(emu_.form3, key); });
   load();
 }
 
 void MemoryDialog::grid_enter() {
-  run_handler(emu_, [&] { write_changed_cells(emu_, kKeyEnter); });
+  run_handler(emu_, [&] { write_changed_cells(emu_.form3, emu_, kKeyEnter); });
   load();
 }
 
@@ -217,7 +217,7 @@ bool MemoryDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == edit1_) {
     if (is_enter(key)) {
-      run_handler(emu_, [&] { confirm_start_address(emu_, kKeyEnter); });
+      run_handler(emu_, [&] { confirm_start_address(emu_.form3, emu_, kKeyEnter); });
       load();
       return true;
     }

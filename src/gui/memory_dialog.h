@@ -7,6 +7,7 @@
 
 namespace emu {
 struct Emulator;
+struct TForm3;
 }
 
 class QLabel;
@@ -49,7 +50,7 @@ class MemoryDialog : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void call(void (*handler)(Emulator&, int), int key);
+  void call(void (*handler)(TForm3&, int), int key);
   void grid_enter();
 
   Emulator& emu_;

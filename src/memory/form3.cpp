@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "emulator/emulator.h"
 #include "machine/cp1253.h"
 #include "machine/hex.h"
 
@@ -75,11 +74,10 @@ void refresh_memory_window(TForm3& form) {
 
 void close_memory_window(TForm3& form) { form.visible = false; }
 
-void confirm_start_address(Emulator& emu, char key) {
+void confirm_start_address(TForm3& form, SessionEvents& session, char key) {
   if (key != kKeyEnter) return;
-  TForm3& form = emu.form3;
   if (!is_hex_word(form.Edit1.text)) {
-    show_alert(emu, AlertKind::wrong_address);
+    session.show_alert(AlertKind::wrong_address);
     form.Edit1.text = "0000";
     form.Edit1.all_selected = true;
     rebuild_characters(form);
@@ -89,8 +87,7 @@ void confirm_start_address(Emulator& emu, char key) {
   show_rows_from(form, a < 0xFF10 ? a : 0xFF10);
 }
 
-void page_memory_grid(Emulator& emu, int key) {
-  TForm3& form = emu.form3;
+void page_memory_grid(TForm3& form, int key) {
   if (key != kKeyPageDown && key != kKeyPageUp) return;
   // Only a start address that could be confirmed moves the page.
   if (!is_hex_word(form.Edit1.text)) return;
@@ -109,9 +106,8 @@ void page_memory_grid(Emulator& emu, int key) {
   show_rows_from(form, a);
 }
 
-void write_changed_cells(Emulator& emu, char key) {
+void write_changed_cells(TForm3& form, SessionEvents& session, char key) {
   if (key != kKeyEnter) return;
-  TForm3& form = emu.form3;
   for (int c = 1; c <= 16; ++c) {
     for (int r = 1; r < kGridRows; ++r) {
       std::string& cell = form.grid[r][c];
@@ -120,11 +116,11 @@ void write_changed_cells(Emulator& emu, char key) {
       if (is_hex_byte(cell)) {
         cell = hex2(to_int(cell));
         form.memory_cells.set(row_address(form, r) + c - 1, cell);
-        emu.history.clear();
+        session.machine_edited();
         refreshed = cell;
       } else {
         // Not written; the "00" shown stays the user's text for the next Enter.
-        show_alert(emu, AlertKind::wrong_hex);
+        session.show_alert(AlertKind::wrong_hex);
         cell = "00";
       }
     }

@@ -137,7 +137,7 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
        [](Emulator& e) {
          show_memory_window(e);
          e.form3.grid[1][1] = "5A";
-         write_changed_cells(e, kKeyEnter);
+         write_changed_cells(e.form3, e, kKeyEnter);
        },
        true},
       {"clear memory", clear_memory, true},
@@ -156,7 +156,7 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
       {"memory window paging",
        [](Emulator& e) {
          show_memory_window(e);
-         page_memory_grid(e, kKeyPageDown);
+         page_memory_grid(e.form3, kKeyPageDown);
          close_memory_window(e.form3);
        },
        false},

@@ -1,4 +1,4 @@
-#include "memory/memory_cells.h"
+#include "machine/memory_cells.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ TEST_F(OneDigitImmediate, StaysOneDigitInTheCellAndTheGrid) {
   run_instruction();
   EXPECT_EQ(emu.form3.memory_cells.text(0x0200), "5");
   emu.form3.Edit1.text = "0200";
-  confirm_start_address(emu, kKeyEnter);
+  confirm_start_address(emu.form3, emu, kKeyEnter);
   EXPECT_EQ(emu.form3.grid[1][1], "5");
   EXPECT_EQ(emu.form3.grid[1][kCharColumn].substr(0, 3), std::string(kNoCharacter));
 }

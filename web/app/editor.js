@@ -7,9 +7,10 @@ function history_command(event) {
   return null;
 }
 
-// The program editor: a real text area for Memo1 and the address column (Memo2) beside
-// it. The line assembler sees each key first; Enter belongs to the core; whatever the
-// text area changed by itself (typing, Backspace, paste) is copied into the core.
+// The program editor: a real text area for Memo1 with the address column (Memo2) and the
+// machine-code column beside it, their rows scrolled with its lines. The line assembler
+// sees each key first; Enter belongs to the core; whatever the text area changed by
+// itself (typing, Backspace, paste) is copied into the core.
 export class Editor {
   constructor(page) {
     this.page = page;
@@ -19,11 +20,12 @@ export class Editor {
     // breakpoints' dots can stand left of it.
     this.rows = document.createElement("div");
     this.gutter.appendChild(this.rows);
-    this.shownLines = null;
-    // The running line's band behind the text area.
+    // Rows of other columns that scroll with the text (the machine code).
+    this.scrolled = [this.rows];
+    // The running line's band across the program's columns.
     this.band = document.createElement("div");
     this.band.id = "running-band";
-    this.area.parentElement.insertBefore(this.band, this.area);
+    this.area.parentElement.prepend(this.band);
     this.breakpoints = new Set();
     this.area.addEventListener("keydown", (event) => {
       const history = history_command(event);
@@ -140,24 +142,42 @@ export class Editor {
     this.follow_scroll();
   }
 
+  // `rows` scroll with the program's lines from now on.
+  scroll_with(rows) {
+    this.scrolled.push(rows);
+    this.follow_scroll();
+  }
+
   follow_scroll() {
-    this.rows.style.transform = `translateY(${-this.area.scrollTop}px)`;
+    for (const rows of this.scrolled)
+      rows.style.transform = `translateY(${-this.area.scrollTop}px)`;
     this.place_band();
   }
 
-  // The band over the running line's row of the text area, scrolled with it.
+  line_height() {
+    return parseFloat(getComputedStyle(this.area).lineHeight) || 16;
+  }
+
+  // Scrolls the text so that `line` is in sight.
+  show_line(line) {
+    const height = this.line_height();
+    const top = line * height;
+    const room = this.area.clientHeight - 2 * parseFloat(getComputedStyle(this.area).paddingTop);
+    if (top < this.area.scrollTop) this.area.scrollTop = top;
+    else if (top + height > this.area.scrollTop + room) this.area.scrollTop = top + height - room;
+    this.follow_scroll();
+  }
+
+  // The band over the running line's row across every column, scrolled with it.
   place_band() {
     if (this.running === undefined || this.running < 0) {
       this.band.hidden = true;
       return;
     }
-    const style = getComputedStyle(this.area);
-    const line = parseFloat(style.lineHeight) || 16;
+    const line = this.line_height();
     this.band.hidden = false;
-    this.band.style.top =
-      `${this.area.offsetTop + parseFloat(style.paddingTop) + this.running * line - this.area.scrollTop}px`;
-    this.band.style.left = `${this.area.offsetLeft}px`;
-    this.band.style.width = `${this.area.offsetWidth}px`;
+    this.band.style.top = `${this.area.offsetTop + parseFloat(getComputedStyle(this.area).paddingTop) +
+      this.running * line - this.area.scrollTop}px`;
     this.band.style.height = `${line}px`;
   }
 }

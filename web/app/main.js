@@ -4,7 +4,7 @@
 import { load_core } from "./core.js";
 import { Editor } from "./editor.js";
 import { ExercisePanel, PredictPanel } from "./exercise.js";
-import { CodePanel, NarrationPanel } from "./explanations.js";
+import { CodeColumn, NarrationPanel } from "./explanations.js";
 import { Fields } from "./fields.js";
 import { Announcer, bind_menu_keys } from "./access.js";
 import { Layout } from "./layout.js";
@@ -17,10 +17,16 @@ import { apply_theme } from "./themes.js";
 import { bind_tips } from "./tips.js";
 
 
+// The scene without the editor's card and frames: the page shows the program beside the
+// figure, never in its corner.
+function scene_without_editor(scene) {
+  return { ...scene, panels: scene.panels.filter((panel) => !panel.editor) };
+}
+
 class Page {
   constructor(core) {
     this.core = core;
-    this.scene = core.scene;
+    this.scene = scene_without_editor(core.scene);
     // Every command with its page keys, as the core defines them.
     this.commands = core.commands;
     this.state = null;
@@ -33,7 +39,7 @@ class Page {
     this.place_controls();
     this.editor = new Editor(this);
     this.memory = new MemoryWindow(this);
-    this.code = new CodePanel(core);
+    this.code = new CodeColumn(core, this.editor);
     this.narration = new NarrationPanel();
     this.exercise = new ExercisePanel();
     this.predict = new PredictPanel((line) =>
@@ -58,7 +64,8 @@ class Page {
     this.layout.arrange();
   }
 
-  // The controls lie over the figure where the scene puts them.
+  // The controls lie over the figure where the scene puts them (the run controls move to
+  // the strip when the figure does not show whole).
   place_controls() {
     const fonts = this.scene.fonts;
     for (const node of document.querySelectorAll("[data-control]")) {
@@ -67,7 +74,6 @@ class Page {
         height: `${height}px` });
     }
     const style = document.documentElement.style;
-    style.setProperty("--editor-pixels", `${fonts.editor}px`);
     style.setProperty("--label1-pixels", `${fonts.label1}px`);
     style.setProperty("--button-pixels", `${fonts.button}px`);
     const [width, height] = this.scene.size;
@@ -315,8 +321,9 @@ class Page {
         this.do(button.dataset.do);
       });
     }
-    // Buttons over the figure leave the keyboard where it was (an edit in progress).
-    for (const button of document.querySelectorAll("#stage button"))
+    // Buttons over the figure and in the strip leave the keyboard where it was (an edit in
+    // progress).
+    for (const button of document.querySelectorAll("#stage button, #run-bar button"))
       button.addEventListener("mousedown", (event) => event.preventDefault());
     document.getElementById("im_single_step").addEventListener("click", () => this.do("step"));
     document.getElementById("im_run").addEventListener("click", () => this.do("run"));
@@ -409,7 +416,7 @@ class Page {
   }
 
   show_panels() {
-    document.getElementById("code-panel").hidden = !this.panels.code;
+    document.getElementById("code-column").hidden = !this.panels.code;
     document.getElementById("narration-panel").hidden = !this.panels.narration;
     this.code.shown = null;
     this.narration.shown = null;
@@ -524,16 +531,21 @@ class Page {
   }
 
   // The whole datapath fits its pane, as far as its smallest text allows; zoom scales it
-  // further.
+  // further. The run controls and the program's letters follow.
   fit() {
     document.documentElement.style.setProperty("--ui-zoom", this.zoom);
+    if (!this.layout) return;
     const viewport = document.getElementById("viewport");
-    if (!this.layout || viewport.clientWidth === 0) return;
-    const [width] = this.scene.size;
-    const scale = this.layout.figure_scale(this.zoom);
-    const stage = document.getElementById("stage");
-    stage.style.transform = `scale(${scale})`;
-    stage.style.left = `${Math.max(0, (viewport.clientWidth - width * scale) / 2)}px`;
+    this.layout.place_run_controls(this.zoom);
+    if (viewport.clientWidth > 0) {
+      const [width] = this.scene.size;
+      const scale = this.layout.figure_scale(this.zoom);
+      const stage = document.getElementById("stage");
+      stage.style.transform = `scale(${scale})`;
+      stage.style.left = `${Math.max(0, (viewport.clientWidth - width * scale) / 2)}px`;
+    }
+    this.layout.size_program(this.zoom);
+    this.editor?.follow_scroll();
   }
 
   restore_program() {

@@ -1,5 +1,7 @@
 // Tooltips a finger can open: a tap (or Enter on the keyboard) on an element with a
-// `data-tip` shows its text below it; a second tap, a tap elsewhere or Esc closes it.
+// `data-tip` shows its text below it; a second tap, a tap elsewhere, Esc or another key
+// closes it. In a list that keeps the keyboard itself (`aria-activedescendant`), Enter
+// opens the chosen item's.
 export function bind_tips() {
   const tip = document.getElementById("tip");
   let owner = null;
@@ -34,8 +36,17 @@ export function bind_tips() {
       close();
       return;
     }
-    const node = event.target.closest?.("[data-tip]");
-    if (!node || (event.key !== "Enter" && event.key !== " ")) return;
+    if (event.key !== "Enter" && event.key !== " ") {
+      if (owner && !["Shift", "Control", "Alt", "Meta"].includes(event.key)) close();
+      return;
+    }
+    const chosen = event.target.getAttribute?.("aria-activedescendant");
+    const node = chosen ? document.getElementById(chosen)
+      : event.target.closest?.("[data-tip]");
+    if (!node?.dataset.tip) {
+      if (owner) close();
+      return;
+    }
     event.preventDefault();
     const same = node === owner;
     close();

@@ -180,6 +180,8 @@ std::string scene_json() {
         .rect(p.rect)
         .key("kind")
         .string(p.kind == PanelKind::frame ? "frame" : "panel")
+        .key("editor")
+        .boolean(p.editor)
         .close('}');
   json.close(']').key("captions").open('[');
   for (const Label& l : captions()) label(json, l);

@@ -1,6 +1,6 @@
 // The page in a real browser: a program typed, stepped and checked in the fields, an
-// alert, the memory window, a screenshot, instruction steps and steps back, the code
-// column, the narration, a breakpoint and Stop in a fast run, Save and Open, the program
+// alert, the memory window, a screenshot, instruction steps and steps back, the program
+// view, the narration, a breakpoint and Stop in a fast run, Save and Open, the program
 // kept between visits, and the page in English. Usage: node page_test.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -142,13 +142,48 @@ test("an instruction step with its narration; back one step and back one instruc
     assert.deepEqual([await value("e_ip"), await state("micro_step")], ["0100", 0]);
   });
 
-test("the code column shows each line's bytes and explains them", async () => {
-  const rows = await page.$$eval("#code tbody tr", (trs) => trs.map((tr) =>
-    [...tr.cells].map((cell) => cell.textContent)));
-  assert.deepEqual(rows.slice(0, 2), [["0100", "A0 10 00", "MOV AL,[0010]"],
-    ["0103", "8A 8F 00 02", "MOV CL,[0200+BX]"]]);
-  assert.equal(await page.$eval("#code tbody tr", (tr) => tr.title),
-    "Κωδικός λειτουργίας: A0\nΜετατόπιση: 10 00 (0010)");
+// Each column's rows of the program view, as [top on the screen, text].
+const program_rows = () => page.evaluate(() => {
+  const area = document.getElementById("memo1");
+  const style = getComputedStyle(area);
+  const line = parseFloat(style.lineHeight);
+  const top = area.getBoundingClientRect().top + parseFloat(style.paddingTop) - area.scrollTop;
+  const rows = (id) => [...document.querySelectorAll(`#${id} [data-line]`)].map((row) =>
+    [Math.round(row.getBoundingClientRect().top), row.textContent]);
+  return { gutter: rows("gutter"), code: rows("code-column"),
+    text: area.value.split("\n").map((text, i) => [Math.round(top + i * line), text]) };
+});
+
+test("the program view shows each line's address, bytes and text side by side; the bytes " +
+  "are explained by hover, tap and keyboard", async () => {
+  const { gutter: addresses, code, text: program } = await program_rows();
+  const zipped = [0, 1].map((i) => [addresses[i], code[i], program[i]]);
+  assert.deepEqual(zipped.map((row) => row.map(([, cell]) => cell)),
+    [["0100", "A0 10 00", "MOV AL,[0010]"], ["0103", "8A 8F 00 02", "MOV CL,[0200+BX]"]]);
+  // Side by side: a line's address, bytes and text on one row.
+  for (const row of zipped)
+    assert.ok(row.every(([top]) => Math.abs(top - row[0][0]) <= 1), JSON.stringify(row));
+  const explanation = "Κωδικός λειτουργίας: A0\nΜετατόπιση: 10 00 (0010)";
+  assert.equal(await page.$eval('#code-column [data-line="0"]', (row) => row.title),
+    explanation);
+  // The column is one stop for the keyboard: the arrows choose a line, Enter explains it.
+  const tip = () => page.$eval("#tip", (node) => node.hidden ? null : node.textContent);
+  await page.focus("#code-column");
+  await page.keyboard.press("ArrowDown");
+  await page.keyboard.press("Enter");
+  assert.match(await tip(), /^Κωδικός λειτουργίας: 8A\n/);
+  await page.keyboard.press("ArrowUp");
+  assert.equal(await tip(), null);
+  await page.keyboard.press("Enter");
+  assert.equal(await tip(), explanation);
+  await page.keyboard.press("Escape");
+  assert.equal(await tip(), null);
+  // View > "Κώδικας μηχανής" hides the column and shows it again.
+  const shown = () => page.$eval("#code-column", (node) => node.getClientRects().length > 0);
+  await page.evaluate(() => window.emu8088.do("toggle-code"));
+  assert.equal(await shown(), false);
+  await page.evaluate(() => window.emu8088.do("toggle-code"));
+  assert.equal(await shown(), true);
 });
 
 test("a breakpoint set in the address column stops a fast run there", async () => {

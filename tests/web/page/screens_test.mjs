@@ -1,8 +1,9 @@
 // The page on every screen class and for every student: at each viewport no page-wide
 // sideways scroll, the menu bar whole, every text at least 12 px and every control a
-// 24 px target in every pane, names a person reads in the accessibility tree; the loading
-// state; steps read out by the live region; menus and the memory grid by arrow keys;
-// tooltips by tap; the page kept for use offline.
+// 24 px target in every pane, the program view with 20 lines and the run controls in
+// view, names a person reads in the accessibility tree; the loading state; steps read
+// out by the live region; menus and the memory grid by arrow keys; tooltips by tap; the
+// page kept for use offline.
 // Usage: node screens_test.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
@@ -135,11 +136,171 @@ for (const screen of kScreens) {
   });
 }
 
+// How many program lines the program view shows, the run controls out of sight (outside
+// the window or under something else) and the editor frames left in the figure.
+function program_and_controls() {
+  const area = document.getElementById("memo1");
+  const lines = area.getClientRects().length
+    ? area.clientHeight / parseFloat(getComputedStyle(area).lineHeight) : null;
+  const hidden = ["im_single_step", "im_run", "instruction-step", "stop", "back",
+    "back-instruction"].filter((id) => {
+    const node = document.getElementById(id);
+    const box = node.getBoundingClientRect();
+    if (box.width === 0 || box.left < 0 || box.top < 0 || box.right > innerWidth ||
+      box.bottom > innerHeight) return true;
+    return !node.contains(document.elementFromPoint(box.left + box.width / 2,
+      box.top + box.height / 2));
+  });
+  const [x, y, width, height] = window.emu8088.core.scene.controls.memo1;
+  const frames = [...document.querySelectorAll("#datapath rect.panel, #datapath rect.frame")]
+    .filter((rect) => {
+      const [left, top, w, h] = ["x", "y", "width", "height"].map((key) =>
+        Number(rect.getAttribute(key)));
+      return left <= x && top <= y && left + w >= x + width && top + h >= y + height;
+    }).length;
+  return { lines, hidden, frames };
+}
+
+// Every pane in turn, the figure panned to its far corner too.
+async function program_and_controls_everywhere(page) {
+  const seen = [];
+  const tabs = await page.$$eval("#panes [role=tab]", (all) =>
+    all.filter((tab) => tab.getClientRects().length).map((tab) => tab.dataset.pane));
+  for (const pane of tabs.length ? tabs : [null]) {
+    if (pane) await page.click(`#panes [data-pane="${pane}"]`);
+    seen.push({ pane, ...(await page.evaluate(program_and_controls)) });
+    if (pane !== "figure") continue;
+    await page.$eval("#viewport", (viewport) => viewport.scrollTo(1e5, 1e5));
+    seen.push({ pane: "figure panned", ...(await page.evaluate(program_and_controls)) });
+  }
+  return seen;
+}
+
+for (const screen of kScreens) {
+  test(`${screen.name}: the program view shows 20 lines, the run controls stay in view, ` +
+    "the figure keeps no editor frame", async () => {
+    const page = await open_screen(screen);
+    await load_program(page);
+    for (const seen of await program_and_controls_everywhere(page)) {
+      const where = JSON.stringify(seen);
+      assert.deepEqual(seen.hidden, [], where);
+      assert.equal(seen.frames, 0, where);
+      if (seen.lines !== null) assert.ok(seen.lines >= 20, where);
+    }
+    await page.close();
+  });
+}
+
+test("zoomed in, the figure pans and its run controls move to the strip; the program keeps " +
+  "20 lines", async () => {
+  const page = await open_screen(kScreens[5]);
+  await load_program(page);
+  const home = () => page.$eval("#im_single_step", (node) => node.parentElement.id);
+  assert.equal(await home(), "stage");
+  for (let i = 0; i < 12; ++i) await page.evaluate(() => window.emu8088.do("zoom-in"));
+  assert.equal(await home(), "run-bar");
+  for (const seen of await program_and_controls_everywhere(page)) {
+    assert.deepEqual(seen.hidden, [], JSON.stringify(seen));
+    assert.ok(seen.lines >= 20, JSON.stringify(seen));
+  }
+  // The strip's step button steps, and leaves the keyboard in the editor.
+  await page.focus("#memo1");
+  await page.click("#im_single_step");
+  assert.equal(await page.evaluate(() => window.emu8088.state.micro_step), 4);
+  assert.equal(await page.evaluate(() => document.activeElement.id), "memo1");
+  await page.evaluate(() => window.emu8088.do("zoom-fit"));
+  assert.equal(await home(), "stage");
+  await page.close();
+});
+
+test("on a phone the strip's buttons step the program while its pane shows the running line",
+  async () => {
+    const page = await open_screen(kScreens[0]);
+    await load_program(page);
+    await page.tap('#panes [data-pane="program"]');
+    await page.tap("#instruction-step");
+    const marked = await page.evaluate(() => {
+      const row = document.querySelector("#gutter .running");
+      const band = document.getElementById("running-band");
+      return [row?.dataset.line, !band.hidden && Math.round(band.getBoundingClientRect().top) ===
+        Math.round(row.getBoundingClientRect().top)];
+    });
+    assert.deepEqual(marked, ["1", true]);
+    await page.close();
+  });
+
+test("a long program scrolls as one: each line's address and bytes stay beside its text",
+  async () => {
+    const page = await open_screen(kScreens[1]);
+    await page.evaluate(() => window.emu8088.act(() => [
+      ...window.emu8088.core.command("new"),
+      ...Array.from({ length: 60 }, (_, i) =>
+        window.emu8088.core.command(`line MOV AL,${i.toString(16).toUpperCase()}`)).flat(),
+    ]));
+    await page.click('#panes [data-pane="program"]');
+    await page.$eval("#memo1", (area) => { area.scrollTop = area.scrollHeight; });
+    await page.$eval("#memo1", (area) => area.dispatchEvent(new Event("scroll")));
+    const rows = await page.evaluate(() => {
+      const area = document.getElementById("memo1");
+      const style = getComputedStyle(area);
+      const top = (row) => Math.round(row.getBoundingClientRect().top);
+      const line = 59;
+      const text = Math.round(area.getBoundingClientRect().top + parseFloat(style.paddingTop) +
+        line * parseFloat(style.lineHeight) - area.scrollTop);
+      return [text, top(document.querySelector(`#gutter [data-line="${line}"]`)),
+        top(document.querySelector(`#code-column [data-line="${line}"]`)),
+        document.querySelector(`#code-column [data-line="${line}"]`).textContent];
+    });
+    assert.ok(Math.abs(rows[1] - rows[0]) <= 1 && Math.abs(rows[2] - rows[0]) <= 1,
+      JSON.stringify(rows));
+    assert.equal(rows[3], "B0 3B");
+    await page.close();
+  });
+
+// The contrast of the program's text on the running line's band and on the view while it
+// is read-only, as WCAG measures it.
+function program_contrast() {
+  const channels = (colour) => {
+    const values = colour.match(/[\d.]+/g).map(Number).slice(0, 3);
+    return colour.startsWith("color(") ? values.map((value) => value * 255) : values;
+  };
+  const luminance = (colour) => {
+    const [r, g, b] = channels(colour).map((value) => {
+      const c = value / 255;
+      return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const ratio = (a, b) => {
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+  };
+  const text = getComputedStyle(document.getElementById("memo1")).color;
+  const background = (id) => getComputedStyle(document.getElementById(id)).backgroundColor;
+  return { band: ratio(text, background("running-band")),
+    readOnly: ratio(text, background("program-box")) };
+}
+
+test("the program's text stays readable on the running line in every theme", async () => {
+  const page = await open_screen(kScreens[5]);
+  await load_program(page);
+  assert.ok(await page.$eval("#memo1", (area) => area.readOnly));
+  for (const [theme, least] of [["light", 4.5], ["dark", 4.5], ["contrast", 7]]) {
+    await page.evaluate((name) => window.emu8088.do(`theme-${name}`), theme);
+    const measured = await page.evaluate(program_contrast);
+    assert.ok(measured.band >= least && measured.readOnly >= least,
+      `${theme}: ${JSON.stringify(measured)}`);
+  }
+  // The browser keeps the theme: the next pages are light again.
+  await page.evaluate(() => window.emu8088.do("theme-light"));
+  await page.close();
+});
+
 test("the small screens show one pane at a time; the desktop shows them side by side",
   async () => {
     const page = await open_screen(kScreens[0]);
-    const shown = () => page.evaluate(() => ["viewport", "program-pane", "narration-panel",
-      "code-panel"].filter((id) => document.getElementById(id).getClientRects().length));
+    const shown = () => page.evaluate(() => ["program-pane", "viewport", "narration-panel"]
+      .filter((id) => document.getElementById(id).getClientRects().length));
     assert.deepEqual(await shown(), ["viewport"]);
     // New gives the editor the keyboard: its pane comes into sight.
     await page.evaluate(() => window.emu8088.do("new"));
@@ -153,18 +314,23 @@ test("the small screens show one pane at a time; the desktop shows them side by 
     await page.keyboard.type("MOV AL,5");
     await page.keyboard.press("Enter");
     assert.equal(await page.$eval("#gutter [data-line]", (row) => row.textContent), "0100");
-    assert.ok(await page.$eval("#memo1", (area) => area.clientWidth > 250));
+    assert.equal(await page.$eval("#code-column [data-line]", (row) => row.textContent), "B0 05");
+    assert.ok(await page.$eval("#memo1", (area) => area.clientWidth > 200));
     // Arrow keys move between the tabs.
     await page.focus('#panes [data-pane="program"]');
     await page.keyboard.press("ArrowRight");
     assert.deepEqual(await shown(), ["narration-panel"]);
     await page.setViewport({ width: 1920, height: 1080 });
     await page.waitForFunction(() => document.body.dataset.layout === "wide");
-    assert.deepEqual(await shown(), ["viewport", "narration-panel", "code-panel"]);
-    // The editor went back to the figure's corner with its program.
-    assert.ok(await page.$eval("#stage", (stage) =>
-      stage.contains(document.getElementById("memo1"))));
+    assert.deepEqual(await shown(), ["program-pane", "viewport", "narration-panel"]);
+    // The program beside the figure, left of it, with its program; the run controls back on
+    // the figure, which shows whole.
+    const [program, figure] = await page.$$eval("#program-pane, #viewport", (nodes) =>
+      nodes.map((node) => node.getBoundingClientRect().toJSON()));
+    assert.ok(program.right <= figure.left + 1, JSON.stringify([program, figure]));
     assert.equal(await page.$eval("#memo1", (area) => area.value), "MOV AL,5\n");
+    assert.ok(await page.$eval("#stage", (stage) =>
+      stage.contains(document.getElementById("im_single_step"))));
     await page.close();
   });
 
@@ -222,6 +388,19 @@ test("a step, its sentence and the status line are read out by a polite live reg
     await page.close();
   });
 
+test("on a phone the narration's pane opens at the newest step", async () => {
+  const page = await open_screen(kScreens[0]);
+  await load_program(page);
+  await page.evaluate(() => window.emu8088.act(() => window.emu8088.core.command("step 12")));
+  await page.tap('#panes [data-pane="narration"]');
+  await page.waitForFunction(() => {
+    const scroller = document.querySelector("#narration-panel .scroll").getBoundingClientRect();
+    const current = document.querySelector("#narration .current").getBoundingClientRect();
+    return current.top >= scroller.top && current.bottom <= scroller.bottom + 1;
+  }, { timeout: 2_000 });
+  await page.close();
+});
+
 test("menus and the memory grid move by arrow keys; every focus is outlined", async () => {
   const page = await open_screen(kScreens[5]);
   const focused = () => page.evaluate(() => {
@@ -266,17 +445,18 @@ test("menus and the memory grid move by arrow keys; every focus is outlined", as
 test("a tap opens a machine-code explanation and a second tap closes it", async () => {
   const page = await open_screen(kScreens[0]);
   await load_program(page);
-  await page.tap('#panes [data-pane="code"]');
-  await page.tap("#code tbody tr");
+  await page.tap('#panes [data-pane="program"]');
+  const row = '#code-column [data-line="0"]';
+  await page.tap(row);
   const tip = () => page.$eval("#tip", (node) => node.hidden ? null : node.textContent);
-  assert.equal(await tip(), await page.$eval("#code tbody tr", (row) => row.dataset.tip));
+  assert.equal(await tip(), await page.$eval(row, (node) => node.dataset.tip));
   assert.match(await tip(), /8A/);
   const inside = await page.$eval("#tip", (node) => {
     const box = node.getBoundingClientRect();
     return box.left >= 0 && box.right <= innerWidth && box.bottom <= innerHeight;
   });
   assert.ok(inside);
-  await page.tap("#code tbody tr");
+  await page.tap(row);
   assert.equal(await tip(), null);
   await page.close();
 });

@@ -1,7 +1,7 @@
 // Takes the pictures of the page: at each screen class (a phone and a tablet either way
 // up, a laptop, a desktop), with a short program part-way through a transfer and a
 // breakpoint; on the small screens the figure's pane, and the program's and the
-// narration's on the phone.
+// narration's on the phone (the program's either way up).
 // Usage: node screenshots.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER OUTPUT_FOLDER
 import path from "node:path";
 
@@ -37,11 +37,9 @@ try {
       console.log(file);
     };
     await shoot("");
-    if (width === 390) {
-      for (const pane of ["program", "narration"]) {
-        await page.click(`#panes [data-pane="${pane}"]`);
-        await shoot(`-${pane}`);
-      }
+    for (const pane of { 390: ["program", "narration"], 844: ["program"] }[width] ?? []) {
+      await page.click(`#panes [data-pane="${pane}"]`);
+      await shoot(`-${pane}`);
     }
     await page.close();
   }

@@ -1,4 +1,4 @@
-#include "memory/memory_cells.h"
+#include "machine/memory_cells.h"
 
 #include <algorithm>
 
