@@ -297,11 +297,11 @@ void MainWindow::show_refused_marks() {
   for (int r = 0; r < kTableRows; ++r)
     if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
   const std::optional<int> running = running_line(emu_);
-  memo1_->mark_lines(refused, running);
+  memo1_->mark_lines(refused, running, view_->theme());
   QList<QTextEdit::ExtraSelection> address_band;
   if (running) {
     const QTextBlock block = memo2_->document()->findBlockByNumber(*running);
-    if (block.isValid()) address_band << running_line_band(block);
+    if (block.isValid()) address_band << running_line_band(block, view_->theme());
   }
   memo2_->setExtraSelections(address_band);
   shown_refused_ = form.refused_lines;

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QTextBlock>
 
+#include "gui/drawings.h"
+
 namespace emu::gui {
 
 ProgramEditor::ProgramEditor(QWidget* parent) : QPlainTextEdit(parent) {
@@ -64,19 +66,21 @@ void ProgramEditor::show_lines(const std::vector<std::string>& lines, int caret_
   setTextCursor(cursor);
 }
 
-QTextEdit::ExtraSelection running_line_band(const QTextBlock& block) {
+QTextEdit::ExtraSelection running_line_band(const QTextBlock& block, const scene::Theme& theme) {
   QTextEdit::ExtraSelection band;
   band.cursor = QTextCursor(block);
-  band.format.setBackground(QColor(0xFF, 0xF0, 0xA8));
+  band.format.setBackground(to_qcolor(scene::running_line_band(theme)));
+  band.format.setForeground(to_qcolor(theme.field_text));
   band.format.setProperty(QTextFormat::FullWidthSelection, true);
   return band;
 }
 
-void ProgramEditor::mark_lines(const std::vector<int>& refused, std::optional<int> running) {
+void ProgramEditor::mark_lines(const std::vector<int>& refused, std::optional<int> running,
+                                const scene::Theme& theme) {
   QList<QTextEdit::ExtraSelection> marks;
   if (running) {
     const QTextBlock block = document()->findBlockByNumber(*running);
-    if (block.isValid()) marks << running_line_band(block);
+    if (block.isValid()) marks << running_line_band(block, theme);
   }
   for (int line : refused) {
     const QTextBlock block = document()->findBlockByNumber(line);

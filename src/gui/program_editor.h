@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "scene/themes.h"
+
 namespace emu::gui {
 
 class ProgramEditor : public QPlainTextEdit {
@@ -37,7 +39,8 @@ class ProgramEditor : public QPlainTextEdit {
   void show_lines(const std::vector<std::string>& lines, int caret_line);
   // Lines whose text the assembler refused are shown on a red band; the running line on a
   // band of its own.
-  void mark_lines(const std::vector<int>& refused, std::optional<int> running);
+  void mark_lines(const std::vector<int>& refused, std::optional<int> running,
+                  const scene::Theme& theme);
 
   // Width of the outline drawn around the text while the editor has the keyboard; the
   // text keeps this margin whether or not it is drawn.
@@ -60,7 +63,7 @@ class ProgramEditor : public QPlainTextEdit {
 };
 
 // The band of the running line, in the editor and in the address column.
-QTextEdit::ExtraSelection running_line_band(const QTextBlock& block);
+QTextEdit::ExtraSelection running_line_band(const QTextBlock& block, const scene::Theme& theme);
 
 // The text an editor shows for `lines`.
 QString join_lines(const std::vector<std::string>& lines);

@@ -122,6 +122,7 @@ void MainWindow::set_theme(const scene::Theme& theme) {
   slider.setColor(QPalette::Highlight, to_qcolor(theme.unit_outline));
   track_bar_->setPalette(slider);
   draw_buttons();
+  show_refused_marks();
   refresh();
 }
 

@@ -46,4 +46,12 @@ const Theme& theme(std::string_view name) {
   return kThemes[0];
 }
 
+Colour running_line_band(const Theme& theme) {
+  const auto mix = [](std::uint8_t lit, std::uint8_t field) {
+    return static_cast<std::uint8_t>((lit * 45 + field * 55 + 50) / 100);
+  };
+  return {mix(theme.lit.r, theme.field.r), mix(theme.lit.g, theme.field.g),
+          mix(theme.lit.b, theme.field.b)};
+}
+
 }  // namespace emu::scene

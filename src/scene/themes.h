@@ -44,4 +44,8 @@ std::span<const Theme> themes();
 // The theme of that name; the first (light) one for a name it does not know.
 const Theme& theme(std::string_view name);
 
+// The band behind the program's running line: the lit colour over a field, pale enough
+// that the program's text (`field_text`) reads on it.
+Colour running_line_band(const Theme& theme);
+
 }  // namespace emu::scene

@@ -352,13 +352,16 @@ class LayoutTest : public QObject {
     }
     w.track_bar()->setValue(201);
     settle();
-    for (int i = 0; i < 400 && !w.datapath()->highlighted(PictureId::im_from_ax); ++i) {
+    const auto storing_al = [&] {
+      return program.emu.form1.current_line == 2 && w.datapath()->highlighted(PictureId::im_from_ax);
+    };
+    for (int i = 0; i < 2000 && !storing_al(); ++i) {
       if (w.timer1().isActive())
         w.timer1_tick();
       else
         QTest::mouseClick(w.step_picture(), Qt::LeftButton);
     }
-    QVERIFY(w.datapath()->highlighted(PictureId::im_from_ax));
+    QVERIFY(storing_al());
     QVERIFY(w.grab().save(path));
   }
 };

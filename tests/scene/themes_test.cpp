@@ -53,6 +53,15 @@ TEST(Themes, EveryTextHasContrastEnough) {
   }
 }
 
+TEST(Themes, TheRunningLineReads) {
+  for (const Theme& theme : themes()) {
+    const double least = theme.name == "contrast" ? 7.0 : 4.5;
+    EXPECT_GE(contrast(theme.field_text, running_line_band(theme)), least) << theme.name;
+    // and the band still shows against the rest of the program
+    EXPECT_GE(contrast(running_line_band(theme), theme.field), 1.1) << theme.name;
+  }
+}
+
 TEST(Themes, LockedFieldsLookLocked) {
   // A locked register is told from an open one at a glance, not by a shade.
   for (const Theme& theme : themes())

@@ -191,6 +191,28 @@ for (const screen of kScreens) {
   });
 }
 
+test("a phone held sideways with an exercise's tab, in either language: still 20 lines",
+  async () => {
+    const page = await open_screen(kScreens[1]);
+    await load_program(page);
+    await page.evaluate(() => {
+      const text = "title Ένα\ntext Ένα.\ncase α\nprogram\nrun-fast\nexpect e_a_l 03\n";
+      window.emu8088.act(() => window.emu8088.open_exercise("one.emx",
+        new TextEncoder().encode(text)));
+    });
+    for (const language of ["el", "en"]) {
+      await page.evaluate((code) => window.emu8088.set_language(code), language);
+      await page.waitForSelector('#panes [data-pane="exercise"]:not([hidden])');
+      for (const seen of await program_and_controls_everywhere(page)) {
+        assert.deepEqual(seen.hidden, [], `${language}: ${JSON.stringify(seen)}`);
+        if (seen.lines !== null) assert.ok(seen.lines >= 20, `${language}: ${JSON.stringify(seen)}`);
+      }
+    }
+    // The browser keeps the language: the next pages are Greek again.
+    await page.evaluate(() => window.emu8088.set_language("el"));
+    await page.close();
+  });
+
 test("zoomed in, the figure pans and its run controls move to the strip; the program keeps " +
   "20 lines", async () => {
   const page = await open_screen(kScreens[5]);
