@@ -7,8 +7,8 @@
 #include <QStyleFactory>
 
 #include "animation/player.h"
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "gui/clickable_picture.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "engine/sequencer.h"
 
 namespace emu {

@@ -11,9 +11,9 @@
 #include <cstdint>
 #include <string>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "engine/sequencer.h"
 #include "support/fuzz_check.h"

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "machine/cp1253.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "support/fuzz_check.h"
 #include "support/program_invariants.h"
 #include "support/recording_host.h"

@@ -8,14 +8,12 @@
 #include "assembler/line_classifier.h"
 #include "assembler/program_line.h"
 #include "assembler/recognisers.h"
-#include "emulator/emulator.h"
-#include "emulator/run_control.h"
+#include "machine/hex.h"
+#include "machine/machine.h"
 
 namespace emu {
 
 namespace {
-
-constexpr char32_t kEnter = U'\r';
 
 // Where line `line` starts unless it is an ORG: after the bytes of the rows above.
 std::int32_t address_of_line(const TForm1& f, int line) {
@@ -88,8 +86,8 @@ void open_row(TForm1& f, int row) {
 // address (to a label defined above it, at the address this pass gives it); a row that no
 // longer fits (a conditional jump out of reach, an ORG below its line, bytes past FFFF)
 // loses its contents and is marked.
-void realign(Emulator& emu, int line_count) {
-  TForm1& f = emu.form1;
+void realign(Machine& machine, int line_count) {
+  TForm1& f = machine.form1;
   f.Memo2.lines.assign(static_cast<std::size_t>(std::max(line_count, 1)), std::string());
   std::map<std::string, std::int32_t, std::less<>> labels;
   const LabelLookup known = [&](std::string_view name) -> std::optional<std::int32_t> {
@@ -127,47 +125,15 @@ void realign(Emulator& emu, int line_count) {
     f.instr_table[i] = {};
     f.refused_lines[i] = true;
     f.refusal = refusal_message(Verdict::out_of_reach);
-    realign(emu, line_count);
+    realign(machine, line_count);
     return;
   }
-}
-
-void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
-  TForm1& f = emu.form1;
-  f.refusal = refusal_message(verdict);
-  set_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
-  show_alert(emu, AlertKind::syntax);
-  Memo& memo = f.Memo1;
-  if (r >= 0 && r < memo.line_count()) memo.lines[static_cast<std::size_t>(r)].clear();
 }
 
 }  // namespace
 
-void assemble_on_enter(Emulator& emu, char32_t& key) {
-  TForm1& f = emu.form1;
-  if (key != kEnter) return;
-  if (f.Memo1.read_only) {
-    key = 0;
-    return;
-  }
-  emu.history.clear();
-
-  const int r = f.Memo1.caret_line;
-  if (r < 0 || r >= kTableRows) {
-    key = 0;
-    refuse_caret_line(emu, r, Verdict::line_limit);
-    return;
-  }
-
-  const Verdict verdict = enter_caret_line(emu);
-  if (verdict != Verdict::accepted) {
-    key = 0;
-    refuse_caret_line(emu, r, verdict);
-  }
-}
-
-Verdict enter_caret_line(Emulator& emu) {
-  TForm1& f = emu.form1;
+Verdict enter_caret_line(Machine& machine) {
+  TForm1& f = machine.form1;
   const int r = f.Memo1.caret_line;
   const int line_count = f.Memo1.line_count();
   if (r < 0 || r >= kTableRows) return Verdict::line_limit;
@@ -180,7 +146,7 @@ Verdict enter_caret_line(Emulator& emu) {
       call_without_line(result.row, addresses_after_entry(f, r, result.row)))
     result.verdict = Verdict::out_of_reach;
   if (result.verdict != Verdict::accepted) {
-    realign(emu, line_count);
+    realign(machine, line_count);
     return result.verdict;
   }
 
@@ -188,14 +154,14 @@ Verdict enter_caret_line(Emulator& emu) {
   if (r < line_count) f.Memo1.lines[row] = std::move(result.text);
   f.instr_table[row] = std::move(result.row);
   open_row(f, r + 1);
-  realign(emu, std::max(line_count, r + 1) + 1);
+  realign(machine, std::max(line_count, r + 1) + 1);
   const InstrRow& taken = f.instr_table[row];
   const std::int32_t start = to_int(f.Memo2.lines[row]);
-  write_line_data(emu, taken, start);
+  write_line_data(machine, taken, start);
   return Verdict::accepted;
 }
 
-void open_program_row(Emulator& emu, int row) { open_row(emu.form1, row); }
+void open_program_row(Machine& machine, int row) { open_row(machine.form1, row); }
 
 AssembledLine take_line(const TForm1& f, int line, std::string_view text) {
   LineContext context;
@@ -207,33 +173,28 @@ AssembledLine take_line(const TForm1& f, int line, std::string_view text) {
   return assemble_program_line(text, context);
 }
 
-void write_line_data(Emulator& emu, const InstrRow& row, std::int32_t address) {
+void write_line_data(Machine& machine, const InstrRow& row, std::int32_t address) {
   for (std::size_t i = 0; i < row.data.size(); ++i)
-    emu.form3.memory_cells.set(address + static_cast<std::int32_t>(i), hex2(row.data[i]));
+    machine.form3.memory_cells.set(address + static_cast<std::int32_t>(i), hex2(row.data[i]));
 }
 
-void write_program_data(Emulator& emu) {
-  TForm1& f = emu.form1;
+void write_program_data(Machine& machine) {
+  TForm1& f = machine.form1;
   for (int i = 0; i < std::min(f.Memo2.line_count(), kTableRows); ++i) {
     const InstrRow& row = f.instr_table[static_cast<std::size_t>(i)];
     const std::string& address = f.Memo2.lines[static_cast<std::size_t>(i)];
-    if (!row.data.empty() && is_hex_word(address)) write_line_data(emu, row, to_int(address));
+    if (!row.data.empty() && is_hex_word(address)) write_line_data(machine, row, to_int(address));
   }
 }
 
-void reset_data(Emulator& emu) {
-  write_program_data(emu);
-  emu.history.clear();
-}
-
-void forget_line(Emulator& emu, int line) {
-  TForm1& f = emu.form1;
+void forget_line(Machine& machine, int line) {
+  TForm1& f = machine.form1;
   if (line < 0 || line >= kTableRows) return;
   f.instr_table[static_cast<std::size_t>(line)] = {};
   f.refused_lines[static_cast<std::size_t>(line)] = false;
-  realign_program(emu);
+  realign_program(machine);
 }
 
-void realign_program(Emulator& emu) { realign(emu, emu.form1.Memo1.line_count()); }
+void realign_program(Machine& machine) { realign(machine, machine.form1.Memo1.line_count()); }
 
 }  // namespace emu

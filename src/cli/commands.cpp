@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "assembler/program_editor.h"
 #include "assembler/recognisers.h"
 #include "cli/exercise_run.h"
 #include "cli/state_output.h"
 #include "emulator/command_table.h"
 #include "emulator/language.h"
 #include "emulator/predict.h"
+#include "emulator/program_editor.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"

@@ -4,13 +4,13 @@
 #include <ostream>
 
 #include "assembler/line_assembler.h"
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "assembler/program_line.h"
 #include "cli/command_words.h"
 #include "cli/commands.h"
 #include "cli/read_file.h"
 #include "cli/session.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 
 namespace emu::cli {
 

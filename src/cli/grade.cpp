@@ -1,9 +1,9 @@
 #include "cli/grade.h"
 
-#include "assembler/program_files.h"
 #include "assembler/safe_save.h"
 #include "cli/read_file.h"
 #include "emulator/csv.h"
+#include "emulator/program_files.h"
 
 namespace emu::cli {
 

@@ -72,6 +72,8 @@ void run_line(SessionState& session, std::string_view raw) {
     command.run(session, args);
   else
     do_command(session.emu, command.words);
+  // The driver shows no run in progress: a fast run the line started is made to its end.
+  run_handler(session.emu, [&] { finish_fast_run(session.emu); });
   session.clock.sync(session.emu);
 }
 

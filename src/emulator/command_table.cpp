@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_files.h"
+#include "emulator/editor_undo.h"
 #include "emulator/emulator.h"
 #include "emulator/language.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/step_back.h"
@@ -22,10 +22,10 @@ bool always(const Emulator&) { return true; }
 bool a_run_is_on(const Emulator& emu) { return fast_run_on(emu) || continuous_run_on(emu); }
 bool can_go_back(const Emulator& emu) { return !fast_run_on(emu) && can_step_back(emu); }
 
-void fast_run_whole(Emulator& emu) { fast_run(emu); }
-void fast_run_to_caret(Emulator& emu) { fast_run(emu, emu.form1.Memo1.caret_line); }
-void back_one_micro_step(Emulator& emu) { back_micro_steps(emu, 1); }
-void back_one_instruction(Emulator& emu) { back_instructions(emu, 1); }
+// A fast run only starts here: a front end makes its calls in slices between repaints, the
+// driver all at once (continue_fast_run).
+void start_whole_fast_run(Emulator& emu) { start_fast_run(emu); }
+void start_fast_run_to_caret(Emulator& emu) { start_fast_run(emu, emu.form1.Memo1.caret_line); }
 void choose_greek(Emulator& emu) { choose_language(emu, Language::el); }
 void choose_english(Emulator& emu) { choose_language(emu, Language::en); }
 
@@ -60,15 +60,15 @@ constexpr std::array kCommands = {
     CommandDef{"step",             M::execution, "F7",              "",             no_fast_run, micro_step},
     CommandDef{"step-instruction", M::execution, "F8",              "",             no_fast_run, instruction_step},
     CommandDef{"run",              M::execution, "F5",              "F5|Alt+R",     no_fast_run, start_continuous_run},
-    CommandDef{"run-fast",         M::execution, "Shift+F5",        "",             no_fast_run, fast_run_whole},
-    CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run, fast_run_to_caret},
+    CommandDef{"run-fast",         M::execution, "Shift+F5",        "",             no_fast_run, start_whole_fast_run},
+    CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run, start_fast_run_to_caret},
     CommandDef{"stop",             M::execution, "Esc",             "Esc|Alt+S",    a_run_is_on, stop_run},
     CommandDef{"break",            M::execution, "F9",              "",             no_fast_run},
     CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run, reset_data},
     CommandDef{"check",            M::execution, "F6",              "",             no_fast_run},
     CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run},
-    CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back, back_one_micro_step},
-    CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back, back_one_instruction},
+    CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back, back_micro_step},
+    CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back, back_instruction},
     CommandDef{"undo",             M::none,      "Ctrl+Z",          "",             no_fast_run, editor_undo},
     CommandDef{"redo",             M::none,      "Ctrl+Shift+Z",    "Ctrl+Shift+Z|Ctrl+Y", no_fast_run, editor_redo},
     CommandDef{"language-el",      M::language,  "",                "",             no_fast_run, choose_greek},

@@ -349,6 +349,10 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
 
 void fast_run(Emulator& emu, std::optional<int> to_line) {
   start_fast_run(emu, to_line);
+  finish_fast_run(emu);
+}
+
+void finish_fast_run(Emulator& emu) {
   while (continue_fast_run(emu, std::chrono::seconds(1))) {
   }
 }

@@ -85,6 +85,8 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget);
 
 // A whole fast run (or run to the caret), as the driver makes it.
 void fast_run(Emulator& emu, std::optional<int> to_line = std::nullopt);
+// The rest of a fast run that was started, at once; nothing with no fast run on.
+void finish_fast_run(Emulator& emu);
 
 bool continuous_run_on(const Emulator& emu);
 bool fast_run_on(const Emulator& emu);

@@ -1,9 +1,9 @@
 #include "emulator/trace_export.h"
 
-#include "assembler/program_files.h"
 #include "assembler/safe_save.h"
 #include "emulator/csv.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "emulator/trace.h"
 
 namespace emu {

@@ -9,11 +9,11 @@
 #include <QSlider>
 
 #include "animation/player.h"
-#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/command_table.h"
+#include "emulator/editor_undo.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
@@ -148,8 +148,8 @@ void MainWindow::build_controls() {
   run_->setObjectName(QStringLiteral("im_run"));
   memory_ = new ClickablePicture(QPixmap(), QString(), view_);
   memory_->setObjectName(QStringLiteral("Image4"));
-  connect(step_, &ClickablePicture::clicked, this, [this] { run_command(micro_step); });
-  connect(run_, &ClickablePicture::clicked, this, [this] { run_command(start_continuous_run); });
+  connect(step_, &ClickablePicture::clicked, this, [this] { run_command("step"); });
+  connect(run_, &ClickablePicture::clicked, this, [this] { run_command("run"); });
   connect(memory_, &ClickablePicture::clicked, this,
           [this] { call([this] { do_command(emu_, "memory"); }); });
 
@@ -193,22 +193,18 @@ void MainWindow::build_menus() {
   QMenu* file = menuBar()->addMenu(QString());
   set_translated_title(file, "MainWindow", QT_TRANSLATE_NOOP("MainWindow", "Αρχείο"));
   file->setObjectName(QStringLiteral("File1"));
-  auto add_file = [this, file](const char* name, const char* caption, const char* core_command,
-                               FileCommand command) {
+  auto add_file = [this, file](const char* name, const char* caption, FileCommand command) {
     QAction* action = file->addAction(QString());
     set_translated_text(action, "MainWindow", caption);
     action->setObjectName(QString::fromLatin1(name));
-    bind_command(action, core_command);
+    bind_command(action, core_command(command));
     connect(action, &QAction::triggered, this, [this, command] { file_command(command); });
   };
-  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), "new", FileCommand::new_program);
-  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), "open", FileCommand::open);
-  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), "save-current",
-           FileCommand::save);
-  add_file("SaveAs1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση ως"), "save",
-           FileCommand::save_as);
-  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), "reload",
-           FileCommand::reload);
+  add_file("New1", QT_TRANSLATE_NOOP("MainWindow", "Δημιουργία"), FileCommand::new_program);
+  add_file("Open1", QT_TRANSLATE_NOOP("MainWindow", "Άνοιγμα"), FileCommand::open);
+  add_file("Save1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση"), FileCommand::save);
+  add_file("SaveAs1", QT_TRANSLATE_NOOP("MainWindow", "Αποθήκευση ως"), FileCommand::save_as);
+  add_file("Reload1", QT_TRANSLATE_NOOP("MainWindow", "Επαναφόρτωση"), FileCommand::reload);
   add(file, "EditProgram1", QT_TRANSLATE_NOOP("MainWindow", "Επεξεργασία προγράμματος"),
       "edit-program");
   QAction* trace = file->addAction(QString());
@@ -239,20 +235,7 @@ void MainWindow::file_command(FileCommand command) {
 }
 
 void MainWindow::file_command_unasked(FileCommand command) {
-  call([&] {
-    switch (command) {
-      case FileCommand::new_program:
-        return new_program(emu_);
-      case FileCommand::open:
-        return open_program(emu_);
-      case FileCommand::save:
-        return save_current(emu_);
-      case FileCommand::save_as:
-        return save_program_as(emu_);
-      case FileCommand::reload:
-        return reload_program(emu_);
-    }
-  });
+  call([&] { do_command(emu_, core_command(command)); });
   if (safekeeping_) safekeeping_->file_command_done(command);
 }
 
@@ -318,9 +301,9 @@ void MainWindow::end_edit_in_progress() {
     if (QApplication::focusWidget() == field(id)) call([&] { register_exit(emu_, id); });
 }
 
-void MainWindow::run_command(void (*command)(Emulator&)) {
+void MainWindow::run_command(std::string_view name) {
   end_edit_in_progress();
-  call([&] { command(emu_); });
+  call([&] { do_command(emu_, name); });
 }
 
 void MainWindow::refresh_field(FieldId id) {

@@ -89,7 +89,8 @@ class MainWindow : public QMainWindow {
 
   // A run-control command of the user's (a click, a key, a menu entry): any edit in
   // progress in a register field ends first.
-  void run_command(void (*command)(Emulator&));
+  // `name` is the command table's.
+  void run_command(std::string_view name);
   // Leaving a register field whose edit is in progress runs its exit handler.
   void end_edit_in_progress();
   RunControls* run_controls() const { return run_controls_; }

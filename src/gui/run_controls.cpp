@@ -119,40 +119,27 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   menu_ = window.menuBar()->addMenu(QString());
   set_translated_title(menu_, "RunControls", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση"));
   menu_->setObjectName(QStringLiteral("Execution1"));
-  QAction* step = add_action("MicroStep1", QT_TRANSLATE_NOOP("RunControls", "Βηματική Εκτέλεση"),
-                             "step", micro_step);
-  QAction* instruction =
-      add_action("InstructionStep1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση εντολής"),
-                 "step-instruction", instruction_step);
-  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), "run",
-             start_continuous_run);
-  QAction* fast = add_action("FastRun1", QT_TRANSLATE_NOOP("RunControls", "Γρήγορη εκτέλεση"),
-                             "run-fast", nullptr);
-  connect(fast, &QAction::triggered, this, [this] { start_fast_run(std::nullopt); });
-  QAction* to_caret =
-      add_action("RunToCaret1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση έως τον δρομέα"),
-                 "run-to", nullptr);
-  connect(to_caret, &QAction::triggered, this,
-          [this] { start_fast_run(window_.memo1()->caret_line()); });
-  stop_action_ = add_action("Stop1", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"), "stop", nullptr);
-  connect(stop_action_, &QAction::triggered, this, &RunControls::escape);
+  add_action("MicroStep1", QT_TRANSLATE_NOOP("RunControls", "Βηματική Εκτέλεση"), "step");
+  QAction* instruction = add_action(
+      "InstructionStep1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση εντολής"), "step-instruction");
+  add_action("Run1", QT_TRANSLATE_NOOP("RunControls", "Συνεχής Εκτέλεση"), "run");
+  add_action("FastRun1", QT_TRANSLATE_NOOP("RunControls", "Γρήγορη εκτέλεση"), "run-fast");
+  add_action("RunToCaret1", QT_TRANSLATE_NOOP("RunControls", "Εκτέλεση έως τον δρομέα"), "run-to");
+  stop_action_ = add_action("Stop1", QT_TRANSLATE_NOOP("RunControls", "Διακοπή"), "stop");
   menu_->addSeparator();
-  QAction* breakpoint = add_action(
-      "Breakpoint1", QT_TRANSLATE_NOOP("RunControls", "Σημείο διακοπής"), "break", nullptr);
+  // The line is the caret's, which only the window knows.
+  QAction* breakpoint =
+      add_action("Breakpoint1", QT_TRANSLATE_NOOP("RunControls", "Σημείο διακοπής"), "break");
   connect(breakpoint, &QAction::triggered, this, [this] {
     toggle_breakpoint(emu_, window_.memo1()->caret_line());
     update();
   });
   menu_->addSeparator();
-  add_action("ResetData1", QT_TRANSLATE_NOOP("RunControls", "Επαναφορά δεδομένων"), "reset-data",
-             reset_data);
+  add_action("ResetData1", QT_TRANSLATE_NOOP("RunControls", "Επαναφορά δεδομένων"), "reset-data");
   menu_->addSeparator();
-  back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"), "back",
-                            back_micro_step);
-  back_instruction_action_ =
-      add_action("BackInstruction1", QT_TRANSLATE_NOOP("RunControls", "Πίσω μία εντολή"),
-                 "back-instruction", back_instruction);
-  (void)step;
+  back_action_ = add_action("Back1", QT_TRANSLATE_NOOP("RunControls", "Πίσω ένα βήμα"), "back");
+  back_instruction_action_ = add_action(
+      "BackInstruction1", QT_TRANSLATE_NOOP("RunControls", "Πίσω μία εντολή"), "back-instruction");
 
   instruction_step_ =
       add_button("InstructionStepButton", QT_TRANSLATE_NOOP("RunControls", "Εντολή"), instruction);
@@ -181,13 +168,16 @@ RunControls::RunControls(MainWindow& window, Emulator& emu)
   connect(&fast_timer_, &QTimer::timeout, this, &RunControls::fast_slice);
 }
 
-QAction* RunControls::add_action(const char* name, const char* caption, const char* command_name,
-                                 void (*command)(Emulator&)) {
+QAction* RunControls::add_action(const char* name, const char* caption, const char* command_name) {
   QAction* action = menu_->addAction(QString());
   set_translated_text(action, "RunControls", caption);
   action->setObjectName(QString::fromLatin1(name));
   bind_command(action, command_name);
-  if (command != nullptr)
+  const std::string_view command = command_name;
+  // Stop ends a run, in which no edit is in progress; the others end an edit first.
+  if (command == "stop")
+    connect(action, &QAction::triggered, this, &RunControls::escape);
+  else if (find_command(command)->run != nullptr)
     connect(action, &QAction::triggered, this, [this, command] { window_.run_command(command); });
   return action;
 }
@@ -226,13 +216,7 @@ void RunControls::lay_out() {
 }
 
 void RunControls::escape() {
-  window_.call([this] { stop_run(emu_); });
-}
-
-void RunControls::start_fast_run(std::optional<int> to_line) {
-  window_.end_edit_in_progress();
-  window_.call([&] { emu::start_fast_run(emu_, to_line); });
-  fast_timer_.start();
+  window_.call([this] { do_command(emu_, "stop"); });
 }
 
 void RunControls::fast_slice() {
@@ -276,6 +260,8 @@ void RunControls::update() {
   window_.run_picture()->setEnabled(command_enabled(emu_, "run"));
   window_.memory_picture()->setEnabled(command_enabled(emu_, "memory"));
   pause_->setVisible(running);
+  // A fast run a command started goes on in slices, the window repainted between them.
+  if (fast_run_on(emu_) && !fast_timer_.isActive()) fast_timer_.start();
   const QString status = QString::fromStdString(emu_.form1.status_line);
   if (status_->text() != status) {
     status_->setText(status);

@@ -42,10 +42,9 @@ class RunControls : public QObject {
 
  private:
   // An entry of the menu bound to the core command `command_name`.
-  QAction* add_action(const char* name, const char* caption, const char* command_name,
-                      void (*command)(Emulator&));
+  // Giving it runs the command: the core's table says what it does.
+  QAction* add_action(const char* name, const char* caption, const char* command_name);
   QToolButton* add_button(const char* name, const char* text, QAction* action);
-  void start_fast_run(std::optional<int> to_line);
   void fast_slice();
   void escape();
   bool eventFilter(QObject* watched, QEvent* event) override;

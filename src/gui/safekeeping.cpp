@@ -8,10 +8,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 
-#include "assembler/program_files.h"
-#include "assembler/recovery_copy.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
+#include "emulator/recovery_copy.h"
 #include "gui/exercise_panel.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -40,6 +40,22 @@ QByteArray file_bytes(const QString& path) {
 }
 
 }  // namespace
+
+std::string_view core_command(FileCommand command) {
+  switch (command) {
+    case FileCommand::new_program:
+      return "new";
+    case FileCommand::open:
+      return "open";
+    case FileCommand::save:
+      return "save-current";
+    case FileCommand::save_as:
+      return "save";
+    case FileCommand::reload:
+      return "reload";
+  }
+  return {};
+}
 
 Safekeeping::Safekeeping(Emulator& emu, QtHost& host, MainWindow& window,
                          const QString& recovery_folder)
@@ -136,11 +152,11 @@ void Safekeeping::offer_copy(const QString& path) {
     // A copy of an older version holds only the lines: they come back as a typed program.
     host_.answer_next_dialog_with(path.toStdString());
     window_.call([&] {
-      open_program(emu_);
+      do_command(emu_, "open");
       // A copy Open could not read changed nothing (its message forgot the file).
       restored = host_.take_chosen_file().has_value();
       if (!restored) return;
-      edit_program(emu_);
+      do_command(emu_, "edit-program");
       emu_.form1.modified = true;
     });
     host_.answer_next_dialog_with(std::nullopt);

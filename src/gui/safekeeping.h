@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <string_view>
 
 class QMenu;
 
@@ -21,6 +22,9 @@ class QtHost;
 class Recovery;
 
 enum class FileCommand { new_program, open, save, save_as, reload };
+
+// The core command a File entry gives ("new", "open", "save-current", "save", "reload").
+std::string_view core_command(FileCommand command);
 
 class Safekeeping : public QObject {
   Q_OBJECT

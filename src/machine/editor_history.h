@@ -1,5 +1,5 @@
 #pragma once
-// What undo and redo of the program editor's text keep (assembler/editor_undo.h).
+// What undo and redo of the program editor's text keep (emulator/editor_undo.h).
 //
 // Each change of the editor's text keeps the editor as it was before: its lines, caret,
 // rows, refused marks and address column. Keys typed one after another on the same line

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <random>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

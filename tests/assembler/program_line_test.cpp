@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "assembler/canonical_line.h"
-#include "assembler/editor_undo.h"
 #include "assembler/instruction_help.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
+#include "emulator/editor_undo.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/run_control.h"
 #include "engine/machine_code.h"
 #include "machine/cp1253.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/run_control.h"
 #include "machine/hex.h"
 #include "support/recording_host.h"

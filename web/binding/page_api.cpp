@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "assembler/line_assembler.h"
-#include "assembler/program_editor.h"
 #include "cli/commands.h"
 #include "cli/json_text.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
 #include "emulator/predict.h"
+#include "emulator/program_editor.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "machine/accessible_names.h"

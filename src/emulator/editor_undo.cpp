@@ -1,4 +1,4 @@
-#include "assembler/editor_undo.h"
+#include "emulator/editor_undo.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,8 +18,8 @@ EditorSnapshot snapshot(const TForm1& f, int entered_line) {
   };
   auto used = f.instr_table.end();
   while (used != f.instr_table.begin() && empty(*std::prev(used))) --used;
-  return {f.Memo1.lines, f.Memo1.caret_line, std::vector<InstrRow>(f.instr_table.begin(), used),
-          f.refused_lines, f.Memo2.lines,    entered_line};
+  return {f.Memo1.lines,   f.Memo1.caret_line, std::vector<InstrRow>(f.instr_table.begin(), used),
+          f.refused_lines, f.Memo2.lines,      entered_line};
 }
 
 void restore(Emulator& emu, const EditorSnapshot& s) {

@@ -1,4 +1,4 @@
-#include "assembler/program_editor.h"
+#include "emulator/program_editor.h"
 
 #include <algorithm>
 #include <array>
@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "assembler/canonical_line.h"
-#include "assembler/editor_undo.h"
 #include "assembler/line_assembler.h"
-#include "assembler/program_files.h"
 #include "assembler/program_text.h"
+#include "emulator/editor_undo.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "emulator/run_control.h"
 #include "machine/cp1253.h"
 
@@ -27,7 +27,39 @@ std::string* caret_line_text(Memo& memo) {
   return &memo.lines[static_cast<std::size_t>(r)];
 }
 
+void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
+  TForm1& f = emu.form1;
+  f.refusal = refusal_message(verdict);
+  set_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
+  show_alert(emu, AlertKind::syntax);
+  Memo& memo = f.Memo1;
+  if (r >= 0 && r < memo.line_count()) memo.lines[static_cast<std::size_t>(r)].clear();
+}
+
 }  // namespace
+
+void assemble_on_enter(Emulator& emu, char32_t& key) {
+  TForm1& f = emu.form1;
+  if (key != kEnter) return;
+  if (f.Memo1.read_only) {
+    key = 0;
+    return;
+  }
+  emu.history.clear();
+
+  const int r = f.Memo1.caret_line;
+  if (r < 0 || r >= kTableRows) {
+    key = 0;
+    refuse_caret_line(emu, r, Verdict::line_limit);
+    return;
+  }
+
+  const Verdict verdict = enter_caret_line(emu);
+  if (verdict != Verdict::accepted) {
+    key = 0;
+    refuse_caret_line(emu, r, verdict);
+  }
+}
 
 void editor_set_caret(Emulator& emu, int line) {
   Memo& memo = emu.form1.Memo1;

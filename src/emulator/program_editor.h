@@ -14,6 +14,14 @@ namespace emu {
 
 struct Emulator;
 
+// The key-press handler of the program editor. Enter classifies the caret line (see
+// assembler/line_assembler.h) and clears the history; a refused line shows the syntax
+// alert, says why in the status line and is erased, and the key is swallowed, so the caret
+// stays on the line, which keeps its address. A read-only editor swallows Enter and
+// changes nothing: its program is already classified. `key` is the character typed; set
+// to 0 when the editor must not process it.
+void assemble_on_enter(Emulator& emu, char32_t& key);
+
 // A click at the end of line `line` (from 0), clamped into the editor.
 void editor_set_caret(Emulator& emu, int line);
 

@@ -1,15 +1,15 @@
 // Undo and redo in the program editor, and editing an opened program.
 
-#include "assembler/editor_undo.h"
+#include "emulator/editor_undo.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

@@ -2,12 +2,12 @@
 // their rows, a line typed without Enter unentered, a refused mark, the editor writable,
 // and the program's file name.
 
-#include "assembler/recovery_copy.h"
+#include "emulator/recovery_copy.h"
 
 #include <gtest/gtest.h>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

@@ -29,7 +29,10 @@ void open_program(Emulator& emu);     // "Άνοιγμα"
 void save_program_as(Emulator& emu);  // "Αποθήκευση ως": asks for a name
 // "Αποθήκευση" (Ctrl+S): writes the program's file when it has one, else asks as Save as.
 void save_current(Emulator& emu);
-void reload_program(Emulator& emu);  // "Επαναφόρτωση"
+void reload_program(Emulator& emu);
+// Execute > "Επαναφορά δεδομένων": every data line's bytes into memory again, at its line's
+// address now; clears the history, as a cell written by hand does.
+void reset_data(Emulator& emu);  // "Επαναφόρτωση"
 
 // "Επεξεργασία προγράμματος": an opened (or locked) program becomes editable with the
 // rules the editor has after New. The program, the machine and the sequencer stay as they

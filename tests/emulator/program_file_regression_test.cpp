@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "assembler/program_editor.h"
-#include "assembler/program_files.h"
 #include "assembler/program_text.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "support/recording_host.h"
 
 namespace emu {

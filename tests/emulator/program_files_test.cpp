@@ -1,4 +1,4 @@
-#include "assembler/program_files.h"
+#include "emulator/program_files.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "assembler/program_editor.h"
 #include "assembler/program_text.h"
 #include "emulator/emulator.h"
+#include "emulator/program_editor.h"
 #include "support/recording_host.h"
 
 namespace emu {

@@ -1,4 +1,4 @@
-#include "assembler/program_files.h"
+#include "emulator/program_files.h"
 
 #include <array>
 #include <filesystem>
@@ -272,6 +272,11 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
   if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
   emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
   return false;
+}
+
+void reset_data(Emulator& emu) {
+  write_program_data(emu);
+  emu.history.clear();
 }
 
 void reload_program(Emulator& emu) {

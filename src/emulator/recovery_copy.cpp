@@ -1,4 +1,4 @@
-#include "assembler/recovery_copy.h"
+#include "emulator/recovery_copy.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <iterator>
 #include <utility>
 
-#include "assembler/program_files.h"
 #include "emulator/emulator.h"
+#include "emulator/program_files.h"
 #include "machine/instruction_forms.h"
 
 namespace emu {
