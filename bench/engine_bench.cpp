@@ -15,15 +15,22 @@
 namespace emu {
 namespace {
 
+// A call may perform more than one micro-step (a preset now runs the next row at once), so
+// the cost of a micro-step is the time over the steps performed, not over the calls.
 void count_steps(benchmark::State& state, Emulator& emu) {
   TForm1& f = emu.form1;
-  std::int64_t instructions = 0;
+  std::int64_t instructions = 0, steps = 0;
   for (auto _ : state) {
-    step_handler(emu);
+    steps += step_handler(emu).count;
     instructions += f.micro_step == 0;
   }
-  state.counters["micro_steps/s"] =
+  state.counters["calls/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["micro_steps/s"] =
+      benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+  state.counters["s/micro_step"] = benchmark::Counter(
+      static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+      benchmark::Counter::OneK::kIs1000);
   state.counters["instructions"] = static_cast<double>(instructions);
 }
 

@@ -7,12 +7,13 @@ namespace emu::fuzz {
 
 namespace {
 
-constexpr std::array<std::string_view, 63> kMnemonics = {
+constexpr std::array<std::string_view, 71> kMnemonics = {
     "MOV", "ADD", "ADC", "SUB", "SBB", "CMP", "INC", "DEC", "JMP", "JE", "JZ", "JNE", "JNZ", "JB",
     "JA", "JS", "JNS", "JL", "JNGE", "JG", "CLC", "STC", "CMC", "PUSH", "POP", "PUSHF", "POPF",
     "CALL", "RET", "LOOP", "LOOPE", "LOOPNZ", "JCXZ", "NOP", "JO", "JNO", "JC", "JAE", "JNC",
     "JBE", "JNBE", "JP", "JPO", "JGE", "JLE", "JNLE", "AND", "OR", "XOR", "TEST", "NOT", "NEG",
-    "SHL", "SAL", "SHR", "SAR", "ROL", "ROR", "RCL", "RCR", "MUL", "DIV", "LOOPNE"};
+    "SHL", "SAL", "SHR", "SAR", "ROL", "ROR", "RCL", "RCR", "MUL", "DIV", "LOOPNE",
+    "JNAE", "JNB", "JNA", "JPE", "JNP", "JNL", "JNG", "LOOPZ"};
 constexpr std::array<std::string_view, 8> kByteRegisters = {"AL", "AH", "BL", "BH",
                                                             "CL", "CH", "DL", "DH"};
 constexpr std::array<std::string_view, 12> kWordRegisters = {"AX", "BX", "CX", "DX", "BP", "SI",

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "machine/alu_marks.h"
 #include "machine/animation_id.h"
 
 namespace emu {
@@ -66,6 +67,16 @@ constexpr std::array<AnimAction, 9> alu_operation(P mark) {
       on(1, mark), off(2, mark), on(3, mark), off(4, mark), on(5, mark), off(6, mark),
       on(7, P::im_flag_reg, "flag_reg"), act(7, AnimOp::end, "empty"),
       off(12, P::im_flag_reg),
+  }};
+}
+
+// A mark beside + and − is drawn only while lit, so it blinks twice and then stays lit
+// while the flag register shows what the operation did.
+constexpr std::array<AnimAction, 10> alu_operation_kept(P mark) {
+  return {{
+      on(1, mark), off(2, mark), on(3, mark), off(4, mark), on(5, mark),
+      on(7, P::im_flag_reg, "flag_reg"), off(7, mark, "empty"), act(7, AnimOp::end, "empty"),
+      off(12, P::im_flag_reg), off(12, mark),
   }};
 }
 
@@ -206,6 +217,16 @@ constexpr auto kAdr2 = blink(P::im_adr);
 constexpr auto kEar2 = blink(P::im_ear);
 constexpr auto kAluPlus = alu_operation(P::alu_plus);
 constexpr auto kAluMinus = alu_operation(P::alu_minus);
+constexpr auto kAluAnd = alu_operation_kept(P::alu_and);
+constexpr auto kAluOr = alu_operation_kept(P::alu_or);
+constexpr auto kAluXor = alu_operation_kept(P::alu_xor);
+constexpr auto kAluNot = alu_operation_kept(P::alu_not);
+constexpr auto kAluShl = alu_operation_kept(P::alu_shl);
+constexpr auto kAluShr = alu_operation_kept(P::alu_shr);
+constexpr auto kAluRol = alu_operation_kept(P::alu_rol);
+constexpr auto kAluRor = alu_operation_kept(P::alu_ror);
+constexpr auto kAluMul = alu_operation_kept(P::alu_mul);
+constexpr auto kAluDiv = alu_operation_kept(P::alu_div);
 constexpr auto kMdr3 = field_blink(F::e_mdr);
 constexpr auto kScrL = field_blink(F::e_scr_l);
 constexpr auto kScrH = field_blink(F::e_scr_h);
@@ -237,6 +258,16 @@ constexpr Animation kAnimations[] = {
     {"alu1",        8,  kAlu1,       true},
     {"scr_l",       8,  kScrL},
     {"scr_h",       8,  kScrH},
+    {"alu_and",     12, kAluAnd,     true},
+    {"alu_or",      12, kAluOr,      true},
+    {"alu_xor",     12, kAluXor,     true},
+    {"alu_not",     12, kAluNot,     true},
+    {"alu_shl",     12, kAluShl,     true},
+    {"alu_shr",     12, kAluShr,     true},
+    {"alu_rol",     12, kAluRol,     true},
+    {"alu_ror",     12, kAluRor,     true},
+    {"alu_mul",     12, kAluMul,     true},
+    {"alu_div",     12, kAluDiv,     true},
 };
 
 // clang-format on
@@ -258,7 +289,21 @@ constexpr bool all_well_formed() {
   return true;
 }
 
-static_assert(std::size(kAnimations) == 25);
+static_assert(std::size(kAnimations) == kAnimationNames.size());
+
+// Each ALU operation's animation lights its own mark, the one whose symbol it shows.
+constexpr bool lights_its_mark(const AluMark& mark) {
+  const Animation& animation = kAnimations[static_cast<std::size_t>(mark.animation)];
+  for (const AnimAction& action : animation.actions)
+    if (action.op == AnimOp::on && action.picture == mark.picture) return true;
+  return false;
+}
+constexpr bool every_mark_lit() {
+  for (const AluMark& mark : kAluMarks)
+    if (!lights_its_mark(mark)) return false;
+  return true;
+}
+static_assert(every_mark_lit());
 
 // An animation id is its place in the table.
 constexpr bool names_in_id_order() {

@@ -1,5 +1,5 @@
 #pragma once
-// The 25 animations as data: for each, the actions of its ticks and its final tick.
+// The animations as data: for each, the actions of its ticks and its final tick.
 
 #include <cstdint>
 #include <optional>

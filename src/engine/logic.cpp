@@ -3,6 +3,7 @@
 // TEST ends at its ALU step, as CMP does, without writing a result.
 
 #include "engine/alu.h"
+#include "engine/alu_operations.h"
 #include "engine/alu_steps.h"
 #include "engine/arithmetic_shapes.h"
 #include "engine/families.h"
@@ -35,7 +36,7 @@ void logic_alu_step(StepContext& ctx, Width width) {
                        {F::zero, r == 0},
                        {F::sign, sign_of(r, word)},
                        {F::parity, even_parity(r)}});
-  animate(ctx, AnimationId::alu_plus);
+  animate(ctx, alu_animation(mnemonic));
   if (mnemonic == "TEST") {
     clear_flag_marks(ctx);
     instr_end(ctx);

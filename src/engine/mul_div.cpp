@@ -101,8 +101,8 @@ struct Operation {
   StepKind kind;
 };
 
-constexpr Operation kMultiply{load_accumulator<false>, multiply_alu, "alu_plus", K::alu_multiply};
-constexpr Operation kDivide{load_accumulator<true>, divide_alu, "alu_minus", K::alu_divide};
+constexpr Operation kMultiply{load_accumulator<false>, multiply_alu, "alu_mul", K::alu_multiply};
+constexpr Operation kDivide{load_accumulator<true>, divide_alu, "alu_div", K::alu_divide};
 
 // clang-format off
 

@@ -2,8 +2,10 @@
 
 #include <array>
 
+#include "engine/alu_operations.h"
 #include "engine/runs.h"
 #include "engine/step_context.h"
+#include "machine/alu_marks.h"
 #include "machine/hex.h"
 
 namespace emu {
@@ -182,8 +184,7 @@ struct Narrator {
         constexpr std::array kLogicFlags = {F::carry, F::zero, F::sign, F::overflow, F::parity};
         for (std::size_t i = 0; i < kLogicFlags.size(); ++i)
           out.values[3 + i] = field(kLogicFlags[i]);
-        const std::string& m = ctx.column(Column::mnemonic);
-        out.values[8] = m == "OR" ? "∨" : m == "XOR" ? "⊕" : "∧";
+        out.values[8] = alu_symbol(alu_animation(ctx.column(Column::mnemonic)));
         return;
       }
       case K::alu_invert:

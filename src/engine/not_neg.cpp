@@ -42,7 +42,7 @@ struct Operation {
   StepKind kind;
 };
 
-constexpr Operation kInvert{invert_alu, "alu_plus", K::alu_invert};
+constexpr Operation kInvert{invert_alu, "alu_not", K::alu_invert};
 constexpr Operation kNegate{negate_alu, "alu_minus", K::alu_negate};
 
 // clang-format off

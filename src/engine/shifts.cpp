@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "engine/alu_operations.h"
 #include "engine/families.h"
 #include "engine/flag_writes.h"
 #include "engine/operand_shapes.h"
@@ -122,6 +123,7 @@ void shift_bit(StepContext& ctx, const Step&) {
   ctx.set(F::alu_in1, text);
   ctx.set(F::alu_in2, byte_text(static_cast<std::uint8_t>(left > 0 ? left - 1 : 0)));
   show_partial_result(ctx, text, std::span<const FlagValue>(flags.data(), n));
+  animate(ctx, alu_animation(ctx.column(mnemonic)));
 }
 
 bool bits_left(const StepContext& ctx, const Step&) { return ctx.value(F::alu_in2) > 0; }
@@ -129,7 +131,7 @@ bool bits_left(const StepContext& ctx, const Step&) { return ctx.value(F::alu_in
 constexpr Step count_load(int k) { return step(k, load_count, "alu2").is(K::alu_shift_count); }
 // The step repeats, in the calls that follow, until the count is 0.
 constexpr Step bit_step(int k) {
-  return step(k, shift_bit, "alu_plus").when(bits_left).next(k).is(K::alu_shift);
+  return step(k, shift_bit).when(bits_left).next(k).is(K::alu_shift);
 }
 
 // clang-format off

@@ -118,6 +118,18 @@ void draw_alu(QPainter& p, const Picture& picture, bool lit, const Theme& theme)
   fill_shape(p, shape, lit, theme, to_qcolor(theme.unit_fill), outline_pen(theme));
 }
 
+// A mark beside + and −: its label is its symbol. It is shown only while lit, so its
+// amber is plain (a hatch and a thick outline would cover so small a symbol).
+void draw_alu_symbol(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  p.setPen(QPen(to_qcolor(lit ? theme.lit_outline : theme.unit_outline), 1.5));
+  p.setBrush(to_qcolor(lit ? theme.lit : theme.panel));
+  p.drawEllipse(to_qrectf(picture.rect).adjusted(1, 1, -1, -1));
+  const scene::Label& symbol = picture.labels[0];
+  draw_caption(p, to_qrectf(symbol.rect),
+               QString::fromUtf8(symbol.text.data(), qsizetype(symbol.text.size())), symbol.pixels,
+               symbol.bold, to_qcolor(lit ? theme.lit_text : theme.text), Qt::AlignCenter);
+}
+
 void draw_alu_sign(QPainter& p, const Picture& picture, bool lit, const Theme& theme, bool plus) {
   const QRectF circle = to_qrectf(picture.rect).adjusted(1.5, 1.5, -1.5, -1.5);
   QPainterPath shape;
@@ -247,6 +259,7 @@ QRectF caption_box(QRectF rect, const QString& text, int pixels, bool bold, Qt::
 }
 
 void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& theme) {
+  if (picture.only_lit && !lit) return;
   switch (picture.shape) {
     case Shape::unit:
       draw_unit(p, picture, lit, theme);
@@ -260,6 +273,9 @@ void paint_picture(QPainter& p, const Picture& picture, bool lit, const Theme& t
     case Shape::alu_minus:
       draw_alu_sign(p, picture, lit, theme, false);
       break;
+    case Shape::alu_operation:
+      draw_alu_symbol(p, picture, lit, theme);
+      return;
     case Shape::flag_register:
       draw_unit(p, picture, lit, theme);
       break;

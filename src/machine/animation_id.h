@@ -1,5 +1,6 @@
 #pragma once
-// The names of the 25 animations, as the engine starts them and slot 0 shows them.
+// The names of the animations, as the engine starts them and slot 0 shows them: the 25 of
+// the first datapath, then one for each ALU operation beside addition and subtraction.
 
 #include <array>
 #include <cstdint>
@@ -11,13 +12,16 @@ namespace emu {
 enum class AnimationId : std::uint8_t {
   data_bus1, data_bus2, mar1, address_bus, ip, ir1, ir2, adr, adr2, mar2, mar3, ear1, ear2,
   alu_plus, alu_minus, flag_reg2, mdr1, mdr2, mdr3, reg2, reg1, alu2, alu1, scr_l, scr_h,
+  alu_and, alu_or, alu_xor, alu_not, alu_shl, alu_shr, alu_rol, alu_ror, alu_mul, alu_div,
   none,
 };
 
-inline constexpr std::array<std::string_view, 25> kAnimationNames = {
+inline constexpr std::array<std::string_view, 35> kAnimationNames = {
   "data_bus1", "data_bus2", "mar1", "address_bus", "ip", "ir1", "ir2", "adr", "adr2", "mar2",
   "mar3", "ear1", "ear2", "alu_plus", "alu_minus", "flag_reg2", "mdr1", "mdr2", "mdr3", "reg2",
   "reg1", "alu2", "alu1", "scr_l", "scr_h",
+  "alu_and", "alu_or", "alu_xor", "alu_not", "alu_shl", "alu_shr", "alu_rol", "alu_ror",
+  "alu_mul", "alu_div",
 };
 // clang-format on
 

@@ -19,6 +19,20 @@ int digit_value(char c) {
 }
 
 std::string hex_at_least(std::int64_t value, int digits) {
+  if (value >= 0 && value <= 0xFFFFFFFFLL && digits <= 8) {
+    // By hand: the ALU steps write their results through here on every micro-step, and a
+    // formatted print costs as much as the rest of the step.
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    char text[8];
+    auto bits = static_cast<std::uint32_t>(value);
+    int n = 0;
+    do {
+      text[7 - n++] = kDigits[bits & 15];
+      bits >>= 4;
+    } while (bits != 0);
+    while (n < digits) text[7 - n++] = '0';
+    return std::string(text + 8 - n, static_cast<std::size_t>(n));
+  }
   char buffer[24];
   const auto bits = static_cast<std::uint32_t>(value);
   const auto wide = static_cast<std::uint64_t>(value);

@@ -18,7 +18,9 @@ namespace emu {
   X(im_to_si) X(im_from_si) X(im_to_di) X(im_from_di) X(im_to_cs) X(im_from_cs)           \
   X(im_to_ds) X(im_from_ds) X(im_to_ear) X(im_from_ear) X(im_to_adr) X(im_from_adr)       \
   X(im_to_ir) X(im_to_ip) X(im_to_mar) X(im_to_ab) X(im_to_db) X(im_from_db)             \
-  X(im_from_ip_data)
+  X(im_from_ip_data)                                                                      \
+  X(alu_and) X(alu_or) X(alu_xor) X(alu_not) X(alu_shl) X(alu_shr) X(alu_rol) X(alu_ror)  \
+  X(alu_mul) X(alu_div)
 // clang-format on
 
 enum class PictureId {

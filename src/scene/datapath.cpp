@@ -3,6 +3,7 @@
 #include <cassert>
 #include <initializer_list>
 
+#include "machine/alu_marks.h"
 #include "scene/scene.h"
 
 namespace emu::scene {
@@ -70,7 +71,7 @@ constexpr Leg leg(std::initializer_list<Point> points) {
 
 // An arrow of one or two legs; its rect holds every leg with its head.
 constexpr Picture arrow(P id, std::initializer_list<Leg> legs) {
-  Picture p{.id = id, .shape = Shape::arrow};
+  Picture p{.id = id, .shape = Shape::arrow, .rect = {}};
   Rect bounds;
   for (const Leg& l : legs) {
     p.legs[static_cast<std::size_t>(p.leg_count++)] = l;
@@ -89,7 +90,7 @@ constexpr Picture path(P id, std::initializer_list<Point> points) {
 }
 
 constexpr Picture bus(P id, Shape shape, std::initializer_list<Rect> bars) {
-  Picture p{.id = id, .shape = shape};
+  Picture p{.id = id, .shape = shape, .rect = {}};
   for (Rect bar : bars) {
     p.bars[static_cast<std::size_t>(p.bar_count++)] = bar;
     p.rect = p.rect.united(bar);
@@ -135,6 +136,16 @@ constexpr Picture sign(P id, Rect rect, Shape shape) {
   return {.id = id, .shape = shape, .rect = rect};
 }
 
+// The marks of the other operations share one place, right of −: one at a time is lit.
+constexpr Rect kOperationMark{577, 164, 20, 20};
+constexpr Picture operation_mark(P id) {
+  Picture p = sign(id, kOperationMark, Shape::alu_operation);
+  p.labels[0] = {alu_mark(id)->symbol, kOperationMark.adjusted(0, -1, 0, -1), 16};
+  p.label_count = 1;
+  p.only_lit = alu_mark(id)->only_lit;
+  return p;
+}
+
 // The internal data bus: its main bar beside the right column, a spur reaching AX and
 // CX from the top, and one reaching BP, SP, ES and SS from the bottom.
 constexpr int kSpurX = 396, kSpur = 12;
@@ -173,6 +184,16 @@ constexpr Picture kPictures[] = {
     alu(),
     sign(P::alu_plus, {527, 164, 20, 20}, Shape::alu_plus),
     sign(P::alu_minus, {552, 164, 20, 20}, Shape::alu_minus),
+    operation_mark(P::alu_and),
+    operation_mark(P::alu_or),
+    operation_mark(P::alu_xor),
+    operation_mark(P::alu_not),
+    operation_mark(P::alu_shl),
+    operation_mark(P::alu_shr),
+    operation_mark(P::alu_rol),
+    operation_mark(P::alu_ror),
+    operation_mark(P::alu_mul),
+    operation_mark(P::alu_div),
     flag_register(),
 
     // A pair's shared arrow has a leg to each of its two registers.

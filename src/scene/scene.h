@@ -33,6 +33,7 @@ enum class Shape {
   alu,
   alu_plus,
   alu_minus,
+  alu_operation,  // a mark beside + and −: its symbol is its label
   flag_register,
   internal_bus,
   external_bus,
@@ -63,6 +64,8 @@ struct Picture {
   int bar_count = 0;
   std::array<Point, 7> outline{};
   int outline_count = 0;
+  // Drawn only while lit; unlit, nothing of it shows.
+  bool only_lit = false;
 
   constexpr std::span<const Label> label_list() const {
     return {labels.data(), static_cast<std::size_t>(label_count)};

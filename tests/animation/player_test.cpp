@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "animation/sequences.h"
+#include "machine/alu_marks.h"
 #include "support/recording_host.h"
 
 namespace emu {
@@ -314,8 +315,9 @@ TEST_F(AnimationTest, EveryAnimationEndsAndLeavesNothingHighlighted) {
                      std::string(slot2));
         reset();
         begin(animation.name, slot1, slot2);
+        // Every ALU operation's animation ends early without a flag change.
         const bool short_alu =
-            (animation.name == "alu_plus" || animation.name == "alu_minus") && slot1 == "empty";
+            alu_mark(animation_id(animation.name)) != nullptr && slot1 == "empty";
         const int final_tick = short_alu ? 7 : animation.final_tick;
         int ticks = 0;
         while (form().Timer1.enabled() && ticks < 100) {
@@ -373,7 +375,7 @@ TEST(PictureFile, EveryOtherHighlightedFileAddsIIBeforeTheExtension) {
     const std::string normal(picture_file(id, false));
     if (normal.empty()) continue;
     ++named;
-    if (id == alu_plus || id == alu_minus) continue;
+    if (alu_mark(id) != nullptr) continue;
     ASSERT_TRUE(normal.ends_with(".BMP")) << normal;
     EXPECT_EQ(picture_file(id, true), normal.substr(0, normal.size() - 4) + "_II.BMP");
   }

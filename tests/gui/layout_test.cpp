@@ -20,6 +20,7 @@
 #include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "gui/scene_area.h"
+#include "machine/alu_marks.h"
 #include "memory/form3.h"
 #include "scene/scene.h"
 #include "window_fixture.h"
@@ -221,6 +222,58 @@ class LayoutTest : public QObject {
             qPrintable(
                 QStringLiteral("%1 in %2").arg(picture_name(id).data()).arg(theme.name.data())));
       }
+    }
+  }
+
+  // The marks beside + and − share one place: unlit, a mark draws nothing; lit, each
+  // shows its own symbol, dark on the amber, in every theme.
+  void each_alu_mark_shows_its_own_symbol() {
+    for (const scene::Theme& theme : scene::themes()) {
+      std::vector<std::pair<std::string_view, QImage>> drawn;
+      for (const AluMark& mark : kAluMarks) {
+        if (!mark.only_lit) continue;
+        const scene::Picture& picture = scene::picture(mark.picture);
+        const auto grey = [&](bool lit) {
+          // Four pixels a scene unit, as a projector's large window draws it.
+          QImage image(picture.rect.width * 4, picture.rect.height * 4, QImage::Format_RGB32);
+          image.fill(to_qcolor(theme.background));
+          QPainter painter(&image);
+          painter.setRenderHint(QPainter::Antialiasing);
+          painter.scale(4, 4);
+          painter.translate(-picture.rect.x, -picture.rect.y);
+          paint_picture(painter, picture, lit, theme);
+          painter.end();
+          return image.convertToFormat(QImage::Format_Grayscale8);
+        };
+        const QImage unlit = grey(false);
+        const int background = qGray(unlit.pixel(0, 0));
+        for (int y = 0; y < unlit.height(); ++y)
+          for (int x = 0; x < unlit.width(); ++x)
+            QVERIFY2(qGray(unlit.pixel(x, y)) == background, mark.symbol.data());
+        const QImage lit = grey(true);
+        // The symbol's ink at the mark's centre stands out from the fill around it.
+        const int fill = qGray(to_qcolor(theme.lit).rgb());
+        int ink = 0;
+        for (int y = lit.height() / 4; y < lit.height() * 3 / 4; ++y)
+          for (int x = lit.width() / 4; x < lit.width() * 3 / 4; ++x)
+            if (qAbs(qGray(lit.pixel(x, y)) - fill) >= 100) ++ink;
+        QVERIFY2(ink >= 20, qPrintable(QStringLiteral("%1 in %2: %3 pixels of ink")
+                                           .arg(QString::fromUtf8(mark.symbol.data(),
+                                                                  qsizetype(mark.symbol.size())))
+                                           .arg(theme.name.data())
+                                           .arg(ink)));
+        drawn.emplace_back(mark.symbol, lit);
+      }
+      for (std::size_t i = 0; i < drawn.size(); ++i)
+        for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+          int differing = 0;
+          const QImage &a = drawn[i].second, &b = drawn[j].second;
+          for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+              if (qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) >= 60) ++differing;
+          QVERIFY2(differing >= 20, qPrintable(QString::fromUtf8(drawn[i].first.data()) + " " +
+                                               QString::fromUtf8(drawn[j].first.data())));
+        }
     }
   }
 

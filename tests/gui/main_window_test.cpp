@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "gui/datapath_view.h"
 #include "gui/drawings.h"
 #include "gui/memory_dialog.h"
+#include "gui/presentation.h"
 #include "gui/program_editor.h"
 #include "scene/themes.h"
 #include "window_fixture.h"
@@ -177,6 +179,79 @@ class MainWindowTest : public QObject {
       QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
     QCOMPARE(program.window->field(FieldId::e_a_h)->text(), QStringLiteral("12"));
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"));
+    QVERIFY(closer.seen().isEmpty());
+  }
+
+  // An ALU step lights the mark with its operation's symbol, and CALL's step that takes
+  // IP lights IP's arrow to the internal data bus; when the animation is over the place
+  // shows nothing of it. With EMU8088_SCREENSHOTS set to a folder, the window is saved
+  // at that moment in each theme (alu-NAME-THEME-scale-S.png).
+  void a_step_lights_its_new_picture_data() {
+    QTest::addColumn<QStringList>("program_lines");
+    QTest::addColumn<int>("animation");
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char* name, const QStringList& lines, AnimationId animation, int ticks,
+                        PictureId picture) {
+      QTest::newRow(name) << lines << int(animation) << ticks << int(picture)
+                          << QString::fromLatin1(name);
+    };
+    row("and", {"AND AL,BL"}, AnimationId::alu_and, 1, PictureId::alu_and);
+    row("shl-by-cl", {"SHL AX,CL"}, AnimationId::alu_shl, 1, PictureId::alu_shl);
+    row("mul", {"MUL BL"}, AnimationId::alu_mul, 1, PictureId::alu_mul);
+    // The second tick of mdr2 lights the arrow from IP.
+    row("call", {"CALL 0100"}, AnimationId::mdr2, 2, PictureId::im_from_ip_data);
+  }
+  void a_step_lights_its_new_picture() {
+    QFETCH(QStringList, program_lines);
+    QFETCH(int, animation);
+    QFETCH(int, ticks);
+    QFETCH(int, picture);
+    QFETCH(QString, name);
+    Program program;
+    AlertCloser closer;
+    TForm1& form = program.emu.form1;
+    type_program(program, program_lines);
+    // Values that show on the fields: AL 11, BL 05, a shift by CL of 3.
+    form.set(FieldId::e_a_l, "11");
+    form.set(FieldId::e_b_l, "05");
+    form.set(FieldId::e_c_l, "03");
+    program.window->refresh();
+    for (int i = 0; i < 60 && form.animation != AnimationId(animation); ++i)
+      QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
+    QCOMPARE(int(form.animation), animation);
+    // The moment held: the animation's ticks by hand, its timer off.
+    form.Timer1.set_enabled(false);
+    for (int i = 0; i < ticks; ++i) animation_tick(form);
+    program.window->refresh();
+    DatapathView& view = *program.window->datapath();
+    const auto id = PictureId(picture);
+    QVERIFY(view.highlighted(id));
+    const QRect place = view.map(scene::picture(id).rect);
+    const QImage lit = view.grab(place).toImage().convertToFormat(QImage::Format_Grayscale8);
+    if (const QByteArray folder = qgetenv("EMU8088_SCREENSHOTS"); !folder.isEmpty()) {
+      const QString scale = QString::fromLatin1(qgetenv("QT_SCALE_FACTOR"));
+      for (const char* theme : {"light", "dark"}) {
+        program.window->presentation()->set_theme(QString::fromLatin1(theme));
+        QTest::qWait(200);
+        const QString file = QStringLiteral("%1/alu-%2-%3-scale-%4.png")
+                                 .arg(QString::fromLocal8Bit(folder), name,
+                                      QString::fromLatin1(theme),
+                                      scale.isEmpty() ? QStringLiteral("1") : scale);
+        QVERIFY(program.window->screen()->grabWindow(0).save(file));
+      }
+      program.window->presentation()->set_theme(QStringLiteral("light"));
+    }
+    stop_animation(form);
+    program.window->refresh();
+    QVERIFY(!view.highlighted(id));
+    const QImage unlit = view.grab(place).toImage().convertToFormat(QImage::Format_Grayscale8);
+    int differing = 0;
+    for (int y = 0; y < lit.height(); ++y)
+      for (int x = 0; x < lit.width(); ++x)
+        if (qAbs(qGray(lit.pixel(x, y)) - qGray(unlit.pixel(x, y))) >= 60) ++differing;
+    QVERIFY(differing * 5 >= lit.width() * lit.height());
     QVERIFY(closer.seen().isEmpty());
   }
 

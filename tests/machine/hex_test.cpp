@@ -11,6 +11,12 @@ TEST(Hex, WritesAtLeastTheDigitsAndNeverMasks) {
   EXPECT_EQ(hex4(0xAB), "00AB");
   EXPECT_EQ(hex4(0x10000), "10000");
   EXPECT_EQ(hex4(-1), "FFFFFFFF");
+  EXPECT_EQ(hex2(0), "00");
+  EXPECT_EQ(hex4(0), "0000");
+  EXPECT_EQ(hex4(0xFEDC), "FEDC");
+  EXPECT_EQ(hex4(0x12345678), "12345678");
+  EXPECT_EQ(hex4(0xFFFFFFFFLL), "FFFFFFFF");
+  EXPECT_EQ(hex4(0x100000000LL), "100000000");
 }
 
 TEST(Hex, ReadsHexTextAndRefusesEverythingElse) {

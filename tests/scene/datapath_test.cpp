@@ -7,6 +7,7 @@
 #include <string>
 
 #include "animation/sequences.h"
+#include "machine/alu_marks.h"
 #include "scene/scene.h"
 
 namespace emu::scene {
@@ -134,6 +135,34 @@ TEST(Datapath, ControlsAndCaptionsKeepApart) {
   for (int c = 0; c < kControlCount; ++c)
     for (const Picture& p : pictures())
       EXPECT_FALSE(control(static_cast<Control>(c)).intersects(p.rect)) << c << " and " << name(p.id);
+}
+
+// Each operation's mark shows its symbol inside the ALU, clear of the ALU's fields, its
+// name and the + and − marks; the marks that share a place are drawn only while lit.
+TEST(Datapath, EveryAluMarkShowsItsSymbolInsideTheAlu) {
+  const Picture& alu = picture(PictureId::im_alu);
+  for (const AluMark& mark : kAluMarks) {
+    const Picture& p = picture(mark.picture);
+    SCOPED_TRACE(name(p.id));
+    const Rect r = p.rect;
+    for (Point corner : {Point{r.x, r.y}, Point{r.right(), r.y}, Point{r.x, r.bottom()},
+                         Point{r.right(), r.bottom()}})
+      EXPECT_TRUE(in_outline(alu, corner.x, corner.y)) << corner.x << "," << corner.y;
+    for (FieldId f : {FieldId::alu_in1, FieldId::alu_in2, FieldId::alu_out})
+      EXPECT_FALSE(r.intersects(field(f).rect)) << field_name(f);
+    EXPECT_FALSE(r.intersects(alu.labels[0].rect));
+    EXPECT_EQ(p.only_lit, mark.only_lit);
+    if (!mark.only_lit) {
+      EXPECT_EQ(p.shape, mark.symbol == "+" ? Shape::alu_plus : Shape::alu_minus);
+      continue;
+    }
+    EXPECT_EQ(p.shape, Shape::alu_operation);
+    ASSERT_EQ(p.label_count, 1);
+    EXPECT_EQ(p.labels[0].text, mark.symbol);
+    EXPECT_TRUE(r.encloses(p.labels[0].rect.adjusted(0, 1, 0, 1)));
+    for (PictureId sign : {PictureId::alu_plus, PictureId::alu_minus})
+      EXPECT_FALSE(r.intersects(picture(sign).rect));
+  }
 }
 
 }  // namespace

@@ -62,6 +62,16 @@ function alu(parent, picture, lit) {
   filled(parent, lit, polygon(picture.outline), "unit");
 }
 
+// A mark beside + and −: its label is its symbol. It is shown only while lit, so its
+// amber is plain (a hatch and a thick outline would cover so small a symbol).
+function alu_symbol(parent, { rect: [mx, my, mw], labels: [symbol] }, lit) {
+  element("circle", { cx: mx + mw / 2, cy: my + mw / 2, r: mw / 2 - 1,
+    class: lit ? "symbol-mark lit" : "symbol-mark" }, parent);
+  const { text, rect: [x, y, w, h], pixels } = symbol;
+  element("text", { x: x + w / 2, y: y + h / 2, "font-size": pixels,
+    class: lit ? "sign-text lit" : "sign-text" }, parent).textContent = text;
+}
+
 function alu_sign(parent, { rect: [x, y, w, h] }, lit, plus) {
   const r = w / 2 - 1.5, cx = x + w / 2, cy = y + h / 2;
   filled(parent, lit, (p, a) => element("circle", { cx, cy, r, ...a }, p), "sign");
@@ -124,6 +134,7 @@ const kShapes = {
   unit, alu, flag_register: unit, internal_bus, external_bus, arrow,
   alu_plus: (p, picture, lit) => alu_sign(p, picture, lit, true),
   alu_minus: (p, picture, lit) => alu_sign(p, picture, lit, false),
+  alu_operation: alu_symbol,
 };
 
 export class Painter {
@@ -154,8 +165,11 @@ export class Painter {
       const group = element("g", { class: "picture", "data-name": picture.name },
         svg);
       for (const lit of [false, true]) {
+        // A mark that shares its place with others has no unlit look.
+        if (picture.only_lit && !lit) continue;
         const look = element("g", { class: lit ? "on" : "off" }, group);
         kShapes[picture.shape](look, picture, lit);
+        if (picture.shape === "alu_operation") continue;  // its label is its drawn symbol
         for (const text of picture.labels) this.texts.push(label(look, text, lit, translate));
       }
       this.groups.set(picture.name, group);

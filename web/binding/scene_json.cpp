@@ -40,6 +40,8 @@ constexpr std::string_view shape_name(Shape shape) {
       return "alu_plus";
     case Shape::alu_minus:
       return "alu_minus";
+    case Shape::alu_operation:
+      return "alu_operation";
     case Shape::flag_register:
       return "flag_register";
     case Shape::internal_bus:
@@ -130,7 +132,7 @@ void picture(Json& json, const Picture& p) {
   for (const Rect& bar : p.bar_list()) json.rect(bar);
   json.close(']').key("outline").open('[');
   for (Point corner : p.outline_points()) json.point(corner);
-  json.close(']').close('}');
+  json.close(']').key("only_lit").boolean(p.only_lit).close('}');
 }
 
 void theme(Json& json, const Theme& t) {

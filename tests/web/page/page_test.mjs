@@ -430,3 +430,34 @@ test("after switching to English the page's and the core's texts are English", a
   assert.equal(await page.$eval("#narration .current span:nth-child(2)",
     (cell) => cell.textContent), "fetch");
 });
+
+test("the ALU shows the symbol of a logic step; the marks that share its place are hidden",
+  async () => {
+    await new_program();
+    await page.click("#memo1");
+    await type_line("AND AL,BL");
+    for (let i = 0; i < 40 && (await state("anim_slots"))[0] !== "alu_and"; ++i)
+      await page.click("#im_single_step");
+    assert.equal((await state("anim_slots"))[0], "alu_and");
+    const mark = '#datapath g.picture[data-name="alu_and"]';
+    await page.waitForSelector(`${mark}.lit`, { timeout: 2_000 });
+    const shown = await page.$eval(mark, (group) => {
+      const symbol = [...group.querySelectorAll("text")]
+        .find((node) => getComputedStyle(node).visibility === "visible");
+      const circle = [...group.querySelectorAll("circle")]
+        .find((node) => getComputedStyle(node).visibility === "visible");
+      // The symbol stands at the mark's centre, no wider than the mark (its box's height is
+      // the font's line, taller than the glyph).
+      const a = symbol.getBBox(), b = circle.getBBox();
+      const inside = Math.abs(a.x + a.width / 2 - (b.x + b.width / 2)) < 2 &&
+        Math.abs(a.y + a.height / 2 - (b.y + b.height / 2)) < 3 && a.width <= b.width;
+      return { text: symbol?.textContent, inside };
+    });
+    assert.deepEqual(shown, { text: "∧", inside: true });
+    // Unlit, the other operations' marks draw nothing at all.
+    const unlit = await page.$$eval('#datapath g.picture:not(.lit)',
+      (groups) => groups.filter((g) => ["alu_or", "alu_shl", "alu_div"].includes(g.dataset.name))
+        .map((g) => [...g.querySelectorAll("*")]
+          .filter((node) => getComputedStyle(node).visibility === "visible").length));
+    assert.deepEqual(unlit, [0, 0, 0]);
+  });
