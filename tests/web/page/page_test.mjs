@@ -267,7 +267,9 @@ test("«Αποθήκευση ως» asks for the name in a dialog of the page; C
 test("Stop ends an endless fast run at once", async () => {
   await press("KeyN", "Alt");
   await page.click("#memo1");
-  await type_line("JMP 0100");
+  // A jump to its own label: a fast run makes a row with a label call by call, so it is still
+  // going when Esc comes (JMP 0100 reaches the instruction limit within a few slices).
+  await type_line("AGAIN: JMP AGAIN");
   await press("F5", "Shift");
   await page.waitForFunction(() => window.emu8088.state.history > 1000);
   assert.equal(await page.$eval("#stop", (button) => button.disabled), false);
