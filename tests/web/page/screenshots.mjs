@@ -1,7 +1,8 @@
 // Takes the pictures of the page: at each screen class (a phone and a tablet either way
 // up, a laptop, a desktop), with a short program part-way through a transfer and a
 // breakpoint; on the small screens the figure's pane, and the program's and the
-// narration's on the phone (the program's either way up).
+// narration's on the phone (the program's either way up). Then, on the desktop screen, the
+// ALU at an AND step, at a shift by CL (dark theme) and CALL's arrow from IP.
 // Usage: node screenshots.mjs BUILD_WEB_PAGE_FOLDER NODE_MODULES_FOLDER OUTPUT_FOLDER
 import path from "node:path";
 
@@ -41,6 +42,33 @@ try {
       await page.click(`#panes [data-pane="${pane}"]`);
       await shoot(`-${pane}`);
     }
+    await page.close();
+  }
+
+  const kAluMoments = [
+    ["and-light", "light", ["MOV AL,3C", "AND AL,0F"], "alu_and"],
+    ["shl-by-cl-dark", "dark", ["MOV CL,3", "MOV AX,11", "SHL AX,CL"], "alu_shl"],
+    ["call-light", "light", ["CALL 0100"], "im_from_ip_data"],
+  ];
+  for (const [name, theme, lines, picture] of kAluMoments) {
+    const page = await open_page(session, { width: 1920, height: 1080, touch: false });
+    await page.evaluate((theme, lines) => {
+      window.emu8088.set_theme(theme);
+      window.emu8088.act(() => [
+        ...window.emu8088.core.command("new"),
+        ...lines.flatMap((line) => window.emu8088.core.command(`line ${line}`)),
+      ]);
+    }, theme, lines);
+    // Steps until the picture lights, then holds the moment while it is drawn lit.
+    const lit = `#datapath g.picture[data-name="${picture}"].lit`;
+    for (let i = 0; i < 60 && !(await page.$(lit)); ++i) {
+      await page.click("#im_single_step");
+      await page.waitForSelector(lit, { timeout: 400 }).catch(() => {});
+    }
+    await page.evaluate(() => { window.emu8088.clock = null; });
+    const file = path.join(output, `page-alu-${name}.png`);
+    await page.screenshot({ path: file });
+    console.log(file);
     await page.close();
   }
 } finally {
