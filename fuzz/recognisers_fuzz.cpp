@@ -33,7 +33,8 @@ bool reference_memory_operand(std::string_view s) {
     const std::string_view base = inner.substr(plus + 1);
     if (base != "BX" && base != "BP" && base != "SI" && base != "DI") return false;
   }
-  return digits(address, 1, 4);
+  // A label stands for an address too; which names are labels is checked on its own.
+  return digits(address, 1, 4) || is_label_name(address);
 }
 
 bool reference_sized(std::string_view s) {
@@ -84,7 +85,8 @@ void check_one(std::string_view s) {
   if (memory || sized) {
     // The parts put back together give the operand again.
     const MemoryOperand op = split_memory_operand(s);
-    EMU_FUZZ_CHECK(is_hex_word(op.address), "address part of " + show(s));
+    EMU_FUZZ_CHECK(is_hex_word(op.address) || is_label_name(op.address),
+                   "address part of " + show(s));
     const std::string rebuilt = std::string(sized ? s.substr(0, 2) : "") + "[" +
                                 std::string(op.address) +
                                 (op.base.empty() ? "" : "+" + std::string(op.base)) + "]";
