@@ -26,6 +26,11 @@
 
 namespace emu::gui::testing {
 
+// A loop a fast run is still in when the test stops it: a fast run makes rows with a label
+// call by call, where INC AL / JMP 0100 reaches the instruction limit in a fraction of a
+// second, and the limit's message box would wait for a click.
+const QStringList kEndlessLoop = {"AGAIN: INC AL", "JMP AGAIN"};
+
 class RunControlsTest : public QObject {
   Q_OBJECT
 
@@ -102,7 +107,7 @@ class RunControlsTest : public QObject {
     for (const CommandDef& command : command_table())
       if (command.menu != MenuPlace::none)
         QVERIFY2(bound.contains(command.name), command.name.data());
-    type_program(program, {"INC AL", "JMP 0100"});
+    type_program(program, kEndlessLoop);
     key(program, Qt::Key_F5, Qt::ShiftModifier);
     QVERIFY(!program.window->findChild<QAction*>(QStringLiteral("New1"))->isEnabled());
     QVERIFY(program.window->findChild<QAction*>(QStringLiteral("zoom_in"))->isEnabled());
@@ -155,7 +160,7 @@ class RunControlsTest : public QObject {
 
   void an_endless_loop_stays_responsive_and_stop_ends_it() {
     Program program;
-    type_program(program, {"INC AL", "JMP 0100"});
+    type_program(program, kEndlessLoop);
     program.emu.form1.breakpoints = {};
     key(program, Qt::Key_F5, Qt::ShiftModifier);
     QVERIFY(fast_run_on(program.emu));
@@ -169,7 +174,7 @@ class RunControlsTest : public QObject {
 
   void a_fast_run_shows_the_pause_look_and_its_status() {
     Program program;
-    type_program(program, {"INC AL", "JMP 0100"});
+    type_program(program, kEndlessLoop);
     auto* pause = program.window->findChild<QWidget*>(QStringLiteral("pause_look"));
     QVERIFY(pause != nullptr);
     QVERIFY(!pause->isVisible());
