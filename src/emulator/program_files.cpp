@@ -161,7 +161,8 @@ std::vector<std::string> program_instructions(std::string_view bytes) {
   return instructions;
 }
 
-void new_program(Emulator& emu) {
+// New and Open alike: the machine reset and the program's table, marks and text emptied.
+static void clear_program(Emulator& emu) {
   TForm1& f = emu.form1;
   start_afresh(emu);
   reset_score(emu);
@@ -170,6 +171,11 @@ void new_program(Emulator& emu) {
   f.breakpoints = {};
   f.Memo1.lines.clear();
   f.Memo1.caret_line = 0;
+}
+
+void new_program(Emulator& emu) {
+  TForm1& f = emu.form1;
+  clear_program(emu);
   f.Memo2.lines = {"0100"};
   f.refusal.reset();
   index_addresses(f);
@@ -192,13 +198,7 @@ void open_program(Emulator& emu) {
     return;
   }
 
-  start_afresh(emu);
-  reset_score(emu);
-  f.instr_table = {};
-  f.refused_lines = {};
-  f.breakpoints = {};
-  f.Memo1.lines.clear();
-  f.Memo1.caret_line = 0;
+  clear_program(emu);
   f.Memo2.lines.clear();
   f.refusal.reset();
   index_addresses(f);
