@@ -21,8 +21,9 @@
 
 namespace emu {
 
-// The session: the machine (its base, which the lower floors take) and all around it.
-struct Emulator : Machine, SessionEvents {
+// The session: the machine, which the lower floors take, and all around it.
+struct Emulator : SessionEvents {
+  Machine machine;
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
@@ -41,7 +42,7 @@ struct Emulator : Machine, SessionEvents {
   }
 
   bool operator==(const Emulator& other) const {
-    return Machine::operator==(other) && form2 == other.form2 && form5 == other.form5 &&
+    return machine == other.machine && form2 == other.form2 && form5 == other.form5 &&
            form6 == other.form6 && narration == other.narration;
   }
 
@@ -66,7 +67,7 @@ void run_handler(Emulator& emu, Handler&& handler) {
 
 // One call of the step handler on the session's machine, told in the session's narration.
 inline StepsPerformed step_handler(Emulator& emu, CallOptions options = {}) {
-  return step_handler(emu, emu.narration, options);
+  return step_handler(emu.machine, emu.narration, options);
 }
 
 // New, Open and Reload: the machine reset, and no call of before is kept or narrated.

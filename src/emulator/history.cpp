@@ -158,14 +158,14 @@ void History::split_newest(Emulator& emu) {
   NarrationLog before;
   if (first) before = first_narration_;
   for (std::uint32_t i = 0; i < calls; ++i) {
-    StepRecorder& recorder = begin_call(emu.form1, emu.narration);
+    StepRecorder& recorder = begin_call(emu.machine.form1, emu.narration);
     StepsPerformed performed;
     try {
       performed = step_handler(emu, {&recorder, false});
     } catch (const ConversionError&) {
       // It ran to its end before; the same calls cannot meet an error now.
     }
-    end_call(emu.form1, true, performed.count > 0 && performed.numbers[0] == 1);
+    end_call(emu.machine.form1, true, performed.count > 0 && performed.numbers[0] == 1);
   }
   if (first) first_narration_ = std::move(before);
 }
@@ -226,12 +226,12 @@ bool History::undo(Emulator& emu) {
 }
 
 void History::discard_call(Emulator& emu) {
-  finish_record(emu.form1);
+  finish_record(emu.machine.form1);
   apply(recorder_.bytes(), emu);
 }
 
 void History::apply(RecordStore::Record record, Emulator& emu) const {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   const std::uint8_t* const start = record.data();
   const std::uint8_t* const end = start + record.size();
   RecordReader in(start, end);
@@ -252,7 +252,7 @@ void History::apply(RecordStore::Record record, Emulator& emu) const {
       f.fields[tag].text.assign(r.text());
     } else if (tag == StepRecorder::kCellTag) {
       const std::uint16_t address = cell_address(r);
-      emu.form3.memory_cells.set(address, r.text());
+      emu.machine.form3.memory_cells.set(address, r.text());
     } else if (tag == StepRecorder::kLooksTag) {
       restore_looks(f, r.word32());
     } else if (tag == StepRecorder::kJumpTag) {

@@ -25,8 +25,7 @@ constexpr StepKind kCommonMoves[] = {
 // A copy of the machine to look ahead on; its errors go nowhere.
 struct Lookahead {
   explicit Lookahead(const Emulator& from) {
-    emu.form1 = from.form1;
-    emu.form3 = from.form3;
+    emu.machine = from.machine;
     emu.narration = from.narration;
     emu.host = &host;
   }
@@ -40,7 +39,7 @@ struct Lookahead {
   }
   // Calls until the running instruction has ended.
   void finish_instruction() {
-    for (int i = 0; i < kInstructionStepCallLimit && emu.form1.micro_step != 0; ++i)
+    for (int i = 0; i < kInstructionStepCallLimit && emu.machine.form1.micro_step != 0; ++i)
       if (!call()) return;
   }
   NullHost host;
@@ -95,7 +94,7 @@ std::string register_print_name(const RegisterEntry& reg) {
 ValueQuestion written_item(const Emulator& after) {
   const InstrRow& row = after.narration.instruction_row;
   const std::string& mnemonic = row[Column::mnemonic];
-  const TForm1& f = after.form1;
+  const TForm1& f = after.machine.form1;
   if (mnemonic == "CLC" || mnemonic == "STC" || mnemonic == "CMC")
     return {"carry", 1, f.text(FieldId::carry)};
   const bool writes_operand = class_id(row[Column::instr_class]) != ClassId::none &&
@@ -110,7 +109,7 @@ ValueQuestion written_item(const Emulator& after) {
       if (!addresses.empty()) {
         std::string value;
         for (const std::string& address : addresses)
-          value.insert(0, hex2(to_int(after.form3.memory_cells.text(to_int(address)))));
+          value.insert(0, hex2(to_int(after.machine.form3.memory_cells.text(to_int(address)))));
         return {"mem." + addresses.front(), static_cast<int>(addresses.size()) * 2, value};
       }
     } catch (const ConversionError&) {
@@ -145,7 +144,7 @@ std::optional<TransferQuestion> transfer_question(const Emulator& emu) {
   TransferQuestion q;
   for (int i = 0; i < kPredictChoices; ++i)
     q.choices[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(i)];
-  order_choices(q, row, emu.form1.micro_step, emu.form1.current_line);
+  order_choices(q, row, emu.machine.form1.micro_step, emu.machine.form1.current_line);
   return q;
 }
 

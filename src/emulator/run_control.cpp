@@ -36,14 +36,14 @@ std::optional<int> next_instruction_row(const TForm1& f) {
 }
 
 void end_runs(Emulator& emu) {
-  emu.run.numbers.store(emu.form1);
-  emu.form1.Timer2.set_enabled(false);
+  emu.run.numbers.store(emu.machine.form1);
+  emu.machine.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
     // The run's own status goes with it; an end that has something to say sets its own.
-    emu.form1.status_line.clear();
+    emu.machine.form1.status_line.clear();
     emu.run.one_time_break = -1;
-    stop_animation(emu.form1);
+    stop_animation(emu.machine.form1);
   }
 }
 
@@ -53,17 +53,17 @@ void end_runs(Emulator& emu) {
 // narration to be made again when it pauses.
 CallOutcome make_call(Emulator& emu, bool narrate = true) {
   StepsPerformed performed;
-  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu.machine.form1, emu.narration);
   try {
     performed = step_handler(emu, {&recorder, narrate});
   } catch (const ConversionError& error) {
-    emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
+    emu.history.end_call(emu.machine.form1, true);  // it took a row and changed what it had done
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
   const bool stepped = performed.count > 0;
-  emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1,
+  emu.history.end_call(emu.machine.form1, stepped, stepped && performed.numbers[0] == 1,
                        narrate ? performed.narrated : -1);
   return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
@@ -79,7 +79,7 @@ void program_ended(Emulator& emu) {
 // stops the run too.
 std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row) {
   if (emu.run.calls == 0 || !row) return std::nullopt;
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   const auto at = [&](int r) { return f.Memo2.lines[static_cast<std::size_t>(r)]; };
   for (int r = *row; r >= 0; --r) {
     if (r != *row && (holds_bytes(f, r) || r >= f.Memo2.line_count() ||
@@ -92,7 +92,7 @@ std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row)
 
 void stop_at_breakpoint(Emulator& emu, int row) {
   end_runs(emu);
-  const auto& addresses = emu.form1.Memo2.lines;
+  const auto& addresses = emu.machine.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
   set_status(emu, MessageKey::status_breakpoint, address);
@@ -103,7 +103,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
 // then): a call that performs no step or meets an error box, or more calls than a
 // record stands for.
 int instruction_by_calls(Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
   int calls = 0;
   bool whole = true;
@@ -134,11 +134,11 @@ std::uint16_t calls_on_a_copy(const Emulator& emu) {
       const StepsPerformed performed = step_handler(copy, {nullptr, false});
       ++calls;
       if (performed.count == 0 || (calls == 1 && performed.numbers[0] != 1)) return 0;
-    } while (copy.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
+    } while (copy.machine.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
   } catch (const ConversionError&) {
     return 0;
   }
-  return copy.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
+  return copy.machine.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
 }
 
 constexpr std::uint16_t kByCalls = 0xFFFF;
@@ -149,7 +149,7 @@ std::uint16_t* known_calls(Emulator& emu, int row, int path) {
   std::uint16_t& known =
       emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
   if (known == 0) {
-    emu.run.numbers.store(emu.form1);
+    emu.run.numbers.store(emu.machine.form1);
     known = calls_on_a_copy(emu);
     if (known == 0) known = kByCalls;
   }
@@ -159,7 +159,7 @@ std::uint16_t* known_calls(Emulator& emu, int row, int path) {
 // The instruction over the fields as numbers; the calls it stands for, or 0 where the
 // executor does not make it (nothing is changed then).
 int instruction_over_numbers(Emulator& emu, int row) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   FastExecutor& numbers = emu.run.numbers;
   if (!numbers.loaded() && !numbers.load(f)) return 0;
   const std::optional<int> path = numbers.path(f, row);
@@ -167,7 +167,7 @@ int instruction_over_numbers(Emulator& emu, int row) {
   const std::uint16_t* const known = known_calls(emu, row, *path);
   if (known == nullptr || (!numbers.loaded() && !numbers.load(f))) return 0;
   StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
-  if (!numbers.run(f, emu.form3.memory_cells, row, recorder)) return 0;
+  if (!numbers.run(f, emu.machine.form3.memory_cells, row, recorder)) return 0;
   emu.history.end_instruction(f, *known);
   return *known;
 }
@@ -177,14 +177,14 @@ int instruction_over_numbers(Emulator& emu, int row) {
 // or 0 where it must go call by call.
 int whole_instruction(Emulator& emu, int row) {
   if (const int calls = instruction_over_numbers(emu, row)) return calls;
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   emu.run.numbers.store(f);
-  const int path = whole_instruction_path(emu, row);
+  const int path = whole_instruction_path(emu.machine, row);
   std::uint16_t* const known = path < 0 ? nullptr : known_calls(emu, row, path);
   if (known != nullptr) {
     StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
     try {
-      run_whole_instruction(emu, row, &recorder);
+      run_whole_instruction(emu.machine, row, &recorder);
       emu.history.end_instruction(f, *known);
       return *known;
     } catch (const ConversionError&) {
@@ -198,9 +198,9 @@ int whole_instruction(Emulator& emu, int row) {
 // the run has ended.
 bool fast_call(Emulator& emu) {
   RunState& run = emu.run;
-  const bool starts = emu.form1.micro_step == 0;
+  const bool starts = emu.machine.form1.micro_step == 0;
   if (starts) {
-    const std::optional<int> row = next_instruction_row(emu.form1);
+    const std::optional<int> row = next_instruction_row(emu.machine.form1);
     if (const auto at = breakpoint_ahead(emu, row)) {
       stop_at_breakpoint(emu, *at);
       return false;
@@ -208,10 +208,10 @@ bool fast_call(Emulator& emu) {
     if (row && run.instructions >= kFastRunInstructionLimit) {
       end_runs(emu);
       emu.host->show_message(
-          std::string(message_text(MessageKey::instruction_limit_reached, emu.form1.language)));
+          std::string(message_text(MessageKey::instruction_limit_reached, emu.machine.form1.language)));
       return false;
     }
-    if (row && *row == emu.form1.current_line && !emu.form1.step_hold &&
+    if (row && *row == emu.machine.form1.current_line && !emu.machine.form1.step_hold &&
         run.calls + static_cast<long long>(RecordStore::kMaxWeight) <= kFastRunCallLimit) {
       if (const int calls = whole_instruction(emu, *row)) {
         run.calls += calls;
@@ -221,7 +221,7 @@ bool fast_call(Emulator& emu) {
       }
     }
   }
-  run.numbers.store(emu.form1);
+  run.numbers.store(emu.machine.form1);
   if (run.calls >= kFastRunCallLimit) {
     end_runs(emu);
     return false;
@@ -245,7 +245,7 @@ bool fast_call(Emulator& emu) {
 }  // namespace
 
 std::optional<int> running_line(const Emulator& emu) {
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   if (f.micro_step != 0) return f.current_line;
   return next_instruction_row(f);
 }
@@ -255,7 +255,7 @@ void set_status(Emulator& emu, MessageKey key, std::string arg, std::optional<Me
   emu.run.status_key = key;
   emu.run.status_arg = std::move(arg);
   emu.run.status_reason = reason;
-  emu.form1.status_line = status_text(emu, emu.form1.language);
+  emu.machine.form1.status_line = status_text(emu, emu.machine.form1.language);
 }
 
 std::string status_text(const Emulator& emu, Language language) {
@@ -265,22 +265,22 @@ std::string status_text(const Emulator& emu, Language language) {
   return format_message(run.status_key, language, {run.status_arg, reason});
 }
 
-bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
+bool continuous_run_on(const Emulator& emu) { return emu.machine.form1.Timer2.enabled(); }
 bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
 
 void micro_step(Emulator& emu) {
   stop_run(emu);
-  emu.form1.status_line.clear();
+  emu.machine.form1.status_line.clear();
   if (make_call(emu) == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
   stop_run(emu);
-  emu.form1.status_line.clear();
+  emu.machine.form1.status_line.clear();
   for (int i = 0; i < kInstructionStepCallLimit; ++i) {
     switch (make_call(emu)) {
       case CallOutcome::step:
-        if (emu.form1.micro_step == 0) return;
+        if (emu.machine.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
         set_status(emu, MessageKey::status_program_ended);
@@ -293,16 +293,16 @@ void instruction_step(Emulator& emu) {
 
 void start_continuous_run(Emulator& emu) {
   if (emu.run.fast) return;
-  lock_for_steps(emu.form1);
-  emu.form1.status_line.clear();
+  lock_for_steps(emu.machine.form1);
+  emu.machine.form1.status_line.clear();
   emu.run = RunState{};
-  emu.form1.Timer2.set_enabled(true);
+  emu.machine.form1.Timer2.set_enabled(true);
 }
 
 void run_tick(Emulator& emu) {
   if (!continuous_run_on(emu)) return;
-  if (emu.form1.micro_step == 0) {
-    if (const auto at = breakpoint_ahead(emu, next_instruction_row(emu.form1))) {
+  if (emu.machine.form1.micro_step == 0) {
+    if (const auto at = breakpoint_ahead(emu, next_instruction_row(emu.machine.form1))) {
       stop_at_breakpoint(emu, *at);
       return;
     }
@@ -339,11 +339,11 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
   if (!emu.run.fast) return false;
   const long long recorded = emu.run.recorded;
   const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
-  emu.run.numbers.store(emu.form1);
+  emu.run.numbers.store(emu.machine.form1);
   // The front end shows the state now: the narration of the last call, and no animation
   // of the calls made.
   if (emu.run.recorded != recorded) rebuild_narration(emu);
-  stop_animation(emu.form1);
+  stop_animation(emu.machine.form1);
   return going;
 }
 
@@ -358,11 +358,11 @@ void finish_fast_run(Emulator& emu) {
 }
 
 bool has_breakpoint(const Emulator& emu, int line) {
-  return line >= 0 && line < kTableRows && emu.form1.breakpoints[static_cast<std::size_t>(line)];
+  return line >= 0 && line < kTableRows && emu.machine.form1.breakpoints[static_cast<std::size_t>(line)];
 }
 
 void set_breakpoint(Emulator& emu, int line, bool on) {
-  if (line >= 0 && line < kTableRows) emu.form1.breakpoints[static_cast<std::size_t>(line)] = on;
+  if (line >= 0 && line < kTableRows) emu.machine.form1.breakpoints[static_cast<std::size_t>(line)] = on;
 }
 
 void toggle_breakpoint(Emulator& emu, int line) {

@@ -48,8 +48,8 @@ void first_writes(const StepRecorder& recorder, std::vector<FirstWrite>& out) {
 }
 
 std::string_view text_now(const Emulator& emu, std::uint8_t tag, std::uint16_t address) {
-  if (tag < kFieldCount) return emu.form1.text(static_cast<FieldId>(tag));
-  return emu.form3.memory_cells.text(address);
+  if (tag < kFieldCount) return emu.machine.form1.text(static_cast<FieldId>(tag));
+  return emu.machine.form3.memory_cells.text(address);
 }
 
 // One call made again: its writes go to `recorder`, its steps to the narration. An error
@@ -121,7 +121,7 @@ void for_each_traced_call(const Emulator& emu,
     if (i < history.lead()) continue;  // dropped: replayed only for what follows
 
     const NarrationLog& log = replay.narration;
-    const TForm1& f = replay.form1;
+    const TForm1& f = replay.machine.form1;
     call.number = history.dropped() + (i - history.lead()) + 1;
     call.line = log.instruction_line;
     const auto& addresses = f.Memo2.lines;
@@ -160,7 +160,7 @@ void rebuild_narration(Emulator& emu) {
   // In place: back to the state before the calls that tell it, then the same calls (and
   // the idle calls after them) again, which end in the same state. The looks a running
   // animation gave between calls are not in the journal: they are kept aside.
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   const Presentation shown = presentation(f);
   history.rewind(emu, start.calls);
   if (start.before != nullptr)
