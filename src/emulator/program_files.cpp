@@ -275,8 +275,8 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
 }
 
 void reset_data(Emulator& emu) {
+  emu.clear_history();
   write_program_data(emu.machine);
-  emu.history.clear();
 }
 
 void reload_program(Emulator& emu) {
