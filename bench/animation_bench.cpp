@@ -25,12 +25,12 @@ void BM_AnimationTick(benchmark::State& state) {
   const auto table = animations();
   std::size_t next = 0;
   for (auto _ : state) {
-    if (!emu.form1.Timer1.enabled()) {
-      start(emu.form1, table[next].name, "dx", "si");
+    if (!emu.machine.form1.Timer1.enabled()) {
+      start(emu.machine.form1, table[next].name, "dx", "si");
       next = (next + 1) % table.size();
     }
-    animation_tick(emu);
-    benchmark::DoNotOptimize(emu.form1.pictures);
+    animation_tick(emu.machine);
+    benchmark::DoNotOptimize(emu.machine.form1.pictures);
   }
 }
 BENCHMARK(BM_AnimationTick);
@@ -40,12 +40,12 @@ void BM_AnimationTickLastAnimation(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   start_up(emu, host);
-  start(emu.form1, "scr_h", "empty", "empty");
-  animation_tick(emu);
+  start(emu.machine.form1, "scr_h", "empty", "empty");
+  animation_tick(emu.machine);
   for (auto _ : state) {
-    emu.form1.Timer1.tag = 6;  // the next tick is 7
-    animation_tick(emu);
-    benchmark::DoNotOptimize(emu.form1.pictures);
+    emu.machine.form1.Timer1.tag = 6;  // the next tick is 7
+    animation_tick(emu.machine);
+    benchmark::DoNotOptimize(emu.machine.form1.pictures);
   }
 }
 BENCHMARK(BM_AnimationTickLastAnimation);

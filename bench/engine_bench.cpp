@@ -18,7 +18,7 @@ namespace {
 // A call may perform more than one micro-step (a preset now runs the next row at once), so
 // the cost of a micro-step is the time over the steps performed, not over the calls.
 void count_steps(benchmark::State& state, Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   std::int64_t instructions = 0, steps = 0;
   for (auto _ : state) {
     steps += step_handler(emu).count;
@@ -53,7 +53,7 @@ void StepHandlerNewClassesLoop(benchmark::State& state) {
   NullHost host;
   Emulator emu;
   start_up(emu, host);
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   f.Memo1.lines.clear();
   f.Memo2.lines.clear();
   std::int32_t address = 0x100;

@@ -30,7 +30,7 @@ struct Desktop {
 
 void BM_Timer1TickWithRepaint(benchmark::State& state) {
   Desktop desktop;
-  emu::TForm1& form = desktop.emu.form1;
+  emu::TForm1& form = desktop.emu.machine.form1;
   for (auto _ : state) {
     if (!form.Timer1.enabled()) {
       emu::start_animation(form, emu::AnimationId::mar1);

@@ -27,7 +27,7 @@ const Line kLoop[] = {
 
 inline void load_loop(Emulator& emu, Host& host) {
   start_up(emu, host);
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   f.Memo1.lines.clear();
   f.Memo2.lines.clear();
   for (std::size_t r = 0; r < std::size(kLoop); ++r) {

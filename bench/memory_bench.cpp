@@ -14,7 +14,7 @@ struct FilledMemory {
   Emulator emu;
   FilledMemory() {
     start_up(emu, host);
-    for (int a = 0; a < kMemorySize; ++a) emu.form3.memory_cells.set(a, hex2(a & 0xFF));
+    for (int a = 0; a < kMemorySize; ++a) emu.machine.form3.memory_cells.set(a, hex2(a & 0xFF));
   }
 };
 
@@ -22,8 +22,8 @@ void OpenMemoryWindow(benchmark::State& state) {
   FilledMemory m;
   for (auto _ : state) {
     show_memory_window(m.emu);
-    benchmark::DoNotOptimize(m.emu.form3.grid);
-    close_memory_window(m.emu.form3);
+    benchmark::DoNotOptimize(m.emu.machine.form3.grid);
+    close_memory_window(m.emu.machine.form3);
   }
 }
 BENCHMARK(OpenMemoryWindow)->Unit(benchmark::kMicrosecond);
@@ -33,9 +33,9 @@ void StartAddressEnter(benchmark::State& state) {
   show_memory_window(m.emu);
   int start = 0;
   for (auto _ : state) {
-    m.emu.form3.Edit1.text = hex4(start);
-    confirm_start_address(m.emu.form3, m.emu, kKeyEnter);
-    benchmark::DoNotOptimize(m.emu.form3.grid);
+    m.emu.machine.form3.Edit1.text = hex4(start);
+    confirm_start_address(m.emu.machine.form3, m.emu, kKeyEnter);
+    benchmark::DoNotOptimize(m.emu.machine.form3.grid);
     start = (start + 0x1F0) & 0xFFFF;
   }
 }
@@ -45,8 +45,8 @@ void GridWriteBack(benchmark::State& state) {
   FilledMemory m;
   show_memory_window(m.emu);
   for (auto _ : state) {
-    write_changed_cells(m.emu.form3, m.emu, kKeyEnter);
-    benchmark::DoNotOptimize(m.emu.form3.memory_cells);
+    write_changed_cells(m.emu.machine.form3, m.emu, kKeyEnter);
+    benchmark::DoNotOptimize(m.emu.machine.form3.memory_cells);
   }
 }
 BENCHMARK(GridWriteBack)->Unit(benchmark::kMicrosecond);

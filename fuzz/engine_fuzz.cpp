@@ -33,14 +33,14 @@ void type_program(Emulator& emu, FuzzedDataProvider& in) {
   run_handler(emu, [&] { new_program(emu); });
   const int lines = in.ConsumeIntegralInRange(1, kMaxLines);
   for (int i = 0; i < lines && in.remaining_bytes() > 0; ++i) {
-    const std::string line = fuzz::program_line(in, emu.form1.Memo2.lines);
+    const std::string line = fuzz::program_line(in, emu.machine.form1.Memo2.lines);
     for (unsigned char c : line) run_handler(emu, [&] { editor_type(emu, c); });
     run_handler(emu, [&] { editor_enter(emu); });
   }
 }
 
 void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   for (std::size_t i = 0; i < kRegisterFields.size(); ++i) {
     if (!in.ConsumeBool()) continue;
     f.set(kRegisterFields[i], fuzz::hex_digits(in, i < 8 ? 2 : 4));
@@ -64,7 +64,7 @@ void fill_machine(Emulator& emu, FuzzedDataProvider& in) {
     }
     std::string byte = fuzz::hex_digits(in, 2);
     if (byte.size() == 1) byte = "0" + byte;
-    emu.form3.memory_cells.set(address, byte);
+    emu.machine.form3.memory_cells.set(address, byte);
   }
 }
 
@@ -85,11 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     in.ConsumeBool();  // once chose the caller, which makes no difference to a call
     run_handler(emu, [&] { step_handler(emu); });
     // A division by zero or a quotient too wide is the one error box a valid program meets.
-    if (!host.errors.empty() && host.last_error() == message_text(MessageKey::divide_error, emu.form1.language))
+    if (!host.errors.empty() && host.last_error() == message_text(MessageKey::divide_error, emu.machine.form1.language))
       host.errors.clear();
     EMU_FUZZ_CHECK(host.errors.empty(),
                    "step " + std::to_string(i + 1) + " raised the error box: " + host.last_error());
-    fuzz::check_fields(emu.form1);
+    fuzz::check_fields(emu.machine.form1);
   }
   fuzz::check_state(emu, {.one_digit_cells = true});
   return 0;

@@ -66,7 +66,7 @@ class Run {
     const std::string typed = form().Edit1.text;
     const auto before = form().grid;
     const int alerts = host_.count(AlertKind::wrong_address);
-    run_handler(emu_, [&] { confirm_start_address(emu_.form3, emu_, kKeyEnter); });
+    run_handler(emu_, [&] { confirm_start_address(emu_.machine.form3, emu_, kKeyEnter); });
     if (is_hex_digits(typed, 4)) {
       model_.first_row = std::min(std::stoi(typed, nullptr, 16), 0xFF10);
       EMU_FUZZ_CHECK(form().Edit1.text == typed, "Edit1 keeps the text as typed");
@@ -86,7 +86,7 @@ class Run {
   void page(int key) {
     const std::string typed = form().Edit1.text;
     const auto before = form().grid;
-    run_handler(emu_, [&] { page_memory_grid(emu_.form3, key); });
+    run_handler(emu_, [&] { page_memory_grid(emu_.machine.form3, key); });
     if (!is_hex_digits(typed, 4)) {
       EMU_FUZZ_CHECK(form().grid == before && form().Edit1.text == typed,
                      "paging from the unreadable start '" + typed + "' changed the window");
@@ -132,7 +132,7 @@ class Run {
       }
     }
     const int alerts = host_.count(AlertKind::wrong_hex);
-    run_handler(emu_, [&] { write_changed_cells(emu_.form3, emu_, kKeyEnter); });
+    run_handler(emu_, [&] { write_changed_cells(emu_.machine.form3, emu_, kKeyEnter); });
     EMU_FUZZ_CHECK(host_.count(AlertKind::wrong_hex) == alerts + refusals,
                    "one wrong-hex alert per refused cell: " + std::to_string(refusals) +
                        " cells, " + std::to_string(host_.count(AlertKind::wrong_hex) - alerts) +
@@ -169,7 +169,7 @@ class Run {
   }
 
  private:
-  TForm3& form() { return emu_.form3; }
+  TForm3& form() { return emu_.machine.form3; }
 
   int address_of(int row, int column) const {
     return (model_.first_row + 16 * (row - 1) + column - 1) & 0xFFFF;

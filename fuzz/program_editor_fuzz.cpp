@@ -32,7 +32,7 @@ class Editor {
     run_handler(emu_, [&] { new_program(emu_); });
   }
 
-  Memo& memo() { return emu_.form1.Memo1; }
+  Memo& memo() { return emu_.machine.form1.Memo1; }
 
   // Any key but a line feed, which the front ends never pass as a character.
   void type(char32_t ch) {
@@ -83,7 +83,7 @@ class Editor {
   void check() {
     EMU_FUZZ_CHECK(host_->errors.empty(),
                    "the editor raised the error box: " + host_->last_error());
-    fuzz::check_typed_program(emu_.form1, dirty_);
+    fuzz::check_typed_program(emu_.machine.form1, dirty_);
   }
 
   void finish() {
@@ -91,7 +91,7 @@ class Editor {
     fuzz::check_state(emu_);
   }
 
-  const std::vector<std::string>& addresses() const { return emu_.form1.Memo2.lines; }
+  const std::vector<std::string>& addresses() const { return emu_.machine.form1.Memo2.lines; }
 
  private:
   // A line whose text changed no longer matches its row until it is entered again.

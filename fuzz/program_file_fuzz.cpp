@@ -74,22 +74,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   EMU_FUZZ_CHECK(host.messages.size() <= 1,
                  std::to_string(host.messages.size()) + " message boxes");
   const bool has_nul = std::find(data, data + size, 0) != data + size;
-  EMU_FUZZ_CHECK(!has_nul || (host.messages.size() == 1 && emu.form1.Memo1.lines.empty()),
+  EMU_FUZZ_CHECK(!has_nul || (host.messages.size() == 1 && emu.machine.form1.Memo1.lines.empty()),
                  "a file with a NUL byte was opened as text");
   fuzz::check_state(emu);
   // A refused file leaves the editor as it was: nothing opened to check or save.
   if (has_nul) return 0;
-  fuzz::check_opened_program(emu.form1);
+  fuzz::check_opened_program(emu.machine.form1);
 
   // Save and open again: the same program.
-  const Program first = program_of(emu.form1);
+  const Program first = program_of(emu.machine.form1);
   const std::size_t messages = host.messages.size();
   host.next_path = work_folder() + "/saved.txt";
   run_handler(emu, [&] { save_program_as(emu); });
   EMU_FUZZ_CHECK(host.messages.size() == messages, "saving failed");
   run_handler(emu, [&] { open_program(emu); });
   EMU_FUZZ_CHECK(host.messages.size() == messages, "the saved file could not be opened");
-  const Program second = program_of(emu.form1);
+  const Program second = program_of(emu.machine.form1);
   for (std::size_t r = 0; r < std::max(first.lines.size(), second.lines.size()); ++r) {
     const auto at = [r](const std::vector<std::string>& v) {
       return r < v.size() ? "'" + v[r] + "'" : std::string("none");

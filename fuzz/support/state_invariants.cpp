@@ -60,10 +60,10 @@ void check_grid_addresses(const GridAddresses& addresses) {
 }
 
 void check_state(const Emulator& emu, StateRules rules) {
-  check_fields(emu.form1);
-  check_memory(emu.form3.memory_cells, rules);
+  check_fields(emu.machine.form1);
+  check_memory(emu.machine.form3.memory_cells, rules);
   GridAddresses addresses;
-  for (int r = 0; r < kGridRows; ++r) addresses[r] = emu.form3.grid[r][0];
+  for (int r = 0; r < kGridRows; ++r) addresses[r] = emu.machine.form3.grid[r][0];
   check_grid_addresses(addresses);
 }
 

@@ -68,7 +68,7 @@ void repeat_at_once(SessionState& s, Words& args) {
 
 // LINE of the program editor; a line past its last one makes the line bad.
 int editor_line(const SessionState& s, Words& args) {
-  const int last = std::max(s.emu.form1.Memo1.line_count() - 1, 0);
+  const int last = std::max(s.emu.machine.form1.Memo1.line_count() - 1, 0);
   const auto line = static_cast<int>(decimal(args.word("LINE"), "LINE", 0, last));
   args.finish();
   return line;
@@ -107,7 +107,7 @@ void set_field(SessionState& s, Words& args) {
   const auto id = field_by_name(name);
   if (!id) throw ScriptError{"unknown field " + quoted(name)};
   // Clicks into the field, replaces its text (a read-only field keeps its text), leaves it.
-  const bool read_only = s.emu.form1.field(*id).read_only;
+  const bool read_only = s.emu.machine.form1.field(*id).read_only;
   field_typed(s.emu, *id, std::string(args.text()));
   if (!read_only && is_register_field(*id)) run_handler(s.emu, [&] { register_exit(s.emu, *id); });
 }
@@ -122,13 +122,13 @@ void poke(SessionState& s, Words& args) {
   } while (!args.at_end());
   if (address + static_cast<long long>(bytes.size()) > kMemorySize)
     throw ScriptError{"the bytes run past FFFF"};
+  s.emu.clear_history();
   for (std::size_t i = 0; i < bytes.size(); ++i)
-    s.emu.form3.memory_cells.set(address + static_cast<int>(i), hex2(bytes[i]));
-  s.emu.history.clear();
+    s.emu.machine.form3.memory_cells.set(address + static_cast<int>(i), hex2(bytes[i]));
 }
 
 void require_memory_window(const SessionState& s) {
-  if (!s.emu.form3.visible) throw ScriptError{"the memory window is not open"};
+  if (!s.emu.machine.form3.visible) throw ScriptError{"the memory window is not open"};
 }
 
 // A key of the memory window.
@@ -138,16 +138,16 @@ void memory_key(SessionState& s, Words&) {
   run_handler(s.emu, [&] { press(s.emu); });
 }
 
-void memory_page_down(Emulator& emu) { page_memory_grid(emu.form3, kKeyPageDown); }
-void memory_page_up(Emulator& emu) { page_memory_grid(emu.form3, kKeyPageUp); }
-void memory_enter(Emulator& emu) { write_changed_cells(emu.form3, emu, kKeyEnter); }
+void memory_page_down(Emulator& emu) { page_memory_grid(emu.machine.form3, kKeyPageDown); }
+void memory_page_up(Emulator& emu) { page_memory_grid(emu.machine.form3, kKeyPageUp); }
+void memory_enter(Emulator& emu) { write_changed_cells(emu.machine.form3, emu, kKeyEnter); }
 
 void memory_cell(SessionState& s, Words& args) {
   const int row = static_cast<int>(decimal(args.word("ROW"), "ROW", 1, kGridRows - 1));
   const int col = static_cast<int>(decimal(args.word("COL"), "COL", 1, 16));
   const std::string_view text = args.text();
   require_memory_window(s);
-  s.emu.form3.grid[row][col] = std::string(text);
+  s.emu.machine.form3.grid[row][col] = std::string(text);
 }
 
 void language(SessionState& s, Words& args) {
@@ -193,7 +193,7 @@ void mem(SessionState& s, Words& args) {
 }
 
 void show_message(SessionState& s, MessageKey key, std::initializer_list<std::string> args = {}) {
-  s.host.show_message(format_message(key, s.emu.form1.language, args));
+  s.host.show_message(format_message(key, s.emu.machine.form1.language, args));
 }
 
 // File > "Άνοιγμα άσκησης": a bad exercise is a message, and the session goes on.
@@ -220,7 +220,7 @@ void check(SessionState& s, Words&) {
   }
   ProgramOutcome outcome;
   try {
-    outcome = run_exercise(*s.emu.exercise, s.emu.form1.Memo1.lines);
+    outcome = run_exercise(*s.emu.exercise, s.emu.machine.form1.Memo1.lines);
   } catch (const ExerciseLineError& error) {
     show_message(s, MessageKey::exercise_bad_line,
                  {s.emu.exercise->title, std::to_string(error.line), error.what});
@@ -344,7 +344,7 @@ constexpr Command kCommands[] = {
      [](SessionState& s, Words& a) {
        const auto p = static_cast<int>(decimal(a.word("P"), "P", TrackBar::kMin, TrackBar::kMax));
        a.finish();
-       run_handler(s.emu, [&] { set_animation_speed(s.emu.form1, p); });
+       run_handler(s.emu, [&] { set_animation_speed(s.emu.machine.form1, p); });
      }},
 
     // Registers, flags and memory
@@ -364,14 +364,14 @@ constexpr Command kCommands[] = {
      [](SessionState& s, Words& a) {
        const std::string_view text = a.text();
        require_memory_window(s);
-       s.emu.form3.Edit1.text = std::string(text);
+       s.emu.machine.form3.Edit1.text = std::string(text);
      }},
     {"memory start", T::text,
      [](SessionState& s, Words& a) {
        const std::string_view text = a.text();
        require_memory_window(s);
-       s.emu.form3.Edit1.text = std::string(text);
-       run_handler(s.emu, [&] { confirm_start_address(s.emu.form3, s.emu, kKeyEnter); });
+       s.emu.machine.form3.Edit1.text = std::string(text);
+       run_handler(s.emu, [&] { confirm_start_address(s.emu.machine.form3, s.emu, kKeyEnter); });
      }},
     {"memory pagedown", T::nothing, memory_key<memory_page_down>},
     {"memory pageup", T::nothing, memory_key<memory_page_up>},
@@ -380,7 +380,7 @@ constexpr Command kCommands[] = {
     {"memory close", T::nothing,
      [](SessionState& s, Words&) {
        require_memory_window(s);
-       close_memory_window(s.emu.form3);
+       close_memory_window(s.emu.machine.form3);
      }},
 
     // Output

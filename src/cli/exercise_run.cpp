@@ -77,7 +77,7 @@ std::vector<RefusedLine> enter_program(Emulator& emu, std::span<const std::strin
   for (const std::string& line : program) text.append(line) += '\n';
   run_handler(emu, [&] { editor_paste(emu, text); });
   // The paste names only its first refused line; each one's reason, as it stands there.
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   std::vector<RefusedLine> refused;
   const int lines = std::min(f.Memo1.line_count(), kTableRows);
   for (int r = 0; r < lines; ++r) {
@@ -103,7 +103,7 @@ void apply_presets(Emulator& emu, const Exercise& exercise) {
   Host* const host = emu.host;
   session.emu = std::move(emu);
   // A preset writes a field even while a run has locked it, as the teacher meant.
-  TForm1& form = session.emu.form1;
+  TForm1& form = session.emu.machine.form1;
   const auto fields = form.fields;
   for (auto& field : form.fields) field.read_only = false;
   for (const ExerciseLine& line : lines) {

@@ -10,7 +10,7 @@
 namespace emu::cli {
 
 void ScriptHost::show_alert(AlertKind kind) {
-  const std::string_view text = alert_message(kind, emu_.form1.language);
+  const std::string_view text = alert_message(kind, emu_.machine.form1.language);
   out_ << "alert " << alert_class_name(kind) << ' ' << text << '\n';
 }
 
@@ -22,7 +22,7 @@ void ScriptHost::show_error(const std::string& text) {
 void ScriptHost::show_message(const std::string& text) {
   out_ << "message " << text << '\n';
   // A program that runs into the instruction limit has not finished: likely an endless loop.
-  if (log_ && text == message_text(MessageKey::instruction_limit_reached, emu_.form1.language))
+  if (log_ && text == message_text(MessageKey::instruction_limit_reached, emu_.machine.form1.language))
     log_->failures.push_back("message " + text);
 }
 

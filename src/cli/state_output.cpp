@@ -105,7 +105,7 @@ std::string exercise_json(const Emulator& emu) {
 
 std::string narration_json(const Emulator& emu, std::span<const NarratedStep> steps,
                            std::optional<std::size_t> first_current) {
-  const Language language = emu.form1.language;
+  const Language language = emu.machine.form1.language;
   std::string out = "[";
   for (std::size_t i = 0; i < steps.size(); ++i) {
     const NarratedStep& s = steps[i];
@@ -122,11 +122,11 @@ std::string narration_json(const Emulator& emu, std::span<const NarratedStep> st
 }
 
 std::string memory_cell_text(const Emulator& emu, int address) {
-  return std::string(emu.form3.memory_cells.text(address));
+  return std::string(emu.machine.form3.memory_cells.text(address));
 }
 
 std::optional<std::string> print_value(const Emulator& emu, std::string_view name) {
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   if (auto id = field_by_name(name)) return f.text(*id);
   if (name == "Label1") return f.Label1;
   if (name == "AX" || name == "BX" || name == "CX" || name == "DX")
@@ -141,7 +141,7 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "Memo2") return join(f.Memo2.lines, "|");
   if (name == "Timer1") return timer_text(f.Timer1);
   if (name == "Timer2") return timer_text(f.Timer2);
-  if (name == "Edit1") return emu.form3.Edit1.text;
+  if (name == "Edit1") return emu.machine.form3.Edit1.text;
   if (name == "running") return continuous_run_on(emu) ? "true" : "false";
   if (name == "status") return f.status_line;
   if (name == "refusal") return refusal_text(f);
@@ -157,7 +157,7 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "exercise") return emu.exercise ? emu.exercise->title : std::string();
   if (name == "narration") {
     std::vector<std::string> transfers;
-    for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
+    for (const NarratedStep& s : emu.narration().call()) transfers.push_back(step_transfer(s));
     return join(transfers, "|");
   }
   if (name.starts_with("code.")) {
@@ -179,13 +179,13 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
     const auto r = parse_index(rest.substr(0, dot));
     const auto c = parse_index(rest.substr(dot + 1));
     if (!r || !c || *r < 0 || *r >= kGridRows || *c < 0 || *c >= kGridColumns) return std::nullopt;
-    return emu.form3.grid[*r][*c];
+    return emu.machine.form3.grid[*r][*c];
   }
   return std::nullopt;
 }
 
 std::string dump_json(const Emulator& emu) {
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   std::string out = "{\"fields\":{";
   for (std::size_t i = 0; i < kFieldCount; ++i)
     out += json_quoted(kFieldNames[i]) + ":" + json_quoted(f.fields[i].text) + ",";
@@ -237,10 +237,10 @@ std::string dump_json(const Emulator& emu) {
   for (std::size_t i = 0; i < kPictureCount; ++i)
     if (f.pictures[i].highlighted) highlighted.push_back(kPictureNames[i]);
   out += ",\"highlighted\":" + string_array(highlighted);
-  out += ",\"narration\":" + narration_json(emu, emu.narration.call());
+  out += ",\"narration\":" + narration_json(emu, emu.narration().call());
   out += ",\"code\":" + string_array(code_column(f));
 
-  const TForm3& m = emu.form3;
+  const TForm3& m = emu.machine.form3;
   out += std::string(",\"memory_window\":{\"open\":") + (m.visible ? "true" : "false");
   out += ",\"Edit1\":" + json_quoted(m.Edit1.text) + ",\"grid\":[";
   for (int r = 0; r < kGridRows; ++r) out += (r ? "," : "") + string_array(m.grid[r]);

@@ -17,16 +17,16 @@ void sync_one(const Timer& timer, std::int64_t now, std::int64_t& due, unsigned&
 }  // namespace
 
 void VirtualClock::sync(const Emulator& emu) {
-  sync_one(emu.form1.Timer1, now_ms_, timer1_.due_ms, timer1_.restarts);
-  sync_one(emu.form1.Timer2, now_ms_, timer2_.due_ms, timer2_.restarts);
+  sync_one(emu.machine.form1.Timer1, now_ms_, timer1_.due_ms, timer1_.restarts);
+  sync_one(emu.machine.form1.Timer2, now_ms_, timer2_.due_ms, timer2_.restarts);
 }
 
 void VirtualClock::wait(Emulator& emu, std::int64_t ms) {
   const std::int64_t end = now_ms_ + ms;
   for (;;) {
     sync(emu);
-    const Timer& t1 = emu.form1.Timer1;
-    const Timer& t2 = emu.form1.Timer2;
+    const Timer& t1 = emu.machine.form1.Timer1;
+    const Timer& t2 = emu.machine.form1.Timer2;
     const bool t1_due = t1.enabled() && timer1_.due_ms <= end;
     const bool t2_due = t2.enabled() && timer2_.due_ms <= end;
     if (!t1_due && !t2_due) break;
@@ -45,7 +45,7 @@ void VirtualClock::wait(Emulator& emu, std::int64_t ms) {
 }
 
 void tick_timer1(Emulator& emu) {
-  if (emu.form1.Timer1.enabled()) run_handler(emu, [&] { emu::animation_tick(emu); });
+  if (emu.machine.form1.Timer1.enabled()) run_handler(emu, [&] { emu::animation_tick(emu.machine); });
 }
 
 void tick_timer2(Emulator& emu) { run_tick(emu); }

@@ -25,7 +25,7 @@ bool can_go_back(const Emulator& emu) { return !fast_run_on(emu) && can_step_bac
 // A fast run only starts here: a front end makes its calls in slices between repaints, the
 // driver all at once (continue_fast_run).
 void start_whole_fast_run(Emulator& emu) { start_fast_run(emu); }
-void start_fast_run_to_caret(Emulator& emu) { start_fast_run(emu, emu.form1.Memo1.caret_line); }
+void start_fast_run_to_caret(Emulator& emu) { start_fast_run(emu, emu.machine.form1.Memo1.caret_line); }
 void choose_greek(Emulator& emu) { choose_language(emu, Language::el); }
 void choose_english(Emulator& emu) { choose_language(emu, Language::en); }
 

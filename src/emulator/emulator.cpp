@@ -4,21 +4,21 @@ namespace emu {
 
 void start_up(Emulator& emu, Host& host) {
   emu.host = &host;
-  emu.form1 = TForm1{};
-  set_start_up_state(emu.form1);
-  emu.form3 = TForm3{};
-  set_start_up_state(emu.form3);
+  emu.machine.form1 = TForm1{};
+  set_start_up_state(emu.machine.form1);
+  emu.machine.form3 = TForm3{};
+  set_start_up_state(emu.machine.form3);
   emu.form2 = AlertWindow{AlertKind::syntax};
   emu.form5 = AlertWindow{AlertKind::wrong_address};
   emu.form6 = AlertWindow{AlertKind::wrong_hex};
   // A student starts by typing a program, not a register.
-  emu.form1.memo1_focus_request = true;
+  emu.machine.form1.memo1_focus_request = true;
 }
 
 void start_afresh(Emulator& emu) {
-  machine_reset(emu.form1);
-  emu.history.clear();
-  emu.narration.clear();
+  machine_reset(emu.machine.form1);
+  emu.set_narration({});
+  emu.clear_history();
 }
 
 void Emulator::show_alert(AlertKind kind) {
@@ -31,8 +31,8 @@ void Emulator::show_alert(AlertKind kind) {
 void show_alert(Emulator& emu, AlertKind kind) { emu.show_alert(kind); }
 
 void show_memory_window(Emulator& emu) {
-  emu.form3.visible = true;
-  refresh_memory_window(emu.form3);
+  emu.machine.form3.visible = true;
+  refresh_memory_window(emu.machine.form3);
   emu.host->show_memory_window();
 }
 

@@ -6,10 +6,10 @@
 namespace emu {
 
 void choose_language(Emulator& emu, Language language) {
-  emu.form1.language = language;
+  emu.machine.form1.language = language;
   // The status line is said again in the new language.
-  if (!emu.form1.status_line.empty())
-    emu.form1.status_line = status_text(emu, language);
+  if (!emu.machine.form1.status_line.empty())
+    emu.machine.form1.status_line = status_text(emu, language);
 }
 
 }  // namespace emu

@@ -25,9 +25,8 @@ constexpr StepKind kCommonMoves[] = {
 // A copy of the machine to look ahead on; its errors go nowhere.
 struct Lookahead {
   explicit Lookahead(const Emulator& from) {
-    emu.form1 = from.form1;
-    emu.form3 = from.form3;
-    emu.narration = from.narration;
+    emu.machine = from.machine;
+    emu.set_narration(from.narration());
     emu.host = &host;
   }
   // One call; false when it performed no step or stopped at an error box.
@@ -40,7 +39,7 @@ struct Lookahead {
   }
   // Calls until the running instruction has ended.
   void finish_instruction() {
-    for (int i = 0; i < kInstructionStepCallLimit && emu.form1.micro_step != 0; ++i)
+    for (int i = 0; i < kInstructionStepCallLimit && emu.machine.form1.micro_step != 0; ++i)
       if (!call()) return;
   }
   NullHost host;
@@ -93,9 +92,9 @@ std::string register_print_name(const RegisterEntry& reg) {
 
 // The item the row writes, read from the machine after the instruction.
 ValueQuestion written_item(const Emulator& after) {
-  const InstrRow& row = after.narration.instruction_row;
+  const InstrRow& row = after.narration().instruction_row;
   const std::string& mnemonic = row[Column::mnemonic];
-  const TForm1& f = after.form1;
+  const TForm1& f = after.machine.form1;
   if (mnemonic == "CLC" || mnemonic == "STC" || mnemonic == "CMC")
     return {"carry", 1, f.text(FieldId::carry)};
   const bool writes_operand = class_id(row[Column::instr_class]) != ClassId::none &&
@@ -105,12 +104,12 @@ ValueQuestion written_item(const Emulator& after) {
         return {register_print_name(*reg), reg->word ? 4 : 2, read_register(f, *reg)};
       // A memory operand: the cells the instruction's write steps named, low byte first.
       std::vector<std::string> addresses;
-      for (const NarratedStep& step : after.narration.steps)
+      for (const NarratedStep& step : after.narration().steps)
         if (step.kind == StepKind::memory_write) addresses.push_back(step.values[1]);
       if (!addresses.empty()) {
         std::string value;
         for (const std::string& address : addresses)
-          value.insert(0, hex2(to_int(after.form3.memory_cells.text(to_int(address)))));
+          value.insert(0, hex2(to_int(after.machine.form3.memory_cells.text(to_int(address)))));
         return {"mem." + addresses.front(), static_cast<int>(addresses.size()) * 2, value};
       }
     } catch (const ConversionError&) {
@@ -125,15 +124,15 @@ std::optional<TransferQuestion> transfer_question(const Emulator& emu) {
   if (!predicting(emu)) return std::nullopt;
   auto ahead = std::make_unique<Lookahead>(emu);
   if (!ahead->call()) return std::nullopt;
-  const NarratedStep* next = played_step(ahead->emu.narration.call());
+  const NarratedStep* next = played_step(ahead->emu.narration().call());
   if (!next) return std::nullopt;
   const std::string right = step_transfer(*next);
-  const InstrRow row = ahead->emu.narration.instruction_row;
+  const InstrRow row = ahead->emu.narration().instruction_row;
 
   // The rest of the instruction's transfers, then the ones done before, nearest first.
-  const std::size_t done = ahead->emu.narration.steps.size();
+  const std::size_t done = ahead->emu.narration().steps.size();
   ahead->finish_instruction();
-  const auto& steps = ahead->emu.narration.steps;
+  const auto& steps = ahead->emu.narration().steps;
   std::vector<std::string> list{right};
   for (std::size_t i = std::min(done, steps.size()); i < steps.size(); ++i)
     if (moves_value(steps[i])) add_distinct(list, step_transfer(steps[i]));
@@ -145,7 +144,7 @@ std::optional<TransferQuestion> transfer_question(const Emulator& emu) {
   TransferQuestion q;
   for (int i = 0; i < kPredictChoices; ++i)
     q.choices[static_cast<std::size_t>(i)] = list[static_cast<std::size_t>(i)];
-  order_choices(q, row, emu.form1.micro_step, emu.form1.current_line);
+  order_choices(q, row, emu.machine.form1.micro_step, emu.machine.form1.current_line);
   return q;
 }
 

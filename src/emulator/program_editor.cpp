@@ -28,7 +28,7 @@ std::string* caret_line_text(Memo& memo) {
 }
 
 void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   f.refusal = refusal_message(verdict);
   set_status(emu, MessageKey::status_refused_line, std::to_string(r + 1), f.refusal);
   show_alert(emu, AlertKind::syntax);
@@ -39,13 +39,13 @@ void refuse_caret_line(Emulator& emu, int r, Verdict verdict) {
 }  // namespace
 
 void assemble_on_enter(Emulator& emu, char32_t& key) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   if (key != kEnter) return;
   if (f.Memo1.read_only) {
     key = 0;
     return;
   }
-  emu.history.clear();
+  emu.clear_history();
 
   const int r = f.Memo1.caret_line;
   if (r < 0 || r >= kTableRows) {
@@ -54,7 +54,7 @@ void assemble_on_enter(Emulator& emu, char32_t& key) {
     return;
   }
 
-  const Verdict verdict = enter_caret_line(emu);
+  const Verdict verdict = enter_caret_line(emu.machine);
   if (verdict != Verdict::accepted) {
     key = 0;
     refuse_caret_line(emu, r, verdict);
@@ -62,10 +62,10 @@ void assemble_on_enter(Emulator& emu, char32_t& key) {
 }
 
 void editor_set_caret(Emulator& emu, int line) {
-  Memo& memo = emu.form1.Memo1;
+  Memo& memo = emu.machine.form1.Memo1;
   memo.caret_line = std::clamp(line, 0, std::max(memo.line_count() - 1, 0));
   // Keys typed after the caret went elsewhere make a change of their own.
-  EditorHistory& history = emu.form1.editor_history;
+  EditorHistory& history = emu.machine.form1.editor_history;
   if (memo.caret_line != history.typing_line) history.typing_line = -1;
 }
 
@@ -76,7 +76,7 @@ void editor_type(Emulator& emu, char32_t ch) {
   }
   char32_t key = ch;
   assemble_on_enter(emu, key);
-  Memo& memo = emu.form1.Memo1;
+  Memo& memo = emu.machine.form1.Memo1;
   // A control character is a key press but shows nothing in the line.
   if (key == 0 || memo.read_only || key < 0x20 || key == 0x7F) return;
   if (memo.lines.empty()) memo.caret_line = 0;
@@ -88,7 +88,7 @@ void editor_type(Emulator& emu, char32_t ch) {
 }
 
 void editor_enter(Emulator& emu) {
-  Memo& memo = emu.form1.Memo1;
+  Memo& memo = emu.machine.form1.Memo1;
   if (memo.read_only) {
     char32_t key = kEnter;
     assemble_on_enter(emu, key);
@@ -106,18 +106,18 @@ void editor_enter(Emulator& emu) {
 }
 
 void editor_erase(Emulator& emu) {
-  Memo& memo = emu.form1.Memo1;
+  Memo& memo = emu.machine.form1.Memo1;
   if (memo.read_only) return;
   std::string* text = caret_line_text(memo);
   if (text == nullptr) return;
   TextChange change(emu, -1);
   text->clear();
-  forget_line(emu, memo.caret_line);
+  forget_line(emu.machine, memo.caret_line);
   change.finish();
 }
 
 void editor_paste(Emulator& emu, std::string_view text) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   Memo& memo = f.Memo1;
   if (memo.read_only) return;
   if (text.size() > kMaxProgramFileBytes) {
@@ -133,16 +133,16 @@ void editor_paste(Emulator& emu, std::string_view text) {
   if (pasted.empty()) return;
 
   TextChange change(emu, -1);
-  emu.history.clear();
+  emu.clear_history();
   if (memo.lines.empty()) memo.lines.emplace_back();
   editor_set_caret(emu, memo.caret_line);
   // Into an empty caret line, else into a new line below it.
   if (!memo.lines[static_cast<std::size_t>(memo.caret_line)].empty()) {
     const int below = memo.caret_line + 1;
     memo.lines.insert(memo.lines.begin() + below, std::string());
-    open_program_row(emu, below);
+    open_program_row(emu.machine, below);
     memo.caret_line = below;
-    realign_program(emu);
+    realign_program(emu.machine);
   }
 
   std::optional<std::pair<int, Verdict>> first_refused;
@@ -150,17 +150,17 @@ void editor_paste(Emulator& emu, std::string_view text) {
   for (; entered < pasted.size() && memo.caret_line < kTableRows; ++entered) {
     const int r = memo.caret_line;
     memo.lines[static_cast<std::size_t>(r)] = pasted[entered];
-    const Verdict verdict = enter_caret_line(emu);
+    const Verdict verdict = enter_caret_line(emu.machine);
     if (verdict != Verdict::accepted) {
       // A blank line of the text stays blank, unmarked and without an alert.
       const bool blank = canonical_line(pasted[entered]).text().empty();
       f.refused_lines[static_cast<std::size_t>(r)] = !blank;
       if (!first_refused && !blank) first_refused = {r, verdict};
-      open_program_row(emu, r + 1);
+      open_program_row(emu.machine, r + 1);
     }
     memo.lines.insert(memo.lines.begin() + r + 1, std::string());
     memo.caret_line = r + 1;
-    realign_program(emu);
+    realign_program(emu.machine);
   }
   change.finish();
 
@@ -177,7 +177,7 @@ void editor_paste(Emulator& emu, std::string_view text) {
 }
 
 void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int caret_line) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   Memo& memo = f.Memo1;
   if (memo.read_only || lines == memo.lines) {
     editor_set_caret(emu, caret_line);
@@ -228,7 +228,7 @@ void editor_replace_lines(Emulator& emu, std::vector<std::string> lines, int car
   f.breakpoints = breakpoints;
   memo.lines = std::move(lines);
   editor_set_caret(emu, caret_line);
-  realign_program(emu);
+  realign_program(emu.machine);
   change.finish();
 }
 

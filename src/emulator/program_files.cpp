@@ -163,7 +163,7 @@ std::vector<std::string> program_instructions(std::string_view bytes) {
 
 // New and Open alike: the machine reset and the program's table, marks and text emptied.
 static void clear_program(Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   start_afresh(emu);
   reset_score(emu);
   f.instr_table = {};
@@ -174,7 +174,7 @@ static void clear_program(Emulator& emu) {
 }
 
 void new_program(Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   clear_program(emu);
   f.Memo2.lines = {"0100"};
   f.refusal.reset();
@@ -188,7 +188,7 @@ void new_program(Emulator& emu) {
 }
 
 void open_program(Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   // Nothing on screen changes until a file was read and accepted.
   const std::optional<std::string> path = emu.host->choose_open_file();
   if (!path) return;
@@ -210,7 +210,7 @@ void open_program(Emulator& emu) {
   std::vector<ProgramLine> program = split_program(lines, addressed);
   const bool cut = keep_table_rows(program);
   const bool as_read = assemble_program(f, std::move(program), addressed);
-  write_program_data(emu);
+  write_program_data(emu.machine);
   f.set(FieldId::e_ip, first_instruction_address(f));
   f.modified = false;
   f.memo1_focus_request = true;
@@ -223,7 +223,7 @@ void open_program(Emulator& emu) {
 }
 
 void edit_program(Emulator& emu) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   f.Timer2.set_enabled(false);
   f.Memo1.read_only = false;
   f.memo1_focus_request = true;
@@ -234,7 +234,7 @@ namespace {
 // Writes the program to the file `chosen` names (a dialog, or the program's own file);
 // nothing is asked when the program is too large for Open to read back.
 void save_program(Emulator& emu, const std::function<std::optional<std::string>()>& chosen) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < f.Memo1.lines.size(); ++i) {
     const std::string address = i < f.Memo2.lines.size() ? f.Memo2.lines[i] : std::string();
@@ -270,20 +270,20 @@ void save_current(Emulator& emu) {
 
 bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {
   if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
-  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.form1.language, {path}));
+  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.machine.form1.language, {path}));
   return false;
 }
 
 void reset_data(Emulator& emu) {
-  write_program_data(emu);
-  emu.history.clear();
+  emu.clear_history();
+  write_program_data(emu.machine);
 }
 
 void reload_program(Emulator& emu) {
   start_afresh(emu);
   reset_score(emu);
-  write_program_data(emu);
-  emu.form1.set(FieldId::e_ip, first_instruction_address(emu.form1));
+  write_program_data(emu.machine);
+  emu.machine.form1.set(FieldId::e_ip, first_instruction_address(emu.machine.form1));
 }
 
 }  // namespace emu

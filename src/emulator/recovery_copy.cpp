@@ -191,7 +191,7 @@ std::optional<ProgramCopy> read_recovery_text(std::string_view text) {
 
 void restore_program(Emulator& emu, const ProgramCopy& copy) {
   new_program(emu);
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   f.Memo1.lines = copy.lines;
   f.Memo1.caret_line = copy.caret_line;
   f.Memo1.read_only = copy.read_only;

@@ -5,7 +5,6 @@
 #include "animation/player.h"
 #include "emulator/emulator.h"
 #include "emulator/record_store.h"
-#include "emulator/trace.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
 #include "engine/whole_instruction.h"
@@ -36,34 +35,37 @@ std::optional<int> next_instruction_row(const TForm1& f) {
 }
 
 void end_runs(Emulator& emu) {
-  emu.run.numbers.store(emu.form1);
-  emu.form1.Timer2.set_enabled(false);
+  emu.run.numbers.store(emu.machine.form1);
+  emu.machine.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
+    // The run's calls were not told: their narration is made now, before anything can
+    // change the machine outside the history.
+    if (emu.run.recorded > 0) emu.narrate_now();
     // The run's own status goes with it; an end that has something to say sets its own.
-    emu.form1.status_line.clear();
+    emu.machine.form1.status_line.clear();
     emu.run.one_time_break = -1;
-    stop_animation(emu.form1);
+    stop_animation(emu.machine.form1);
   }
 }
 
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
 // Every call that performs a step is recorded in the history; a fast run leaves the
-// narration to be made again when it pauses.
+// narration to be made when it is read.
 CallOutcome make_call(Emulator& emu, bool narrate = true) {
   StepsPerformed performed;
-  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   try {
     performed = step_handler(emu, {&recorder, narrate});
   } catch (const ConversionError& error) {
-    emu.history.end_call(emu.form1, true);  // it took a row and changed what it had done
+    emu.history.end_call(emu.machine.form1, true);  // it took a row and changed what it had done
     end_runs(emu);
     emu.host->show_error(error.what());
     return CallOutcome::error;
   }
   const bool stepped = performed.count > 0;
-  emu.history.end_call(emu.form1, stepped, stepped && performed.numbers[0] == 1,
+  emu.history.end_call(emu.machine.form1, stepped, stepped && performed.numbers[0] == 1,
                        narrate ? performed.narrated : -1);
   return stepped ? CallOutcome::step : CallOutcome::no_step;
 }
@@ -79,7 +81,7 @@ void program_ended(Emulator& emu) {
 // stops the run too.
 std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row) {
   if (emu.run.calls == 0 || !row) return std::nullopt;
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   const auto at = [&](int r) { return f.Memo2.lines[static_cast<std::size_t>(r)]; };
   for (int r = *row; r >= 0; --r) {
     if (r != *row && (holds_bytes(f, r) || r >= f.Memo2.line_count() ||
@@ -92,7 +94,7 @@ std::optional<int> breakpoint_ahead(const Emulator& emu, std::optional<int> row)
 
 void stop_at_breakpoint(Emulator& emu, int row) {
   end_runs(emu);
-  const auto& addresses = emu.form1.Memo2.lines;
+  const auto& addresses = emu.machine.form1.Memo2.lines;
   const std::string address =
       row < static_cast<int>(addresses.size()) ? addresses[static_cast<std::size_t>(row)] : "";
   set_status(emu, MessageKey::status_breakpoint, address);
@@ -103,8 +105,8 @@ void stop_at_breakpoint(Emulator& emu, int row) {
 // then): a call that performs no step or meets an error box, or more calls than a
 // record stands for.
 int instruction_by_calls(Emulator& emu) {
-  TForm1& f = emu.form1;
-  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+  TForm1& f = emu.machine.form1;
+  StepRecorder& recorder = emu.history.begin_call(emu);
   int calls = 0;
   bool whole = true;
   try {
@@ -127,11 +129,12 @@ int instruction_by_calls(Emulator& emu) {
 // The calls the instruction starting now takes, made on a copy of the machine; 0 where
 // it cannot be made in one go.
 std::uint16_t calls_on_a_copy(const Emulator& emu) {
-  Emulator copy = emu;
+  Machine copy = emu.machine;
+  NarrationLog untold;
   int calls = 0;
   try {
     do {
-      const StepsPerformed performed = step_handler(copy, {nullptr, false});
+      const StepsPerformed performed = step_handler(copy, untold, {nullptr, false});
       ++calls;
       if (performed.count == 0 || (calls == 1 && performed.numbers[0] != 1)) return 0;
     } while (copy.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
@@ -149,7 +152,7 @@ std::uint16_t* known_calls(Emulator& emu, int row, int path) {
   std::uint16_t& known =
       emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
   if (known == 0) {
-    emu.run.numbers.store(emu.form1);
+    emu.run.numbers.store(emu.machine.form1);
     known = calls_on_a_copy(emu);
     if (known == 0) known = kByCalls;
   }
@@ -159,15 +162,15 @@ std::uint16_t* known_calls(Emulator& emu, int row, int path) {
 // The instruction over the fields as numbers; the calls it stands for, or 0 where the
 // executor does not make it (nothing is changed then).
 int instruction_over_numbers(Emulator& emu, int row) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   FastExecutor& numbers = emu.run.numbers;
   if (!numbers.loaded() && !numbers.load(f)) return 0;
   const std::optional<int> path = numbers.path(f, row);
   if (!path) return 0;
   const std::uint16_t* const known = known_calls(emu, row, *path);
   if (known == nullptr || (!numbers.loaded() && !numbers.load(f))) return 0;
-  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
-  if (!numbers.run(f, emu.form3.memory_cells, row, recorder)) return 0;
+  StepRecorder& recorder = emu.history.begin_call(emu);
+  if (!numbers.run(f, emu.machine.form3.memory_cells, row, recorder)) return 0;
   emu.history.end_instruction(f, *known);
   return *known;
 }
@@ -177,14 +180,14 @@ int instruction_over_numbers(Emulator& emu, int row) {
 // or 0 where it must go call by call.
 int whole_instruction(Emulator& emu, int row) {
   if (const int calls = instruction_over_numbers(emu, row)) return calls;
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   emu.run.numbers.store(f);
-  const int path = whole_instruction_path(emu, row);
+  const int path = whole_instruction_path(emu.machine, row);
   std::uint16_t* const known = path < 0 ? nullptr : known_calls(emu, row, path);
   if (known != nullptr) {
-    StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+    StepRecorder& recorder = emu.history.begin_call(emu);
     try {
-      run_whole_instruction(emu, row, &recorder);
+      run_whole_instruction(emu.machine, row, &recorder);
       emu.history.end_instruction(f, *known);
       return *known;
     } catch (const ConversionError&) {
@@ -198,9 +201,9 @@ int whole_instruction(Emulator& emu, int row) {
 // the run has ended.
 bool fast_call(Emulator& emu) {
   RunState& run = emu.run;
-  const bool starts = emu.form1.micro_step == 0;
+  const bool starts = emu.machine.form1.micro_step == 0;
   if (starts) {
-    const std::optional<int> row = next_instruction_row(emu.form1);
+    const std::optional<int> row = next_instruction_row(emu.machine.form1);
     if (const auto at = breakpoint_ahead(emu, row)) {
       stop_at_breakpoint(emu, *at);
       return false;
@@ -208,10 +211,10 @@ bool fast_call(Emulator& emu) {
     if (row && run.instructions >= kFastRunInstructionLimit) {
       end_runs(emu);
       emu.host->show_message(
-          std::string(message_text(MessageKey::instruction_limit_reached, emu.form1.language)));
+          std::string(message_text(MessageKey::instruction_limit_reached, emu.machine.form1.language)));
       return false;
     }
-    if (row && *row == emu.form1.current_line && !emu.form1.step_hold &&
+    if (row && *row == emu.machine.form1.current_line && !emu.machine.form1.step_hold &&
         run.calls + static_cast<long long>(RecordStore::kMaxWeight) <= kFastRunCallLimit) {
       if (const int calls = whole_instruction(emu, *row)) {
         run.calls += calls;
@@ -221,7 +224,7 @@ bool fast_call(Emulator& emu) {
       }
     }
   }
-  run.numbers.store(emu.form1);
+  run.numbers.store(emu.machine.form1);
   if (run.calls >= kFastRunCallLimit) {
     end_runs(emu);
     return false;
@@ -245,7 +248,7 @@ bool fast_call(Emulator& emu) {
 }  // namespace
 
 std::optional<int> running_line(const Emulator& emu) {
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   if (f.micro_step != 0) return f.current_line;
   return next_instruction_row(f);
 }
@@ -255,7 +258,7 @@ void set_status(Emulator& emu, MessageKey key, std::string arg, std::optional<Me
   emu.run.status_key = key;
   emu.run.status_arg = std::move(arg);
   emu.run.status_reason = reason;
-  emu.form1.status_line = status_text(emu, emu.form1.language);
+  emu.machine.form1.status_line = status_text(emu, emu.machine.form1.language);
 }
 
 std::string status_text(const Emulator& emu, Language language) {
@@ -265,22 +268,22 @@ std::string status_text(const Emulator& emu, Language language) {
   return format_message(run.status_key, language, {run.status_arg, reason});
 }
 
-bool continuous_run_on(const Emulator& emu) { return emu.form1.Timer2.enabled(); }
+bool continuous_run_on(const Emulator& emu) { return emu.machine.form1.Timer2.enabled(); }
 bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
 
 void micro_step(Emulator& emu) {
   stop_run(emu);
-  emu.form1.status_line.clear();
+  emu.machine.form1.status_line.clear();
   if (make_call(emu) == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
 }
 
 void instruction_step(Emulator& emu) {
   stop_run(emu);
-  emu.form1.status_line.clear();
+  emu.machine.form1.status_line.clear();
   for (int i = 0; i < kInstructionStepCallLimit; ++i) {
     switch (make_call(emu)) {
       case CallOutcome::step:
-        if (emu.form1.micro_step == 0) return;
+        if (emu.machine.form1.micro_step == 0) return;
         break;
       case CallOutcome::no_step:
         set_status(emu, MessageKey::status_program_ended);
@@ -293,16 +296,16 @@ void instruction_step(Emulator& emu) {
 
 void start_continuous_run(Emulator& emu) {
   if (emu.run.fast) return;
-  lock_for_steps(emu.form1);
-  emu.form1.status_line.clear();
+  lock_for_steps(emu.machine.form1);
+  emu.machine.form1.status_line.clear();
   emu.run = RunState{};
-  emu.form1.Timer2.set_enabled(true);
+  emu.machine.form1.Timer2.set_enabled(true);
 }
 
 void run_tick(Emulator& emu) {
   if (!continuous_run_on(emu)) return;
-  if (emu.form1.micro_step == 0) {
-    if (const auto at = breakpoint_ahead(emu, next_instruction_row(emu.form1))) {
+  if (emu.machine.form1.micro_step == 0) {
+    if (const auto at = breakpoint_ahead(emu, next_instruction_row(emu.machine.form1))) {
       stop_at_breakpoint(emu, *at);
       return;
     }
@@ -339,11 +342,11 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
   if (!emu.run.fast) return false;
   const long long recorded = emu.run.recorded;
   const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
-  emu.run.numbers.store(emu.form1);
-  // The front end shows the state now: the narration of the last call, and no animation
-  // of the calls made.
-  if (emu.run.recorded != recorded) rebuild_narration(emu);
-  stop_animation(emu.form1);
+  emu.run.numbers.store(emu.machine.form1);
+  // The front end shows the state now, with no animation of the calls made; the
+  // narration of the last call is made when it is read.
+  if (going && emu.run.recorded != recorded) emu.narrate_when_read();
+  stop_animation(emu.machine.form1);
   return going;
 }
 
@@ -358,11 +361,11 @@ void finish_fast_run(Emulator& emu) {
 }
 
 bool has_breakpoint(const Emulator& emu, int line) {
-  return line >= 0 && line < kTableRows && emu.form1.breakpoints[static_cast<std::size_t>(line)];
+  return line >= 0 && line < kTableRows && emu.machine.form1.breakpoints[static_cast<std::size_t>(line)];
 }
 
 void set_breakpoint(Emulator& emu, int line, bool on) {
-  if (line >= 0 && line < kTableRows) emu.form1.breakpoints[static_cast<std::size_t>(line)] = on;
+  if (line >= 0 && line < kTableRows) emu.machine.form1.breakpoints[static_cast<std::size_t>(line)] = on;
 }
 
 void toggle_breakpoint(Emulator& emu, int line) {

@@ -2,7 +2,6 @@
 
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
-#include "emulator/trace.h"
 #include "engine/sequencer.h"
 
 namespace emu {
@@ -12,7 +11,7 @@ namespace {
 // The undone call is made once more and undone again: its animation is left to play
 // over the state before it, so its path blinks once.
 void blink_undone_call(Emulator& emu) {
-  StepRecorder& recorder = emu.history.begin_call(emu.form1, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   try {
     step_handler(emu, {&recorder, false});
   } catch (const ConversionError&) {
@@ -36,9 +35,9 @@ bool drop_undone_steps(NarrationLog& log, int undone_steps, int newest_steps) {
 
 // The narration is made again for the calls left, then the undone path blinks.
 void after_back(Emulator& emu, int undone_steps) {
-  emu.form1.status_line.clear();
-  if (!drop_undone_steps(emu.narration, undone_steps, emu.history.newest_narrated()))
-    rebuild_narration(emu);
+  emu.machine.form1.status_line.clear();
+  if (!drop_undone_steps(emu.narration(), undone_steps, emu.history.newest_narrated()))
+    emu.narrate_now();
   blink_undone_call(emu);
 }
 
@@ -63,7 +62,7 @@ void back_instructions(Emulator& emu, long long times) {
   stop_run(emu);
   long long undone = 0;
   for (; undone < times && emu.history.undo(emu); ++undone) {
-    while (emu.form1.micro_step != 0 && emu.history.undo(emu)) {
+    while (emu.machine.form1.micro_step != 0 && emu.history.undo(emu)) {
     }
   }
   if (undone > 0) after_back(emu, -1);

@@ -24,7 +24,7 @@ std::string changes_text(const TracedCall& call) {
 bool write_trace_csv(const Emulator& emu, const std::function<bool(std::string_view)>& write) {
   // Rows gather here and go out in pieces of about this size.
   constexpr std::size_t kPiece = std::size_t{64} << 10;
-  const Language language = emu.form1.language;
+  const Language language = emu.machine.form1.language;
   std::string out = "\xEF\xBB\xBF";
   put_csv_row(out, {"call", "line", "address", "instruction", "micro_step", "phase", "transfer",
                     "text", "changes"});
@@ -61,7 +61,7 @@ std::string trace_csv(const Emulator& emu) {
 }
 
 void export_trace(Emulator& emu, const std::string& path) {
-  const Language language = emu.form1.language;
+  const Language language = emu.machine.form1.language;
   if (save_file_safely(path_from_utf8(path), [&](const ByteWriter& write) {
         return write_trace_csv(emu, write);
       }) != SaveResult::saved) {

@@ -92,7 +92,7 @@ ExercisePanel::ExercisePanel(MainWindow& window, Emulator& emu, QtHost& host)
 
 void ExercisePanel::open_exercise(const QString& path) {
   const ParsedExercise read = cli::read_exercise_file(path.toStdString());
-  const Language language = emu_.form1.language;
+  const Language language = emu_.machine.form1.language;
   if (read.error) {
     host_.show_message(
         read.error->line == 0
@@ -120,7 +120,7 @@ void ExercisePanel::show_exercise() {
 }
 
 void ExercisePanel::check() {
-  const Language language = emu_.form1.language;
+  const Language language = emu_.machine.form1.language;
   if (!emu_.exercise) {
     host_.show_message(std::string(message_text(MessageKey::no_exercise_open, language)));
     return;
@@ -128,7 +128,7 @@ void ExercisePanel::check() {
   window_.end_edit_in_progress();
   results_->clear();
   try {
-    const cli::ProgramOutcome outcome = cli::run_exercise(*emu_.exercise, emu_.form1.Memo1.lines);
+    const cli::ProgramOutcome outcome = cli::run_exercise(*emu_.exercise, emu_.machine.form1.Memo1.lines);
     for (const cli::CaseOutcome& c : outcome.cases) {
       auto* item = new QListWidgetItem(
           text_of(c.passed() ? format_message(MessageKey::check_passed, language, {c.name})

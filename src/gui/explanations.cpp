@@ -132,8 +132,8 @@ Explanations::Explanations(MainWindow& window, const Emulator& emu)
 
 void Explanations::refresh() {
   // A hidden panel catches up when it is shown again.
-  if (show_code_->isChecked()) code()->show_program(emu_.form1);
-  if (show_narration_->isChecked()) narration_->show_narration(emu_.narration, emu_.form1.language);
+  if (show_code_->isChecked()) code()->show_program(emu_.machine.form1);
+  if (show_narration_->isChecked()) narration_->show_narration(emu_.narration(), emu_.machine.form1.language);
 }
 
 CodeColumn* Explanations::code() const { return window_.program_view()->code(); }
@@ -144,7 +144,7 @@ void Explanations::show_help() {
   dialog.setWindowTitle(QCoreApplication::translate("Explanations", "Εντολές"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* text = new QTextBrowser(&dialog);
-  text->setHtml(instruction_help_html() + syntax_help_html(emu_.form1.language));
+  text->setHtml(instruction_help_html() + syntax_help_html(emu_.machine.form1.language));
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &dialog);
   connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -74,7 +74,7 @@ void LanguageMenu::choose(Language language) {
 }
 
 void LanguageMenu::show_choice() {
-  const bool english = emu_.form1.language == Language::en;
+  const bool english = emu_.machine.form1.language == Language::en;
   menu_->findChild<QAction*>(QStringLiteral("language_el"))->setChecked(!english);
   menu_->findChild<QAction*>(QStringLiteral("language_en"))->setChecked(english);
 }

@@ -99,7 +99,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::timer1_tick() {
-  call([this] { animation_tick(emu_); });
+  call([this] { animation_tick(emu_.machine); });
 }
 
 void MainWindow::timer2_tick() {
@@ -111,7 +111,7 @@ void MainWindow::build_fields() {
     auto* edit = new FieldEdit(place.id, view_);
     edit->setTextMargins(0, 0, 0, 0);
     follow_language(edit, [this, edit, id = place.id] {
-      edit->setAccessibleName(accessible_name(id, emu_.form1.language));
+      edit->setAccessibleName(accessible_name(id, emu_.machine.form1.language));
     });
     fields_[static_cast<std::size_t>(place.id)] = edit;
     connect(edit, &QLineEdit::textEdited, this,
@@ -163,7 +163,7 @@ void MainWindow::build_controls() {
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);
   connect(track_bar_, &QSlider::valueChanged, this,
-          [this](int position) { call([&] { set_animation_speed(emu_.form1, position); }); });
+          [this](int position) { call([&] { set_animation_speed(emu_.machine.form1, position); }); });
 
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -269,13 +269,13 @@ void MainWindow::mirror_editor() {
   if (showing_editor_) return;
   // Rows follow their lines through every edit the editor made by itself.
   editor_replace_lines(emu_, memo1_->lines(), memo1_->caret_line());
-  shown_memo1_ = emu_.form1.Memo1;
+  shown_memo1_ = emu_.machine.form1.Memo1;
   show_refused_marks();
   refresh();
 }
 
 void MainWindow::show_refused_marks() {
-  const TForm1& form = emu_.form1;
+  const TForm1& form = emu_.machine.form1;
   std::vector<int> refused;
   for (int r = 0; r < kTableRows; ++r)
     if (form.refused_lines[static_cast<std::size_t>(r)]) refused.push_back(r);
@@ -307,7 +307,7 @@ void MainWindow::run_command(std::string_view name) {
 }
 
 void MainWindow::refresh_field(FieldId id) {
-  const EditField& model = emu_.form1.field(id);
+  const EditField& model = emu_.machine.form1.field(id);
   EditField& shown = shown_[static_cast<std::size_t>(id)];
   const bool restyle = first_refresh_ || restyle_fields_;
   FieldEdit* edit = field(id);
@@ -320,7 +320,7 @@ void MainWindow::refresh_field(FieldId id) {
 }
 
 void MainWindow::refresh() {
-  TForm1& form = emu_.form1;
+  TForm1& form = emu_.machine.form1;
   for (std::size_t i = 0; i < kFieldCount; ++i) refresh_field(static_cast<FieldId>(i));
 
   const bool refused_changed =
@@ -378,8 +378,8 @@ void MainWindow::refresh() {
 }
 
 void MainWindow::sync_timers() {
-  sync_timer(timer1_, emu_.form1.Timer1, timer1_restarts_);
-  sync_timer(timer2_, emu_.form1.Timer2, timer2_restarts_);
+  sync_timer(timer1_, emu_.machine.form1.Timer1, timer1_restarts_);
+  sync_timer(timer2_, emu_.machine.form1.Timer2, timer2_restarts_);
 }
 
 }  // namespace emu::gui

@@ -102,7 +102,7 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
   edit1_->setAlignment(Qt::AlignCenter);
   edit1_->installEventFilter(this);
   connect(edit1_, &QLineEdit::textEdited, this,
-          [this](const QString& text) { emu_.form3.Edit1.text = text.toStdString(); });
+          [this](const QString& text) { emu_.machine.form3.Edit1.text = text.toStdString(); });
 
   grid_ = new MemoryGrid(kGridRows, kGridColumns, this);
   grid_->setObjectName(QStringLiteral("StringGrid1"));
@@ -134,7 +134,7 @@ MemoryDialog::MemoryDialog(Emulator& emu, QWidget* parent) : QDialog(parent), em
   grid_->setCurrentCell(1, 1);
   connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
     if (loading_) return;
-    emu_.form3.grid[item->row()][item->column()] = item->text().toStdString();
+    emu_.machine.form3.grid[item->row()][item->column()] = item->text().toStdString();
   });
   connect(grid_, &MemoryGrid::enter_pressed, this, &MemoryDialog::grid_enter);
   connect(grid_, &MemoryGrid::page_key, this, [this](int key) { call(page_memory_grid, key); });
@@ -178,7 +178,7 @@ qreal MemoryDialog::scale_to_fit() const {
 
 void MemoryDialog::load() {
   loading_ = true;
-  TForm3& form = emu_.form3;
+  TForm3& form = emu_.machine.form3;
   const QString start = QString::fromStdString(form.Edit1.text);
   if (edit1_->text() != start) edit1_->setText(start);
   if (form.Edit1.all_selected) {
@@ -195,7 +195,7 @@ void MemoryDialog::load() {
       if (r > 0 && c >= 1 && c <= 16) {
         const int row_address = QString::fromStdString(form.grid[r][0]).toInt(nullptr, 16);
         item->setData(Qt::AccessibleTextRole,
-                      memory_cell_name(row_address + c - 1, emu_.form1.language));
+                      memory_cell_name(row_address + c - 1, emu_.machine.form1.language));
       }
     }
   }
@@ -203,12 +203,12 @@ void MemoryDialog::load() {
 }
 
 void MemoryDialog::call(void (*handler)(TForm3&, int), int key) {
-  run_handler(emu_, [&] { handler(emu_.form3, key); });
+  run_handler(emu_, [&] { handler(emu_.machine.form3, key); });
   load();
 }
 
 void MemoryDialog::grid_enter() {
-  run_handler(emu_, [&] { write_changed_cells(emu_.form3, emu_, kKeyEnter); });
+  run_handler(emu_, [&] { write_changed_cells(emu_.machine.form3, emu_, kKeyEnter); });
   load();
 }
 
@@ -217,7 +217,7 @@ bool MemoryDialog::eventFilter(QObject* watched, QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   if (watched == edit1_) {
     if (is_enter(key)) {
-      run_handler(emu_, [&] { confirm_start_address(emu_.form3, emu_, kKeyEnter); });
+      run_handler(emu_, [&] { confirm_start_address(emu_.machine.form3, emu_, kKeyEnter); });
       load();
       return true;
     }

@@ -111,15 +111,15 @@ void PredictPanel::refresh() {
   setVisible(on);
   for (QShortcut* key : keys_) key->setEnabled(on);
   if (!on) return;
-  const Language language = emu_.form1.language;
-  Asked now{emu_.form1.micro_step,
-            emu_.form1.current_line,
+  const Language language = emu_.machine.form1.language;
+  Asked now{emu_.machine.form1.micro_step,
+            emu_.machine.form1.current_line,
             emu_.history.size(),
             on,
             continuous_run_on(emu_) || fast_run_on(emu_),
             language,
-            emu_.form1.Memo1.lines,
-            emu_.form1.fields};
+            emu_.machine.form1.Memo1.lines,
+            emu_.machine.form1.fields};
   if (!(now == asked_)) {
     asked_ = std::move(now);
     transfer_ = transfer_question(emu_);
@@ -148,7 +148,7 @@ void PredictPanel::refresh() {
 
 void PredictPanel::show_verdict(const std::optional<PredictAnswer>& answer) {
   if (!answer) return;
-  const Language language = emu_.form1.language;
+  const Language language = emu_.machine.form1.language;
   verdict_->setText(text_of(
       answer->right ? std::string(message_text(MessageKey::prediction_right, language))
                     : format_message(MessageKey::prediction_wrong, language, {answer->correct})));
@@ -166,7 +166,7 @@ void PredictPanel::answer_value() {
   const QString text = value_->text().trimmed();
   if (!is_hex_answer(text)) {
     verdict_->setText(
-        text_of(std::string(message_text(MessageKey::wrong_hex_alert, emu_.form1.language))));
+        text_of(std::string(message_text(MessageKey::wrong_hex_alert, emu_.machine.form1.language))));
     return;
   }
   std::optional<PredictAnswer> result;

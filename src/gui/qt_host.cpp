@@ -35,7 +35,7 @@ QWidget* QtHost::parent() const {
 
 void QtHost::show_alert(AlertKind kind) {
   // A syntax alert follows a refused line: it says why.
-  const TForm1& f = emu_.form1;
+  const TForm1& f = emu_.machine.form1;
   const QString reason = kind == AlertKind::syntax && f.refusal
                              ? QString::fromUtf8(message_text(*f.refusal, f.language).data(),
                                                  static_cast<qsizetype>(
@@ -104,7 +104,7 @@ void QtHost::show_memory_window() {
   memory_window_->load();
   memory_window_->edit1()->setFocus();
   memory_window_->exec();
-  close_memory_window(emu_.form3);
+  close_memory_window(emu_.machine.form3);
   if (after_memory_) after_memory_();
 }
 

@@ -262,7 +262,7 @@ void RunControls::update() {
   pause_->setVisible(running);
   // A fast run a command started goes on in slices, the window repainted between them.
   if (fast_run_on(emu_) && !fast_timer_.isActive()) fast_timer_.start();
-  const QString status = QString::fromStdString(emu_.form1.status_line);
+  const QString status = QString::fromStdString(emu_.machine.form1.status_line);
   if (status_->text() != status) {
     status_->setText(status);
     announce(status_);

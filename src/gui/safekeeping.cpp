@@ -81,12 +81,12 @@ Safekeeping::Safekeeping(Emulator& emu, QtHost& host, MainWindow& window,
 Safekeeping::~Safekeeping() { window_.set_safekeeping(nullptr); }
 
 bool Safekeeping::may_discard_program() {
-  if (!emu_.form1.modified) return true;
+  if (!emu_.machine.form1.modified) return true;
   switch (ask_to_save_changes(&window_)) {
     case SaveAnswer::save:
       // The program's own file, or a name asked for: never a file about to be opened.
       window_.file_command_unasked(FileCommand::save);
-      return !emu_.form1.modified;
+      return !emu_.machine.form1.modified;
     case SaveAnswer::discard:
       return true;
     case SaveAnswer::cancel:
@@ -103,8 +103,8 @@ void Safekeeping::file_command_done(FileCommand command) {
 }
 
 void Safekeeping::refreshed() {
-  if (emu_.form1.modified)
-    recovery_->keep(recovery_text(emu_.form1, emu_.program_file));
+  if (emu_.machine.form1.modified)
+    recovery_->keep(recovery_text(emu_.machine.form1, emu_.program_file));
   else
     recovery_->remove();
   show_title();
@@ -157,7 +157,7 @@ void Safekeeping::offer_copy(const QString& path) {
       restored = host_.take_chosen_file().has_value();
       if (!restored) return;
       do_command(emu_, "edit-program");
-      emu_.form1.modified = true;
+      emu_.machine.form1.modified = true;
     });
     host_.answer_next_dialog_with(std::nullopt);
   }
@@ -166,7 +166,7 @@ void Safekeeping::offer_copy(const QString& path) {
   emu_.program_file = file.toStdString();
   refreshed();
   // The program lives in this instance's copy now; the left one goes once that holds it.
-  if (recovery_->keep(recovery_text(emu_.form1, emu_.program_file)))
+  if (recovery_->keep(recovery_text(emu_.machine.form1, emu_.program_file)))
     recovery_->remove_left_copy(path);
 }
 
@@ -180,7 +180,7 @@ bool Safekeeping::eventFilter(QObject* watched, QEvent* event) {
       }
       // The edits are saved or thrown away now: the close events that follow for the same
       // close (Qt closes every window again as the program quits) ask nothing.
-      emu_.form1.modified = false;
+      emu_.machine.form1.modified = false;
       recovery_->remove();
       return false;
     case QEvent::DragEnter: {
@@ -229,7 +229,7 @@ void Safekeeping::show_recent() {
 }
 
 void Safekeeping::show_title() {
-  const bool modified = emu_.form1.modified;
+  const bool modified = emu_.machine.form1.modified;
   const QString file = QString::fromStdString(emu_.program_file);
   QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
   if (name.isEmpty() && modified) name = QCoreApplication::translate("Safekeeping", "Χωρίς όνομα");

@@ -64,7 +64,7 @@ void MainWindow::lay_out() {
   for (const scene::Field& place : scene::fields()) {
     FieldEdit* edit = field(place.id);
     edit->setGeometry(view_->map(place.rect));
-    edit->setFont(field_font(place.id, emu_.form1.field(place.id).bold));
+    edit->setFont(field_font(place.id, emu_.machine.form1.field(place.id).bold));
   }
   track_bar_->setGeometry(view_->map(scene::control(Control::track_bar)));
   label1_->setGeometry(view_->map(scene::control(Control::label1)));
@@ -92,7 +92,7 @@ void MainWindow::draw_buttons() {
 }
 
 void MainWindow::set_speed(int position) {
-  call([&] { set_animation_speed(emu_.form1, position); });
+  call([&] { set_animation_speed(emu_.machine.form1, position); });
 }
 
 void MainWindow::set_theme(const scene::Theme& theme) {

@@ -25,8 +25,8 @@ class AnimationTest : public ::testing::Test {
 
   // The player reads and writes only the main window.
   void reset() {
-    emu.form1 = TForm1{};
-    set_start_up_state(emu.form1);
+    emu.machine.form1 = TForm1{};
+    set_start_up_state(emu.machine.form1);
   }
 
   // What the engine does: stop Timer1 at the start of the step, fill the slots, start it.
@@ -40,21 +40,21 @@ class AnimationTest : public ::testing::Test {
   }
 
   void tick(int times = 1) {
-    for (int i = 0; i < times; ++i) animation_tick(emu);
+    for (int i = 0; i < times; ++i) animation_tick(emu.machine);
   }
 
   // The highlighted pictures, by name in the window's order.
   std::string lit() const {
     std::string names;
     for (std::size_t i = 0; i < kPictureCount; ++i) {
-      if (!emu.form1.pictures[i].highlighted) continue;
+      if (!emu.machine.form1.pictures[i].highlighted) continue;
       if (!names.empty()) names += ' ';
       names += kPictureNames[i];
     }
     return names;
   }
 
-  TForm1& form() { return emu.form1; }
+  TForm1& form() { return emu.machine.form1; }
 
   test::RecordingHost host;
   Emulator emu;

@@ -37,10 +37,10 @@ class LineAssembler : public testing::Test {
     line(text);
   }
 
-  const Lines& memo1() const { return emu.form1.Memo1.lines; }
-  const Lines& memo2() const { return emu.form1.Memo2.lines; }
-  const InstrRow& row(int r) const { return emu.form1.instr_table[static_cast<std::size_t>(r)]; }
-  int caret() const { return emu.form1.Memo1.caret_line; }
+  const Lines& memo1() const { return emu.machine.form1.Memo1.lines; }
+  const Lines& memo2() const { return emu.machine.form1.Memo2.lines; }
+  const InstrRow& row(int r) const { return emu.machine.form1.instr_table[static_cast<std::size_t>(r)]; }
+  int caret() const { return emu.machine.form1.Memo1.caret_line; }
 
   test::RecordingHost host;
   Emulator emu;
@@ -179,7 +179,7 @@ TEST_F(LineAssembler, AConditionalJumpPushedOutOfReachIsMarkedWithoutAnAlert) {
   EXPECT_TRUE(host.alerts.empty());
   EXPECT_EQ(memo1(), (Lines{"MOV AX,1234", "", "JE 0083", "CLC", ""}));
   EXPECT_EQ(row(2), InstrRow{});
-  EXPECT_TRUE(emu.form1.refused_lines[2]);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[2]);
   EXPECT_EQ(memo2(), (Lines{"0100", "0103", "0103", "0103", "0104"}));
   EXPECT_EQ(row(3)[Column::instr_class], "CLC");
 
@@ -187,30 +187,30 @@ TEST_F(LineAssembler, AConditionalJumpPushedOutOfReachIsMarkedWithoutAnAlert) {
   editor_enter(emu);
   EXPECT_EQ(host.alerts.size(), 1u);
   EXPECT_EQ(memo1()[2], "");
-  EXPECT_FALSE(emu.form1.refused_lines[2]);
+  EXPECT_FALSE(emu.machine.form1.refused_lines[2]);
 }
 
 TEST_F(LineAssembler, ErasingAMarkedLineTakesItsMarkAway) {
   line("CLC");
   line("JE 0083");
   reenter(0, "MOV AX,1234");
-  ASSERT_TRUE(emu.form1.refused_lines[2]);
+  ASSERT_TRUE(emu.machine.form1.refused_lines[2]);
   editor_set_caret(emu, 2);
   editor_erase(emu);
-  EXPECT_FALSE(emu.form1.refused_lines[2]);
+  EXPECT_FALSE(emu.machine.form1.refused_lines[2]);
 }
 
 TEST_F(LineAssembler, RowsFollowTheirLinesWhenALineOpensAboveThem) {
   line("CLC");
   line("JE 0083");
   line("STC");
-  EXPECT_TRUE(emu.form1.refused_lines[1] == false);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[1] == false);
   reenter(0, "MOV AX,1234");  // pushes JE out of reach and marks it
   editor_set_caret(emu, 0);
   editor_enter(emu);  // another blank line under line 0: the mark moves with its line
   EXPECT_EQ(memo1(), (Lines{"MOV AX,1234", "", "", "JE 0083", "STC", ""}));
-  EXPECT_TRUE(emu.form1.refused_lines[3]);
-  EXPECT_FALSE(emu.form1.refused_lines[2]);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[3]);
+  EXPECT_FALSE(emu.machine.form1.refused_lines[2]);
   EXPECT_EQ(row(4)[Column::mnemonic], "STC");
 }
 
@@ -302,8 +302,8 @@ TEST(LineAssemblerReadOnly, AReadOnlyEditorIgnoresTypingAndEnter) {
   editor_type(emu, U'C');
   editor_enter(emu);
   editor_erase(emu);
-  EXPECT_TRUE(emu.form1.Memo1.lines.empty());
-  EXPECT_EQ(emu.form1.Memo2.lines, Lines{"0100"});
+  EXPECT_TRUE(emu.machine.form1.Memo1.lines.empty());
+  EXPECT_EQ(emu.machine.form1.Memo2.lines, Lines{"0100"});
   EXPECT_TRUE(host.alerts.empty());
 }
 

@@ -37,28 +37,28 @@ TEST(ModifiedFlag, FollowsEditsSavesAndOpens) {
     {"New",                  [](auto& s, auto&) { new_program(s.emu); }, false},
     {"typing without Enter", [](auto& s, auto&) { type(s, "MOV AL,5"); }, true},
     {"New again",            [](auto& s, auto&) { new_program(s.emu); }, false},
-    {"Enter on a line",      [](auto& s, auto&) { type(s, "CLC"); s.emu.form1.modified = false;
+    {"Enter on a line",      [](auto& s, auto&) { type(s, "CLC"); s.emu.machine.form1.modified = false;
                                                   editor_enter(s.emu); }, true},
     {"a save",               [](auto& s, auto& d) { s.host.next_path = (d / "p.txt").string();
                                                     save_program_as(s.emu); }, false},
     {"a caret move",         [](auto& s, auto&) { editor_set_caret(s.emu, 0); }, false},
-    {"the same lines again", [](auto& s, auto&) { editor_replace_lines(s.emu, s.emu.form1.Memo1.lines, 0); }, false},
+    {"the same lines again", [](auto& s, auto&) { editor_replace_lines(s.emu, s.emu.machine.form1.Memo1.lines, 0); }, false},
     {"a refused Enter",      [](auto& s, auto&) { editor_set_caret(s.emu, 1); type(s, "XYZ");
-                                                  s.emu.form1.modified = false; editor_enter(s.emu); }, true},
+                                                  s.emu.machine.form1.modified = false; editor_enter(s.emu); }, true},
     {"a cancelled save",     [](auto& s, auto&) { s.host.next_path.reset(); save_program_as(s.emu); }, true},
     {"a failed save",        [](auto& s, auto& d) { s.host.next_path = (d / "no" / "p.txt").string();
                                                     save_program_as(s.emu); }, true},
     {"Open",                 [](auto& s, auto& d) { s.host.next_path = (d / "p.txt").string();
                                                     open_program(s.emu); }, false},
     {"New, then erase",      [](auto& s, auto&) { new_program(s.emu); type(s, "C");
-                                                  s.emu.form1.modified = false; editor_erase(s.emu); }, true},
+                                                  s.emu.machine.form1.modified = false; editor_erase(s.emu); }, true},
     {"a paste or Backspace", [](auto& s, auto&) { new_program(s.emu);
                                                   editor_replace_lines(s.emu, {"CLC", "STC"}, 1); }, true},
   };
   // clang-format on
   for (const Action& action : actions) {
     action.act(s, dir);
-    EXPECT_EQ(s.emu.form1.modified, action.modified_after) << "after " << action.what;
+    EXPECT_EQ(s.emu.machine.form1.modified, action.modified_after) << "after " << action.what;
   }
   fs::remove_all(dir);
 }

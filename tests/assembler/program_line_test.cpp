@@ -42,11 +42,11 @@ class Editor : public testing::Test {
   void lines(const Lines& program) {
     for (const std::string& l : program) line(l);
   }
-  const Lines& memo1() const { return emu.form1.Memo1.lines; }
-  const Lines& memo2() const { return emu.form1.Memo2.lines; }
-  const InstrRow& row(int r) const { return emu.form1.instr_table[static_cast<std::size_t>(r)]; }
-  std::string code(int line) const { return code_text(line_code(emu.form1, line)); }
-  std::string cell(int address) const { return std::string(emu.form3.memory_cells.text(address)); }
+  const Lines& memo1() const { return emu.machine.form1.Memo1.lines; }
+  const Lines& memo2() const { return emu.machine.form1.Memo2.lines; }
+  const InstrRow& row(int r) const { return emu.machine.form1.instr_table[static_cast<std::size_t>(r)]; }
+  std::string code(int line) const { return code_text(line_code(emu.machine.form1, line)); }
+  std::string cell(int address) const { return std::string(emu.machine.form3.memory_cells.text(address)); }
 
   test::RecordingHost host;
   Emulator emu;
@@ -147,10 +147,10 @@ TEST_P(Refusals, GiveTheirReasonInBothLanguages) {
   ASSERT_TRUE(host.alerts.empty()) << "a line before " << c.line << " was refused";
   line(c.line);
   ASSERT_EQ(host.count(AlertKind::syntax), 1) << c.line;
-  ASSERT_TRUE(emu.form1.refusal.has_value()) << c.line;
-  EXPECT_EQ(*emu.form1.refusal, c.reason) << c.line;
+  ASSERT_TRUE(emu.machine.form1.refusal.has_value()) << c.line;
+  EXPECT_EQ(*emu.machine.form1.refusal, c.reason) << c.line;
   const std::string number = std::to_string(c.before.size() + 1);
-  EXPECT_EQ(emu.form1.status_line,
+  EXPECT_EQ(emu.machine.form1.status_line,
             "Γραμμή " + number + ": " + std::string(message_text(c.reason, Language::el)));
   EXPECT_NE(message_text(c.reason, Language::el), message_text(c.reason, Language::en));
   EXPECT_EQ(memo1()[c.before.size()], "") << "a typed refused line is erased";
@@ -203,7 +203,7 @@ TEST_F(Editor, TheHundredthLineAndBelowIsRefusedForTheLineLimit) {
   for (int i = 0; i < kTableRows; ++i) line("CLC");
   ASSERT_TRUE(host.alerts.empty());
   line("CLC");
-  EXPECT_EQ(emu.form1.refusal, MessageKey::refusal_line_limit);
+  EXPECT_EQ(emu.machine.form1.refusal, MessageKey::refusal_line_limit);
 }
 
 TEST_F(Editor, EveryVerdictButAcceptedHasAReasonOfItsOwn) {
@@ -218,9 +218,9 @@ TEST_F(Editor, EveryVerdictButAcceptedHasAReasonOfItsOwn) {
 
 TEST_F(Editor, NewAndOpenEmptyTheRefusal) {
   line("FOO");
-  ASSERT_TRUE(emu.form1.refusal);
+  ASSERT_TRUE(emu.machine.form1.refusal);
   new_program(emu);
-  EXPECT_FALSE(emu.form1.refusal);
+  EXPECT_FALSE(emu.machine.form1.refusal);
 }
 
 // ---- Labels ----
@@ -255,16 +255,16 @@ TEST_F(Editor, AnUndefinedLabelAtRunTimeIsAnErrorBoxThatNamesTheLineAndEndsTheRu
   }
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_EQ(host.errors[0], "Γραμμή 2: η ετικέτα NOWHERE δεν ορίζεται σε καμία γραμμή.");
-  EXPECT_EQ(emu.form1.micro_step, 0);
-  EXPECT_EQ(emu.form1.current_line, 1);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0102");
+  EXPECT_EQ(emu.machine.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.current_line, 1);
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0102");
   EXPECT_FALSE(emu.run.fast);
 }
 
 TEST_F(Editor, AShortJumpWhoseLabelMovedOutOfReachIsAnErrorBoxWhenItRuns) {
   lines({"JE FAR", "ORG 300", "FAR: CLC"});
   ASSERT_TRUE(host.alerts.empty());
-  emu.form1.set(FieldId::zero, "1");
+  emu.machine.form1.set(FieldId::zero, "1");
   micro_step(emu);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_NE(host.errors[0].find("FAR"), std::string::npos);
@@ -274,7 +274,7 @@ TEST_F(Editor, RemovingALabelsLineLeavesItsUsesUnresolvedNotRefused) {
   lines({"L: CLC", "JMP L"});
   editor_set_caret(emu, 0);
   editor_erase(emu);
-  EXPECT_FALSE(emu.form1.refused_lines[1]);
+  EXPECT_FALSE(emu.machine.form1.refused_lines[1]);
   EXPECT_EQ(row(1)[Column::op1], "L");
   EXPECT_EQ(code(1), "E9 ?? ??");  // no label above it any more: the near form
 }
@@ -331,9 +331,9 @@ TEST_F(Editor, RandomProgramsWithLabelsRunAsTheSameProgramsWithAddresses) {
     EXPECT_EQ(memo2(), addresses);
     for (int i = 0; i <= length; ++i) EXPECT_EQ(code(i), codes[static_cast<std::size_t>(i)]);
     for (int i = 0; i < 60; ++i) instruction_step(emu);
-    EXPECT_EQ(emu.form1.fields, after_labels.form1.fields) << program;
-    EXPECT_EQ(emu.form3.memory_cells, after_labels.form3.memory_cells) << program;
-    EXPECT_EQ(emu.form1.current_line, after_labels.form1.current_line) << program;
+    EXPECT_EQ(emu.machine.form1.fields, after_labels.machine.form1.fields) << program;
+    EXPECT_EQ(emu.machine.form3.memory_cells, after_labels.machine.form3.memory_cells) << program;
+    EXPECT_EQ(emu.machine.form1.current_line, after_labels.machine.form1.current_line) << program;
   }
 }
 
@@ -349,18 +349,18 @@ TEST_F(Editor, DataLandsInMemoryOnEnterOpenReloadAndResetData) {
   };
   EXPECT_TRUE(data_in_memory());
 
-  emu.form3.memory_cells.clear();
+  emu.machine.form3.memory_cells.clear();
   reset_data(emu);
   EXPECT_TRUE(data_in_memory());
 
-  emu.form3.memory_cells.clear();
+  emu.machine.form3.memory_cells.clear();
   reload_program(emu);
   EXPECT_TRUE(data_in_memory());
 
   const std::string path = testing::TempDir() + "/data_program.txt";
   host.next_path = path;
   save_program_as(emu);
-  emu.form3.memory_cells.clear();
+  emu.machine.form3.memory_cells.clear();
   open_program(emu);
   EXPECT_TRUE(data_in_memory());
   EXPECT_EQ(memo1(), (Lines{"MOV AL,[TABLE]", "ORG 200", "TABLE: DB 1,FF", "DW 1234", ""}));
@@ -378,25 +378,25 @@ TEST_F(Editor, ResetDataClearsTheHistory) {
 TEST_F(Editor, TheRowSearchOverDataMovesTheInstructionPointerToTheNextInstruction) {
   lines({"DB 1,2,3,4", "ORG 300", "INC AL"});
   micro_step(emu);
-  EXPECT_EQ(emu.form1.text(FieldId::e_mar), "0300");  // fetched from the instruction's address
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_mar), "0300");  // fetched from the instruction's address
   instruction_step(emu);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0302");
-  EXPECT_EQ(emu.form1.text(FieldId::e_a_l), "01");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0302");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_a_l), "01");
 }
 
 TEST_F(Editor, AJumpToALabelOnAnOrgLineGoesToItsAddress) {
   lines({"JMP OVER", "DB 1,2,3,4", "OVER: ORG 300", "INC AL"});
   instruction_step(emu);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0300");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0300");
   instruction_step(emu);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0302");
-  EXPECT_EQ(emu.form1.text(FieldId::e_a_l), "01");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0302");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_a_l), "01");
 }
 
 TEST_F(Editor, NewOpenAndReloadStartAtTheFirstInstruction) {
   lines({"ORG 400", "INC AL"});
   reload_program(emu);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0400");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0400");
 }
 
 // ---- Paste ----
@@ -405,19 +405,19 @@ TEST_F(Editor, PasteEqualsTyping) {
   const Lines program = {"start: mov al, 5", "  dec al ;down", "jne start",
                          "org 200",          "table: db 1,2",  "mov bl,[table]"};
   lines(program);
-  const TForm1 typed = emu.form1;
-  const MemoryCells typed_memory = emu.form3.memory_cells;
+  const TForm1 typed = emu.machine.form1;
+  const MemoryCells typed_memory = emu.machine.form3.memory_cells;
 
   new_program(emu);
-  emu.form3.memory_cells.clear();
+  emu.machine.form3.memory_cells.clear();
   std::string text;
   for (const std::string& l : program) text += l + "\n";
   editor_paste(emu, text);
   EXPECT_EQ(memo1(), typed.Memo1.lines);
   EXPECT_EQ(memo2(), typed.Memo2.lines);
-  EXPECT_EQ(emu.form1.instr_table, typed.instr_table);
-  EXPECT_EQ(emu.form1.Memo1.caret_line, typed.Memo1.caret_line);
-  EXPECT_EQ(emu.form3.memory_cells, typed_memory);
+  EXPECT_EQ(emu.machine.form1.instr_table, typed.instr_table);
+  EXPECT_EQ(emu.machine.form1.Memo1.caret_line, typed.Memo1.caret_line);
+  EXPECT_EQ(emu.machine.form3.memory_cells, typed_memory);
   EXPECT_TRUE(host.alerts.empty());
   editor_undo(emu);  // one paste, one undo step
   EXPECT_EQ(memo1(), Lines{});
@@ -427,12 +427,12 @@ TEST_F(Editor, APastedRefusedLineStaysAndThePasteGoesOn) {
   editor_paste(emu, "INC AL\r\nMOV AL,BX\nFOO\nDEC AL");
   EXPECT_EQ(memo1(), (Lines{"INC AL", "MOV AL,BX", "FOO", "DEC AL", ""}));
   EXPECT_EQ(memo2(), (Lines{"0100", "0102", "0102", "0102", "0104"}));
-  EXPECT_TRUE(emu.form1.refused_lines[1]);
-  EXPECT_TRUE(emu.form1.refused_lines[2]);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[1]);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[2]);
   EXPECT_EQ(row(1), InstrRow{});
   EXPECT_EQ(host.count(AlertKind::syntax), 1);
-  EXPECT_EQ(emu.form1.Memo1.caret_line, 1);
-  EXPECT_EQ(emu.form1.status_line, "Γραμμή 2: Οι τελεστέοι έχουν διαφορετικό μέγεθος.");
+  EXPECT_EQ(emu.machine.form1.Memo1.caret_line, 1);
+  EXPECT_EQ(emu.machine.form1.status_line, "Γραμμή 2: Οι τελεστέοι έχουν διαφορετικό μέγεθος.");
 }
 
 TEST_F(Editor, APasteGoesBelowACaretLineThatHoldsText) {
@@ -448,15 +448,15 @@ TEST_F(Editor, APastePastTheLastRowSaysHowManyLinesWereDropped) {
   editor_paste(emu, text);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_NE(host.messages[0].find("5"), std::string::npos);
-  EXPECT_EQ(emu.form1.instr_table.back()[Column::instr_class], "CLC");
+  EXPECT_EQ(emu.machine.form1.instr_table.back()[Column::instr_class], "CLC");
 }
 
 TEST_F(Editor, APasteOfMoreThanAMebibyteIsRefusedAndChangesNothing) {
   line("INC AL");
-  const TForm1 before = emu.form1;
+  const TForm1 before = emu.machine.form1;
   editor_paste(emu, std::string(kMaxProgramFileBytes + 1, 'A'));
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(emu.form1, before);
+  EXPECT_EQ(emu.machine.form1, before);
 }
 
 TEST_F(Editor, APasteOfBinaryGarbageKeepsItsRefusedLines) {
@@ -464,9 +464,9 @@ TEST_F(Editor, APasteOfBinaryGarbageKeepsItsRefusedLines) {
   std::mt19937 random(7);
   for (int i = 0; i < 4000; ++i) garbage += static_cast<char>(random() % 256);
   editor_paste(emu, garbage);
-  EXPECT_LE(emu.form1.Memo1.line_count(), kTableRows + 1);
-  for (int i = 0; i < std::min(emu.form1.Memo1.line_count(), kTableRows); ++i) {
-    if (emu.form1.refused_lines[static_cast<std::size_t>(i)]) continue;
+  EXPECT_LE(emu.machine.form1.Memo1.line_count(), kTableRows + 1);
+  for (int i = 0; i < std::min(emu.machine.form1.Memo1.line_count(), kTableRows); ++i) {
+    if (emu.machine.form1.refused_lines[static_cast<std::size_t>(i)]) continue;
     EXPECT_TRUE(row(i) != InstrRow{} ||
                 canonical_line(memo1()[static_cast<std::size_t>(i)]).instruction.empty())
         << i;
@@ -475,7 +475,7 @@ TEST_F(Editor, APasteOfBinaryGarbageKeepsItsRefusedLines) {
 }
 
 TEST_F(Editor, NothingIsPastedIntoAReadOnlyEditor) {
-  emu.form1.Memo1.read_only = true;
+  emu.machine.form1.Memo1.read_only = true;
   editor_paste(emu, "INC AL\n");
   EXPECT_TRUE(memo1().empty());
 }
@@ -494,26 +494,26 @@ TEST_F(Editor, AFileWithLabelsCommentsAndDataRoundTrips) {
                          "DONE: MOV AL,[TABLE+BX]",
                          ""};
   lines(Lines(program.begin(), program.end() - 1));
-  const TForm1 typed = emu.form1;
+  const TForm1 typed = emu.machine.form1;
   const std::string path = testing::TempDir() + "/round_trip.txt";
   host.next_path = path;
   save_program_as(emu);
   open_program(emu);
   EXPECT_EQ(memo1(), program);
   EXPECT_EQ(memo2(), typed.Memo2.lines);
-  EXPECT_EQ(emu.form1.instr_table, typed.instr_table);
+  EXPECT_EQ(emu.machine.form1.instr_table, typed.instr_table);
 }
 
 // ---- Breakpoints ----
 
 TEST_F(Editor, ABreakpointOnALineWithoutBytesFiresBeforeTheInstructionAtItsAddress) {
   lines({"MOV AL,1", "AGAIN: ;a label and a comment", "INC AL", "JMP AGAIN"});
-  emu.form1.breakpoints[1] = true;
+  emu.machine.form1.breakpoints[1] = true;
   start_fast_run(emu);
   while (continue_fast_run(emu, std::chrono::milliseconds(100))) {
   }
-  EXPECT_EQ(emu.form1.status_line, "Σημείο διακοπής: 0102");
-  EXPECT_EQ(emu.form1.text(FieldId::e_a_l), "01");
+  EXPECT_EQ(emu.machine.form1.status_line, "Σημείο διακοπής: 0102");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_a_l), "01");
   EXPECT_EQ(running_line(emu), 2);
 }
 
@@ -526,7 +526,7 @@ TEST_F(Editor, TheHelpsExampleProgramIsTakenWholeAndAddsItsTable) {
   while (continue_fast_run(emu, std::chrono::milliseconds(100))) {
   }
   EXPECT_TRUE(host.errors.empty());
-  EXPECT_EQ(emu.form1.text(FieldId::e_a_l), "0A");
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_a_l), "0A");
   EXPECT_EQ(cell(0x204), "0A");
 }
 

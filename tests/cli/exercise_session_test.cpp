@@ -84,13 +84,13 @@ TEST_F(ExerciseSession, CheckSaysTheFirstFailureAndNeverChangesTheExitStatus) {
 TEST_F(ExerciseSession, OpeningAppliesOnlyTheFirstCasesPresetsEvenOnLockedFields) {
   write_exercise(kSum);
   run("new\nline MOV AL,05\nstep\nset e_a_h 44\n");
-  ASSERT_TRUE(session_.emu.form1.field(FieldId::e_b_l).read_only);
+  ASSERT_TRUE(session_.emu.machine.form1.field(FieldId::e_b_l).read_only);
   run("exercise " + path_.string() + "\n");
   EXPECT_EQ(run("print exercise e_b_l e_c_l mem.0200 mem.0201 e_a_h Memo1 micro_step\n"),
             "exercise=Sum\ne_b_l=00\ne_c_l=09\nmem.0200=01\nmem.0201=02\ne_a_h=00\n"
             "Memo1=MOV AL,05|\nmicro_step=1\n");
   // clear-registers came after set e_b_l, so 07 is gone again; the fields stay locked.
-  EXPECT_TRUE(session_.emu.form1.field(FieldId::e_b_l).read_only);
+  EXPECT_TRUE(session_.emu.machine.form1.field(FieldId::e_b_l).read_only);
 }
 
 TEST_F(ExerciseSession, ABadExerciseIsAMessageAndTheReplayGoesOn) {

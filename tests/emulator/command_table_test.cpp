@@ -85,19 +85,19 @@ TEST(CommandTable, EveryDriverWordMappedOntoTheTableHasACoreAction) {
 TEST(CommandTable, TheCoreActionsOfTheTableActOnTheSession) {
   Started s;
   ASSERT_TRUE(type_program(s.emu, {"MOV AL,[0010]"}));
-  s.emu.form3.memory_cells.set(0x10, "41");
+  s.emu.machine.form3.memory_cells.set(0x10, "41");
   EXPECT_TRUE(do_command(s.emu, "step-instruction"));
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_a_l), "41");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_a_l), "41");
   EXPECT_TRUE(do_command(s.emu, "back-instruction"));
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_a_l), "00");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_a_l), "00");
   EXPECT_TRUE(do_command(s.emu, "clear-memory"));
-  EXPECT_EQ(s.emu.form3.memory_cells.text(0x10), "00");
+  EXPECT_EQ(s.emu.machine.form3.memory_cells.text(0x10), "00");
   EXPECT_TRUE(do_command(s.emu, "memory"));
-  EXPECT_TRUE(s.emu.form3.visible);
+  EXPECT_TRUE(s.emu.machine.form3.visible);
   EXPECT_TRUE(do_command(s.emu, "language-en"));
-  EXPECT_EQ(s.emu.form1.language, Language::en);
+  EXPECT_EQ(s.emu.machine.form1.language, Language::en);
   EXPECT_TRUE(do_command(s.emu, "new"));
-  EXPECT_TRUE(s.emu.form1.Memo1.lines.empty());
+  EXPECT_TRUE(s.emu.machine.form1.Memo1.lines.empty());
 }
 
 TEST(CommandTable, WhileAFastRunIsOnOnlyStopAndTheWindowsLookMayBeGiven) {

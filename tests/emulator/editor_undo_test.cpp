@@ -19,7 +19,7 @@ using Lines = std::vector<std::string>;
 
 struct EditorHistoryTest : ::testing::Test {
   test::Started s;
-  TForm1& f = s.emu.form1;
+  TForm1& f = s.emu.machine.form1;
 
   EditorHistoryTest() { new_program(s.emu); }
 

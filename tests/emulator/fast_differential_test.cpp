@@ -124,7 +124,7 @@ bool load_program_of_forms(Emulator& emu, std::mt19937& rng, std::size_t first,
   seed_values(emu);
   seed_random_registers(emu, rng);
   for (int i = 0; i < n; ++i)
-    seen.insert(emu.form1.instr_table[static_cast<std::size_t>(i)].class_id);
+    seen.insert(emu.machine.form1.instr_table[static_cast<std::size_t>(i)].class_id);
   return true;
 }
 
@@ -216,7 +216,7 @@ TEST(FastRunDifferential, LoopsRunInSlicesAsTheirCallsMadeOneByOne) {
     start_up(emu, host);
     ASSERT_TRUE(type_program(emu, loop.lines));
     seed_values(emu);
-    if (loop.short_si != nullptr) emu.form1.field(FieldId::e_si).text = loop.short_si;
+    if (loop.short_si != nullptr) emu.machine.form1.field(FieldId::e_si).text = loop.short_si;
     const Emulator start = emu;
     const auto stepped_to = [&](std::size_t calls) {
       Emulator stepped = start;
@@ -228,7 +228,7 @@ TEST(FastRunDifferential, LoopsRunInSlicesAsTheirCallsMadeOneByOne) {
     for (int slice = 0; slice < 8 && continue_fast_run(emu, std::chrono::nanoseconds(0));
          ++slice) {
     }
-    const bool ended = !emu.form1.status_line.empty() && !fast_run_on(emu);
+    const bool ended = !emu.machine.form1.status_line.empty() && !fast_run_on(emu);
     stop_run(emu);
     Emulator stepped = stepped_to(emu.history.size());
     if (ended) micro_step(stepped);

@@ -43,7 +43,7 @@ TEST_F(HistoryTest, BackRetracesEveryCallOfRandomRuns) {
     for (const auto& line : program) script << "line " << line << "\n";
     std::vector<Snapshot> snapshots;
     snapshots.push_back({emu.history.size(), emu});
-    for (int op = 0; op < 25 && emu.form1.status_line.empty(); ++op) {
+    for (int op = 0; op < 25 && emu.machine.form1.status_line.empty(); ++op) {
       switch (rng() % 6) {
         case 0:
           script << "step-instruction\n";
@@ -59,14 +59,14 @@ TEST_F(HistoryTest, BackRetracesEveryCallOfRandomRuns) {
         case 2:
           script << "step; tick timer1 x2\n";
           micro_step(emu);
-          animation_tick(emu);
-          animation_tick(emu);
+          animation_tick(emu.machine);
+          animation_tick(emu.machine);
           break;
         default:
           script << "step\n";
           micro_step(emu);
       }
-      if (emu.form1.status_line.empty()) snapshots.push_back({emu.history.size(), emu});
+      if (emu.machine.form1.status_line.empty()) snapshots.push_back({emu.history.size(), emu});
     }
     // From the last call that performed a step, back one call at a time. The state before a
     // call is the last one seen with the history that long.
@@ -95,8 +95,8 @@ TEST_F(HistoryTest, BackOneInstructionGoesToItsStartOrThePreviousOne) {
   for (int i = 0; i < 4; ++i) micro_step(emu);
   back_instruction(emu);  // from the middle of ADD: to its start
   EXPECT_EQ(difference(emu, after_second), "");
-  EXPECT_EQ(emu.form1.current_line, 2);
-  EXPECT_EQ(emu.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.current_line, 2);
+  EXPECT_EQ(emu.machine.form1.micro_step, 0);
   back_instruction(emu);  // from a boundary: to the start of MOV BL,5
   EXPECT_EQ(difference(emu, after_first), "");
   back_instruction(emu);
@@ -110,11 +110,11 @@ TEST_F(HistoryTest, TheUndoneTransferBlinksAndOnlyCallsThatStepAreRecorded) {
   ASSERT_TRUE(type_program(emu, {"STC"}));
   micro_step(emu);
   EXPECT_EQ(emu.history.size(), 1u);
-  for (int i = 0; i < 5; ++i) animation_tick(emu);  // the animation plays to its end
+  for (int i = 0; i < 5; ++i) animation_tick(emu.machine);  // the animation plays to its end
   back_micro_step(emu);
-  EXPECT_EQ(emu.form1.anim_slots[0], "mar1");
-  EXPECT_TRUE(emu.form1.Timer1.enabled());
-  EXPECT_EQ(emu.form1.text(F::e_mar), "");
+  EXPECT_EQ(emu.machine.form1.anim_slots[0], "mar1");
+  EXPECT_TRUE(emu.machine.form1.Timer1.enabled());
+  EXPECT_EQ(emu.machine.form1.text(F::e_mar), "");
   instruction_step(emu);
   const std::size_t recorded = emu.history.size();
   micro_step(emu);  // past the end: no step
@@ -136,8 +136,8 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
       {"memory window Enter on a changed cell",
        [](Emulator& e) {
          show_memory_window(e);
-         e.form3.grid[1][1] = "5A";
-         write_changed_cells(e.form3, e, kKeyEnter);
+         e.machine.form3.grid[1][1] = "5A";
+         write_changed_cells(e.machine.form3, e, kKeyEnter);
        },
        true},
       {"clear memory", clear_memory, true},
@@ -147,17 +147,17 @@ TEST_F(HistoryTest, WhatClearsTheHistoryAndWhatLeavesIt) {
       {"Reload", reload_program, true},
       {"Enter in an editor made writable",
        [](Emulator& e) {
-         e.form1.Memo1.read_only = false;
+         e.machine.form1.Memo1.read_only = false;
          editor_enter(e);
        },
        true},
-      {"speed", [](Emulator& e) { set_animation_speed(e.form1, 500); }, false},
+      {"speed", [](Emulator& e) { set_animation_speed(e.machine.form1, 500); }, false},
       {"caret", [](Emulator& e) { editor_set_caret(e, 0); }, false},
       {"memory window paging",
        [](Emulator& e) {
          show_memory_window(e);
-         page_memory_grid(e.form3, kKeyPageDown);
-         close_memory_window(e.form3);
+         page_memory_grid(e.machine.form3, kKeyPageDown);
+         close_memory_window(e.machine.form3);
        },
        false},
       {"breakpoint", [](Emulator& e) { toggle_breakpoint(e, 0); }, false},
@@ -199,7 +199,7 @@ TEST_F(HistoryTest, ExactlyTheLastMillionCallsAreKeptWithin16MiB) {
   back_micro_steps(emu, static_cast<long long>(History::kMaxCalls) + 1);
   EXPECT_TRUE(emu.history.empty());
   for (std::size_t i = 0; i < emu.history.dropped(); ++i) micro_step(from_start);
-  EXPECT_FALSE(emu.narration.steps.empty());
+  EXPECT_FALSE(emu.narration().steps.empty());
   EXPECT_EQ(difference(emu, from_start), "");
 }
 

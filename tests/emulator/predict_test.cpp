@@ -20,7 +20,7 @@ namespace {
 
 // The transfer the narration shows for the last recorded call: its step that plays.
 std::string narrated_transfer(const Emulator& emu) {
-  const auto call = emu.narration.call();
+  const auto call = emu.narration().call();
   for (auto it = call.rbegin(); it != call.rend(); ++it)
     if (!narration_entry(it->kind).animation.empty()) return step_transfer(*it);
   return call.empty() ? std::string() : step_transfer(call.back());
@@ -110,7 +110,7 @@ TEST(Predict, TheScoreCountsAnswersSurvivesBackAndEndsWithNew) {
   const auto wrong = answer_transfer(s.emu, (q2->right + 1) % kPredictChoices);
   EXPECT_FALSE(wrong->right);
   EXPECT_EQ(wrong->correct, q2->choices[static_cast<std::size_t>(q2->right)]);
-  EXPECT_EQ(s.emu.form1.micro_step, 2);
+  EXPECT_EQ(s.emu.machine.form1.micro_step, 2);
   // F7 in predict mode performs unanswered.
   micro_step(s.emu);
   EXPECT_EQ(s.emu.prediction.asked, 2);
@@ -145,7 +145,7 @@ TEST(Predict, TheValueQuestionNamesWhatEachFormWrites) {
     Started s;
     ASSERT_TRUE(type_program(s.emu, {c.line})) << c.line;
     seed_values(s.emu);
-    s.emu.form3.memory_cells.set(0x32, "7E");
+    s.emu.machine.form3.memory_cells.set(0x32, "7E");
     set_predict(s.emu, true);
     const auto q = value_question(s.emu);
     ASSERT_TRUE(q) << c.line;
@@ -157,7 +157,7 @@ TEST(Predict, TheValueQuestionNamesWhatEachFormWrites) {
         answer_value(s.emu, static_cast<unsigned>(std::stoul(c.value, nullptr, 16)));
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->right) << c.line;
-    EXPECT_EQ(s.emu.form1.micro_step, 0);
+    EXPECT_EQ(s.emu.machine.form1.micro_step, 0);
     EXPECT_EQ(s.emu.prediction.right, 1);
   }
 }
@@ -171,7 +171,7 @@ TEST(Predict, AWrongValueSaysTheItemAndItsValue) {
   ASSERT_TRUE(answer);
   EXPECT_FALSE(answer->right);
   EXPECT_EQ(answer->correct, "e_a_l=12");
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_a_l), "12");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_a_l), "12");
 }
 
 }  // namespace

@@ -35,9 +35,9 @@ TEST(ProgramEditorRegression, EveryKeyLeavesTheLineValidUtf8) {
     test::Started s;
     new_program(s.emu);
     editor_type(s.emu, c.key);
-    ASSERT_EQ(s.emu.form1.Memo1.lines.size(), 1u);
-    EXPECT_EQ(s.emu.form1.Memo1.lines[0], c.line);
-    EXPECT_TRUE(is_valid_utf8(s.emu.form1.Memo1.lines[0]));
+    ASSERT_EQ(s.emu.machine.form1.Memo1.lines.size(), 1u);
+    EXPECT_EQ(s.emu.machine.form1.Memo1.lines[0], c.line);
+    EXPECT_TRUE(is_valid_utf8(s.emu.machine.form1.Memo1.lines[0]));
   }
 }
 

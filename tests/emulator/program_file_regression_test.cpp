@@ -45,15 +45,15 @@ TEST(ProgramFileRegression, OpenedFilesSaveAndOpenAgainUnchanged) {
     }
     s.host.next_path = (dir / "program.txt").string();
     open_program(s.emu);
-    const TForm1 opened = s.emu.form1;
+    const TForm1 opened = s.emu.machine.form1;
 
     s.host.next_path = (dir / "saved.txt").string();
     save_program_as(s.emu);
     open_program(s.emu);
-    EXPECT_EQ(s.emu.form1.Memo1.lines, opened.Memo1.lines);
-    EXPECT_EQ(s.emu.form1.Memo2.lines, opened.Memo2.lines);
-    EXPECT_EQ(s.emu.form1.instr_table, opened.instr_table);
-    EXPECT_EQ(s.emu.form1.refused_lines, opened.refused_lines);
+    EXPECT_EQ(s.emu.machine.form1.Memo1.lines, opened.Memo1.lines);
+    EXPECT_EQ(s.emu.machine.form1.Memo2.lines, opened.Memo2.lines);
+    EXPECT_EQ(s.emu.machine.form1.instr_table, opened.instr_table);
+    EXPECT_EQ(s.emu.machine.form1.refused_lines, opened.refused_lines);
     EXPECT_TRUE(s.host.messages.empty());
   }
   std::error_code ignored;

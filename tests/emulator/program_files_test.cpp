@@ -71,9 +71,9 @@ class ProgramFiles : public testing::Test {
     }
   }
 
-  const Lines& memo1() const { return emu.form1.Memo1.lines; }
-  const Lines& memo2() const { return emu.form1.Memo2.lines; }
-  const InstrRow& row(int r) const { return emu.form1.instr_table[static_cast<std::size_t>(r)]; }
+  const Lines& memo1() const { return emu.machine.form1.Memo1.lines; }
+  const Lines& memo2() const { return emu.machine.form1.Memo2.lines; }
+  const InstrRow& row(int r) const { return emu.machine.form1.instr_table[static_cast<std::size_t>(r)]; }
 
   fs::path dir;
   test::RecordingHost host;
@@ -82,25 +82,25 @@ class ProgramFiles : public testing::Test {
 
 TEST_F(ProgramFiles, SaveWritesAddressSpaceInstructionWithCrLf) {
   type_program({"MOV AX,1234", "ADD AX,BX", "CLC"});
-  const TForm1 before = emu.form1;
+  const TForm1 before = emu.machine.form1;
   save("prog.txt");
   EXPECT_EQ(read("prog.txt"), kSavedProgram);
   EXPECT_TRUE(host.messages.empty());
-  EXPECT_EQ(emu.form1.Memo1, before.Memo1);
-  EXPECT_EQ(emu.form1.instr_table, before.instr_table);
+  EXPECT_EQ(emu.machine.form1.Memo1, before.Memo1);
+  EXPECT_EQ(emu.machine.form1.instr_table, before.instr_table);
   EXPECT_FALSE(fs::exists(dir / "prog.txt.emu8088-saving"));
 }
 
 TEST_F(ProgramFiles, OpeningASavedProgramRestoresIt) {
   type_program({"MOV AX,1234", "ADD AX,BX", "CLC"});
-  const TForm1 typed = emu.form1;
+  const TForm1 typed = emu.machine.form1;
   save("prog.txt");
   open("prog.txt");
   EXPECT_EQ(memo1(), typed.Memo1.lines);
   EXPECT_EQ(memo2(), typed.Memo2.lines);
-  EXPECT_EQ(emu.form1.instr_table, typed.instr_table);
-  EXPECT_TRUE(emu.form1.Memo1.read_only);
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0100");
+  EXPECT_EQ(emu.machine.form1.instr_table, typed.instr_table);
+  EXPECT_TRUE(emu.machine.form1.Memo1.read_only);
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0100");
   EXPECT_TRUE(host.alerts.empty());
   EXPECT_TRUE(host.messages.empty());
 }
@@ -122,7 +122,7 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   host.next_path.reset();
   save_current(emu);
   EXPECT_TRUE(emu.program_file.empty());
-  EXPECT_TRUE(emu.form1.modified);
+  EXPECT_TRUE(emu.machine.form1.modified);
 
   save("first.txt");
   EXPECT_EQ(emu.program_file, path("first.txt"));
@@ -133,7 +133,7 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   save_current(emu);
   EXPECT_EQ(read("first.txt"), "0100 CLC\r\n0101 STC\r\n0102 \r\n");
   EXPECT_FALSE(fs::exists(dir / "other.txt"));
-  EXPECT_FALSE(emu.form1.modified);
+  EXPECT_FALSE(emu.machine.form1.modified);
 
   // Save as asks, and the program's file is the new one from then on.
   save_program_as(emu);
@@ -176,7 +176,7 @@ TEST_F(ProgramFiles, AnOpenThatErasedRefusedOrChangedALineLeavesTheProgramWithou
     if (!c.keeps_file) {
       EXPECT_EQ(read("lesson.txt"), c.bytes);
     }
-    EXPECT_FALSE(emu.form1.modified);
+    EXPECT_FALSE(emu.machine.form1.modified);
     fs::remove(dir / "asked.txt");
   }
 }
@@ -200,7 +200,7 @@ TEST_F(ProgramFiles, AFailedSaveSaysSo) {
 
 TEST_F(ProgramFiles, SaveRefusesAProgramTooLargeForOpen) {
   type_program({"CLC"});
-  emu.form1.Memo1.lines[0] = std::string(kMaxProgramFileBytes, 'A');
+  emu.machine.form1.Memo1.lines[0] = std::string(kMaxProgramFileBytes, 'A');
   save("big.txt");
   EXPECT_FALSE(fs::exists(dir / "big.txt"));
   ASSERT_EQ(host.messages.size(), 1u);
@@ -227,10 +227,10 @@ TEST_F(ProgramFiles, SaveAndOpenGiveBackEveryProgramExactly) {
                                      "CLC"},
                                Lines{"Αω"}}) {
     new_program(emu);
-    emu.form1.Memo1.lines = program;
-    emu.form1.Memo2.lines.clear();
+    emu.machine.form1.Memo1.lines = program;
+    emu.machine.form1.Memo2.lines.clear();
     for (std::size_t i = 0; i < program.size(); ++i)
-      emu.form1.Memo2.lines.push_back(hex4(0x100 + static_cast<int>(i)));
+      emu.machine.form1.Memo2.lines.push_back(hex4(0x100 + static_cast<int>(i)));
     save("round.txt");
     open("round.txt");
     EXPECT_EQ(memo1(), program) << read("round.txt");
@@ -257,7 +257,7 @@ TEST_P(OpenedFiles, LoadAndClassifyEveryLine) {
   for (std::size_t i = 0; i < c.classes.size(); ++i)
     EXPECT_EQ(row(static_cast<int>(i))[Column::instr_class], c.classes[i]) << "row " << i;
   EXPECT_EQ(row(static_cast<int>(c.classes.size())), InstrRow{});
-  EXPECT_TRUE(emu.form1.Memo1.read_only);
+  EXPECT_TRUE(emu.machine.form1.Memo1.read_only);
   EXPECT_TRUE(host.alerts.empty());
   EXPECT_TRUE(host.messages.empty());
 }
@@ -327,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProgramFiles, OpenMarksLinesThatAreNoInstruction) {
   open_bytes("0100 mov ax,bl\r\n0100 \r\n");
-  EXPECT_TRUE(emu.form1.refused_lines[0]);
-  EXPECT_FALSE(emu.form1.refused_lines[1]);
+  EXPECT_TRUE(emu.machine.form1.refused_lines[0]);
+  EXPECT_FALSE(emu.machine.form1.refused_lines[1]);
 }
 
 TEST_F(ProgramFiles, OpenLoadsTheFirstHundredLinesAndSaysSo) {
@@ -357,8 +357,8 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
   write("huge.txt", std::string(kMaxProgramFileBytes + 1, 'A'));
   fs::create_directory(dir / "folder");
   type_program({"MOV AX,1234", "CLC"});
-  emu.form1.set(FieldId::e_b_l, "12");
-  emu.form1.micro_step = 3;
+  emu.machine.form1.set(FieldId::e_b_l, "12");
+  emu.machine.form1.micro_step = 3;
   const Emulator before = emu;
   for (const char* name : {"", "binary.bin", "huge.txt", "missing.txt", "folder"}) {
     SCOPED_TRACE(name);
@@ -381,24 +381,24 @@ TEST_F(ProgramFiles, ACancelledOrRefusedOpenChangesNothing) {
 }
 
 TEST_F(ProgramFiles, NewEmptiesEveryRowAndMakesTheEditorWritable) {
-  emu.form1.instr_table[99][Column::instr_class] = "CLC";
-  emu.form1.instr_table[20][Column::op1] = "AX";
-  emu.form1.refused_lines[5] = true;
-  emu.form1.step_hold = true;
+  emu.machine.form1.instr_table[99][Column::instr_class] = "CLC";
+  emu.machine.form1.instr_table[20][Column::op1] = "AX";
+  emu.machine.form1.refused_lines[5] = true;
+  emu.machine.form1.step_hold = true;
   new_program(emu);
-  EXPECT_EQ(emu.form1.instr_table, InstrTable{});
-  EXPECT_FALSE(emu.form1.refused_lines[5]);
-  EXPECT_FALSE(emu.form1.Memo1.read_only);
-  EXPECT_TRUE(emu.form1.memo1_focus_request);
+  EXPECT_EQ(emu.machine.form1.instr_table, InstrTable{});
+  EXPECT_FALSE(emu.machine.form1.refused_lines[5]);
+  EXPECT_FALSE(emu.machine.form1.Memo1.read_only);
+  EXPECT_TRUE(emu.machine.form1.memo1_focus_request);
   EXPECT_TRUE(memo1().empty());
   EXPECT_EQ(memo2(), Lines{"0100"});
-  EXPECT_EQ(emu.form1.text(FieldId::e_ip), "0100");
-  EXPECT_FALSE(emu.form1.step_hold);
+  EXPECT_EQ(emu.machine.form1.text(FieldId::e_ip), "0100");
+  EXPECT_FALSE(emu.machine.form1.step_hold);
 }
 
 TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   type_program({"MOV AX,1234", "CLC"});
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   const TForm1 typed = f;
   f.set(FieldId::e_a_h, "12");
   f.set(FieldId::e_si, "BEEF");
@@ -407,7 +407,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   f.set(FieldId::e_ip, "0105");
   f.set(FieldId::e_ds, "1234");
   f.set(FieldId::parity, "1");
-  emu.form3.memory_cells.set(0x10, "AB");
+  emu.machine.form3.memory_cells.set(0x10, "AB");
   f.Timer1.set_enabled(true);
   f.Timer2.set_enabled(true);
   f.micro_step = 7;
@@ -422,7 +422,7 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   EXPECT_EQ(f.text(FieldId::e_ip), "0100");
   EXPECT_EQ(f.text(FieldId::e_ds), "1234");
   EXPECT_EQ(f.text(FieldId::parity), "0");  // the engine's flags, AF and PF included
-  EXPECT_EQ(emu.form3.memory_cells.text(0x10), "AB");
+  EXPECT_EQ(emu.machine.form3.memory_cells.text(0x10), "AB");
   EXPECT_FALSE(f.Timer1.enabled());
   EXPECT_FALSE(f.Timer2.enabled());
   EXPECT_EQ(f.micro_step, 0);

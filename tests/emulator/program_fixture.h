@@ -31,7 +31,7 @@ inline bool type_program(Emulator& emu, std::vector<std::string> lines) {
       const auto at = line.find('@');
       if (at == std::string::npos) continue;
       const auto target = static_cast<std::size_t>(std::stoi(line.substr(at + 1)));
-      line = line.substr(0, at) + emu.form1.Memo2.lines.at(target);
+      line = line.substr(0, at) + emu.machine.form1.Memo2.lines.at(target);
     }
   }
   new_program(emu);
@@ -40,13 +40,13 @@ inline bool type_program(Emulator& emu, std::vector<std::string> lines) {
     editor_enter(emu);
   }
   for (std::size_t r = 0; r < lines.size(); ++r)
-    if (emu.form1.instr_table[r][Column::instr_class].empty()) return false;
+    if (emu.machine.form1.instr_table[r][Column::instr_class].empty()) return false;
   return true;
 }
 
 // Registers and memory hold values before a run, so every instruction has work to do.
 inline void seed_values(Emulator& e) {
-  TForm1& f = e.form1;
+  TForm1& f = e.machine.form1;
   f.set(FieldId::e_a_l, "81");
   f.set(FieldId::e_b_l, "04");
   f.set(FieldId::e_b_h, "FF");
@@ -54,7 +54,7 @@ inline void seed_values(Emulator& e) {
   f.set(FieldId::e_si, "0002");
   f.set(FieldId::e_di, "0004");
   f.set(FieldId::e_bp, "0006");
-  for (int a = 0x10; a < 0x60; ++a) e.form3.memory_cells.set(a, hex2((a * 37) & 0xFF));
+  for (int a = 0x10; a < 0x60; ++a) e.machine.form3.memory_cells.set(a, hex2((a * 37) & 0xFF));
 }
 
 // A random program typed and the values seeded; false when a conditional jump of it fell
@@ -65,8 +65,8 @@ inline bool load_random_program(Emulator& e, std::mt19937& rng);
 // states of the fields, the memory, the sequencer's place, the program and the kept jump
 // values. Empty when they agree.
 inline std::string difference(const Emulator& a, const Emulator& b) {
-  const TForm1& x = a.form1;
-  const TForm1& y = b.form1;
+  const TForm1& x = a.machine.form1;
+  const TForm1& y = b.machine.form1;
   std::string out;
   for (std::size_t i = 0; i < kFieldCount; ++i) {
     const EditField& p = x.fields[i];
@@ -78,9 +78,9 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
              std::to_string(int(q.font)) + " bg" + std::to_string(int(q.background)) + "; ";
   }
   for (int c = 0; c < kMemorySize; ++c)
-    if (a.form3.memory_cells.text(c) != b.form3.memory_cells.text(c))
-      out += "mem " + hex4(c) + ": " + std::string(a.form3.memory_cells.text(c)) + " vs " +
-             std::string(b.form3.memory_cells.text(c)) + "; ";
+    if (a.machine.form3.memory_cells.text(c) != b.machine.form3.memory_cells.text(c))
+      out += "mem " + hex4(c) + ": " + std::string(a.machine.form3.memory_cells.text(c)) + " vs " +
+             std::string(b.machine.form3.memory_cells.text(c)) + "; ";
   const auto number = [&](const char* name, long long p, long long q) {
     if (p != q)
       out += std::string(name) + ": " + std::to_string(p) + " vs " + std::to_string(q) + "; ";
@@ -93,7 +93,7 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
   if (x.jump_disp_text != y.jump_disp_text) out += "jump_disp_text; ";
   if (!(x.instr_table == y.instr_table) || !(x.Memo1 == y.Memo1) || !(x.Memo2 == y.Memo2))
     out += "program; ";
-  if (!(a.narration == b.narration)) out += "narration; ";
+  if (!(a.narration() == b.narration())) out += "narration; ";
   return out;
 }
 
@@ -109,7 +109,7 @@ inline std::vector<Emulator> fast_run_beside_steps(Emulator& emu, Emulator& step
     micro_step(stepped);
     after.push_back(stepped);
   }
-  if (!emu.form1.status_line.empty()) micro_step(stepped);
+  if (!emu.machine.form1.status_line.empty()) micro_step(stepped);
   return after;
 }
 

@@ -36,24 +36,24 @@ TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
   // Typed in place without Enter: the row keeps the class of the text entered before.
   editor_replace_lines(before.emu,
                        {"start: MOV AL,7", "JMP start", "table: DB 1,2", "ADD AL,\tBL \\ ;"}, 3);
-  before.emu.form1.refused_lines[1] = true;  // as a jump pushed out of reach shows
+  before.emu.machine.form1.refused_lines[1] = true;  // as a jump pushed out of reach shows
   const std::string file = "/home/μαθητής/πρόγραμμα\t1.txt";
-  const std::string text = recovery_text(before.emu.form1, file);
+  const std::string text = recovery_text(before.emu.machine.form1, file);
 
   test::Started after;
   const std::optional<ProgramCopy> copy = read_recovery_text(text);
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->file, file);
   restore_program(after.emu, *copy);
-  const TForm1& f = after.emu.form1;
-  EXPECT_EQ(program_of(f), program_of(before.emu.form1));
+  const TForm1& f = after.emu.machine.form1;
+  EXPECT_EQ(program_of(f), program_of(before.emu.machine.form1));
   EXPECT_EQ(f.Memo1.lines[0], "start: MOV AL,7");
   EXPECT_EQ(f.instr_table[0].label, "START");
   EXPECT_EQ(f.instr_table[2].data, (std::vector<std::uint8_t>{1, 2}));
   // The engine runs a row by its class id, which the texts give back.
   for (std::size_t r : {0u, 1u}) {
     EXPECT_NE(f.instr_table[r].class_id, ClassId::none);
-    EXPECT_EQ(f.instr_table[r].class_id, before.emu.form1.instr_table[r].class_id);
+    EXPECT_EQ(f.instr_table[r].class_id, before.emu.machine.form1.instr_table[r].class_id);
   }
   EXPECT_EQ(f.instr_table[3], InstrRow{});  // the unfinished line stays unentered
   EXPECT_FALSE(f.Memo1.read_only);
@@ -72,11 +72,11 @@ TEST(RecoveryCopy, BringsTheProgramBackAsItWasWithItsFileName) {
 TEST(RecoveryCopy, AnOpenedProgramComesBackReadOnly) {
   test::Started before;
   new_program(before.emu);
-  before.emu.form1.Memo1.read_only = true;
+  before.emu.machine.form1.Memo1.read_only = true;
   test::Started after;
-  restore_program(after.emu, *read_recovery_text(recovery_text(before.emu.form1, "")));
-  EXPECT_TRUE(after.emu.form1.Memo1.read_only);
-  EXPECT_EQ(after.emu.form1.Memo2.lines, std::vector<std::string>{"0100"});
+  restore_program(after.emu, *read_recovery_text(recovery_text(before.emu.machine.form1, "")));
+  EXPECT_TRUE(after.emu.machine.form1.Memo1.read_only);
+  EXPECT_EQ(after.emu.machine.form1.Memo2.lines, std::vector<std::string>{"0100"});
 }
 
 TEST(RecoveryCopy, WhatIsNoCopyIsSaidToBeNone) {

@@ -67,7 +67,7 @@ TEST_F(RunControlTest, TheProgramsCoverEveryClass) {
   for (const auto& program : kPrograms) {
     ASSERT_TRUE(type_program(emu, program)) << program.front();
     for (std::size_t r = 0; r < program.size(); ++r)
-      seen.insert(class_id(emu.form1.instr_table[r][Column::instr_class]));
+      seen.insert(class_id(emu.machine.form1.instr_table[r][Column::instr_class]));
   }
   for (std::size_t c = 1; c < kClassIdCount; ++c)  // every class but none
     EXPECT_TRUE(seen.contains(static_cast<ClassId>(c))) << "class number " << c;
@@ -84,12 +84,12 @@ TEST_F(RunControlTest, AnInstructionStepLandsWhereTheSameSingleStepsLand) {
       do {
         micro_step(stepped);
         ++calls;
-      } while (stepped.form1.micro_step != 0 && stepped.form1.status_line.empty() && calls < 200);
-      ASSERT_TRUE(emu.form1 == stepped.form1) << "after instruction " << instruction;
-      ASSERT_TRUE(emu.form3 == stepped.form3);
-      if (!emu.form1.status_line.empty()) break;
+      } while (stepped.machine.form1.micro_step != 0 && stepped.machine.form1.status_line.empty() && calls < 200);
+      ASSERT_TRUE(emu.machine.form1 == stepped.machine.form1) << "after instruction " << instruction;
+      ASSERT_TRUE(emu.machine.form3 == stepped.machine.form3);
+      if (!emu.machine.form1.status_line.empty()) break;
     }
-    EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+    EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
   }
 }
 
@@ -97,9 +97,9 @@ TEST_F(RunControlTest, AnInstructionStepFromTheMiddleEndsTheRunningInstruction) 
   load({"MOV AL,[0010]", "MOV BL,5"});
   for (int i = 0; i < 5; ++i) micro_step(emu);
   instruction_step(emu);
-  EXPECT_EQ(emu.form1.micro_step, 0);
-  EXPECT_EQ(emu.form1.current_line, 1);
-  EXPECT_EQ(emu.form1.text(F::e_a_l), emu.form3.memory_cells.text(0x10));
+  EXPECT_EQ(emu.machine.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.current_line, 1);
+  EXPECT_EQ(emu.machine.form1.text(F::e_a_l), emu.machine.form3.memory_cells.text(0x10));
 }
 
 TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
@@ -108,13 +108,13 @@ TEST_F(RunControlTest, AFastRunEndsWhereAStepByStepRunEnds) {
     if (!load_random_program(emu, rng)) continue;
     Emulator stepped = emu;
     fast_run(emu);
-    for (int calls = 0; stepped.form1.status_line.empty() && calls < 10'000; ++calls)
+    for (int calls = 0; stepped.machine.form1.status_line.empty() && calls < 10'000; ++calls)
       micro_step(stepped);
     ASSERT_EQ(difference(emu, stepped), "") << "seed " << seed;
-    EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+    EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
     // No animation is left playing.
-    EXPECT_FALSE(emu.form1.Timer1.enabled());
-    for (const Picture& p : emu.form1.pictures) EXPECT_FALSE(p.highlighted);
+    EXPECT_FALSE(emu.machine.form1.Timer1.enabled());
+    for (const Picture& p : emu.machine.form1.pictures) EXPECT_FALSE(p.highlighted);
   }
 }
 
@@ -125,18 +125,18 @@ TEST_F(RunControlTest, TheRunClickPerformsNoStepAndTheFirstTickContinuesTheInstr
     micro_step(emu);
     micro_step(stepped);
   }
-  const TForm1 before = emu.form1;
+  const TForm1 before = emu.machine.form1;
   start_continuous_run(emu);
   EXPECT_TRUE(continuous_run_on(emu));
-  EXPECT_EQ(emu.form1.fields[static_cast<int>(F::e_ip)].text, before.text(F::e_ip));
-  EXPECT_EQ(emu.form1.micro_step, before.micro_step);
+  EXPECT_EQ(emu.machine.form1.fields[static_cast<int>(F::e_ip)].text, before.text(F::e_ip));
+  EXPECT_EQ(emu.machine.form1.micro_step, before.micro_step);
   run_tick(emu);
   micro_step(stepped);
   EXPECT_EQ(difference(emu, stepped), "");
   while (continuous_run_on(emu)) run_tick(emu);
-  EXPECT_EQ(emu.form1.text(F::e_ip), "0104");
-  EXPECT_EQ(emu.form1.text(F::e_b_l), "06");
-  EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+  EXPECT_EQ(emu.machine.form1.text(F::e_ip), "0104");
+  EXPECT_EQ(emu.machine.form1.text(F::e_b_l), "06");
+  EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
 }
 
 TEST_F(RunControlTest, RunsStopBeforeABreakpointAndARunStartedOnOneMovesOn) {
@@ -144,29 +144,29 @@ TEST_F(RunControlTest, RunsStopBeforeABreakpointAndARunStartedOnOneMovesOn) {
   set_breakpoint(emu, 2, true);
   start_continuous_run(emu);
   while (continuous_run_on(emu)) run_tick(emu);
-  EXPECT_EQ(emu.form1.current_line, 2);
-  EXPECT_EQ(emu.form1.micro_step, 0);
-  EXPECT_EQ(emu.form1.text(F::e_b_l), "02");
-  EXPECT_EQ(emu.form1.text(F::e_c_l), "00");
-  EXPECT_EQ(emu.form1.status_line, "Σημείο διακοπής: 0104");
+  EXPECT_EQ(emu.machine.form1.current_line, 2);
+  EXPECT_EQ(emu.machine.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.text(F::e_b_l), "02");
+  EXPECT_EQ(emu.machine.form1.text(F::e_c_l), "00");
+  EXPECT_EQ(emu.machine.form1.status_line, "Σημείο διακοπής: 0104");
 
   fast_run(emu);  // started on the breakpoint: moves on to the end
-  EXPECT_EQ(emu.form1.text(F::e_d_l), "04");
-  EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+  EXPECT_EQ(emu.machine.form1.text(F::e_d_l), "04");
+  EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
 
-  emu.form1.current_line = 0;
-  emu.form1.set(F::e_ip, "0100");
+  emu.machine.form1.current_line = 0;
+  emu.machine.form1.set(F::e_ip, "0100");
   set_breakpoint(emu, 0, true);
   fast_run(emu);  // a run started on a breakpoint moves on, then meets the next
-  EXPECT_EQ(emu.form1.current_line, 2);
-  EXPECT_EQ(emu.form1.status_line, "Σημείο διακοπής: 0104");
+  EXPECT_EQ(emu.machine.form1.current_line, 2);
+  EXPECT_EQ(emu.machine.form1.status_line, "Σημείο διακοπής: 0104");
 }
 
 TEST_F(RunControlTest, ABreakpointOnALineWithoutAnInstructionFiresOnceOneIsTyped) {
   load({"MOV AL,1", "MOV BL,2"});
   set_breakpoint(emu, 2, true);  // the empty line after the program
   fast_run(emu);
-  EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+  EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
   new_program(emu);
   EXPECT_FALSE(has_breakpoint(emu, 2));
 }
@@ -174,11 +174,11 @@ TEST_F(RunControlTest, ABreakpointOnALineWithoutAnInstructionFiresOnceOneIsTyped
 TEST_F(RunControlTest, RunToTheCaretStopsThereOnceAndForgetsTheLine) {
   load({"MOV CL,3", "DEC CL", "JNE 0102", "MOV BL,CL"});
   fast_run(emu, 3);
-  EXPECT_EQ(emu.form1.current_line, 3);
-  EXPECT_EQ(emu.form1.status_line, "Σημείο διακοπής: 0106");
+  EXPECT_EQ(emu.machine.form1.current_line, 3);
+  EXPECT_EQ(emu.machine.form1.status_line, "Σημείο διακοπής: 0106");
   EXPECT_EQ(emu.run.one_time_break, -1);
   fast_run(emu, 1);  // the loop is over: the run ends with the program
-  EXPECT_EQ(emu.form1.status_line, "Τέλος προγράμματος");
+  EXPECT_EQ(emu.machine.form1.status_line, "Τέλος προγράμματος");
 }
 
 TEST_F(RunControlTest, AnEndlessLoopEndsAfterAMillionInstructions) {
@@ -187,9 +187,9 @@ TEST_F(RunControlTest, AnEndlessLoopEndsAfterAMillionInstructions) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0], "Το πρόγραμμα σταμάτησε μετά από 1.000.000 εντολές.");
   EXPECT_EQ(emu.run.instructions, kFastRunInstructionLimit);
-  EXPECT_EQ(emu.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.micro_step, 0);
   EXPECT_FALSE(fast_run_on(emu));
-  EXPECT_FALSE(emu.form1.Timer1.enabled());
+  EXPECT_FALSE(emu.machine.form1.Timer1.enabled());
 }
 
 TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
@@ -211,27 +211,27 @@ TEST_F(RunControlTest, StopEndsARunAndOtherwiseDoesNothing) {
 TEST_F(RunControlTest, AFastRunSaysSoWhileItIsOnAndStopTakesItsStatusAway) {
   load({"JMP 0100"});
   start_fast_run(emu);
-  EXPECT_EQ(emu.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
+  EXPECT_EQ(emu.machine.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
   EXPECT_TRUE(continue_fast_run(emu, std::chrono::milliseconds(1)));
-  EXPECT_EQ(emu.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
+  EXPECT_EQ(emu.machine.form1.status_line, "Γρήγορη εκτέλεση… (Esc: Διακοπή)");
   stop_run(emu);
-  EXPECT_EQ(emu.form1.status_line, "");
+  EXPECT_EQ(emu.machine.form1.status_line, "");
 }
 
 TEST_F(RunControlTest, TypingIntoALockedRegisterSaysHowToUnlockIt) {
   load({"MOV AL,5"});
   micro_step(emu);
-  ASSERT_TRUE(emu.form1.registers_locked);
-  const std::string before = emu.form1.text(F::e_a_h);
+  ASSERT_TRUE(emu.machine.form1.registers_locked);
+  const std::string before = emu.machine.form1.text(F::e_a_h);
   field_typed(emu, F::e_a_h, "7");
-  EXPECT_EQ(emu.form1.text(F::e_a_h), before);
-  EXPECT_EQ(emu.form1.status_line,
+  EXPECT_EQ(emu.machine.form1.text(F::e_a_h), before);
+  EXPECT_EQ(emu.machine.form1.status_line,
             "Οι καταχωρητές είναι κλειδωμένοι: Εμφάνιση > \"Επαναπροσδιορισμός Καταχωρητών\" "
             "τους ξεκλειδώνει.");
   // An always read-only field of the datapath says nothing.
-  emu.form1.status_line.clear();
+  emu.machine.form1.status_line.clear();
   field_typed(emu, F::e_ip, "7");
-  EXPECT_EQ(emu.form1.status_line, "");
+  EXPECT_EQ(emu.machine.form1.status_line, "");
 }
 
 TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
@@ -240,16 +240,16 @@ TEST_F(RunControlTest, AStepDuringAContinuousRunStopsItFirst) {
   run_tick(emu);
   micro_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
-  EXPECT_EQ(emu.form1.micro_step, 2);
+  EXPECT_EQ(emu.machine.form1.micro_step, 2);
   start_continuous_run(emu);
   instruction_step(emu);
   EXPECT_FALSE(continuous_run_on(emu));
-  EXPECT_EQ(emu.form1.current_line, 1);
+  EXPECT_EQ(emu.machine.form1.current_line, 1);
 }
 
 TEST_F(RunControlTest, AnErrorBoxEndsEveryRunAndInstructionStep) {
   load({"MOV AL,[0010+BX]", "MOV CL,1"});
-  emu.form1.set(F::e_b_l, "ZZ");
+  emu.machine.form1.set(F::e_b_l, "ZZ");
   start_continuous_run(emu);
   for (int i = 0; i < 40 && continuous_run_on(emu); ++i) run_tick(emu);
   EXPECT_FALSE(continuous_run_on(emu));
@@ -258,8 +258,8 @@ TEST_F(RunControlTest, AnErrorBoxEndsEveryRunAndInstructionStep) {
   fast_run(emu);
   EXPECT_EQ(host.errors.size(), 2u);
   EXPECT_FALSE(fast_run_on(emu));
-  EXPECT_NE(emu.form1.micro_step, 0);
-  EXPECT_EQ(emu.form1.status_line, "");
+  EXPECT_NE(emu.machine.form1.micro_step, 0);
+  EXPECT_EQ(emu.machine.form1.status_line, "");
 }
 
 TEST_F(RunControlTest, BreakpointsFollowTheirLinesThroughEdits) {

@@ -62,9 +62,9 @@ const Row kHeader = {"call",  "line",     "address", "instruction", "micro_step"
 std::map<std::string, std::string> texts(const Emulator& emu) {
   std::map<std::string, std::string> out;
   for (std::size_t i = 0; i < kFieldCount; ++i)
-    out[std::string(field_name(static_cast<FieldId>(i)))] = emu.form1.fields[i].text;
+    out[std::string(field_name(static_cast<FieldId>(i)))] = emu.machine.form1.fields[i].text;
   for (int a = 0; a < kMemorySize; ++a)
-    out["mem." + hex4(a)] = std::string(emu.form3.memory_cells.text(a));
+    out["mem." + hex4(a)] = std::string(emu.machine.form3.memory_cells.text(a));
   return out;
 }
 
@@ -100,8 +100,8 @@ TEST_F(TraceTest, TheChangesOfEveryRowReplayTheRun) {
     // A call's changes stand on each of its rows; apply them once.
     steps_of_call = row[0] == last_call ? steps_of_call + 1 : 1;
     last_call = row[0];
-    EXPECT_EQ(row[3], emu.form1.Memo1.lines.at(std::stoul(row[1])));
-    EXPECT_EQ(row[2], emu.form1.Memo2.lines.at(std::stoul(row[1])));
+    EXPECT_EQ(row[3], emu.machine.form1.Memo1.lines.at(std::stoul(row[1])));
+    EXPECT_EQ(row[2], emu.machine.form1.Memo2.lines.at(std::stoul(row[1])));
     EXPECT_FALSE(row[6].empty()) << "call " << row[0];
     if (steps_of_call > 1 || row[8].empty()) continue;
     std::istringstream changes(row[8]);

@@ -50,8 +50,8 @@ class EngineTest : public ::testing::Test {
     f().set(FieldId::e_ip, "0100");
   }
 
-  TForm1& f() { return emu.form1; }
-  const std::string& text(FieldId id) { return emu.form1.text(id); }
+  TForm1& f() { return emu.machine.form1; }
+  const std::string& text(FieldId id) { return emu.machine.form1.text(id); }
   // A memory cell to read or to write as text.
   struct Cell {
     MemoryCells& cells;
@@ -68,7 +68,7 @@ class EngineTest : public ::testing::Test {
       return os << c.cells.text(c.address);
     }
   };
-  Cell cell(int address) { return {emu.form3.memory_cells, address}; }
+  Cell cell(int address) { return {emu.machine.form3.memory_cells, address}; }
 
   // The lines in order; `end_address` is the address column's last line, after the program.
   void load(std::initializer_list<ProgramLine> lines, std::string end_address) {

@@ -26,7 +26,7 @@ TEST_F(EngineTest, EveryCallLocksTheRegistersAndTheEditorAndStopsTheAnimation) {
 TEST_F(EngineTest, AClickThatCutsAnAnimationLeavesNothingOfItLit) {
   load({kStc}, "0101");
   click();  // mar1
-  for (int i = 0; i < 3; ++i) animation_tick(emu);
+  for (int i = 0; i < 3; ++i) animation_tick(emu.machine);
   ASSERT_TRUE(f().picture(PictureId::im_esoterikos_addr).highlighted);
   click();  // address_bus, before mar1 ended
   EXPECT_EQ(f().Timer1.tag, 0);

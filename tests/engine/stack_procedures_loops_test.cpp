@@ -29,17 +29,17 @@ struct EdgeCase {
 
 std::string read(Emulator& e, const std::string& name) {
   if (name.rfind("mem.", 0) == 0)
-    return std::string(e.form3.memory_cells.text(to_int(name.substr(4))));
-  if (name == "current_line") return std::to_string(e.form1.current_line);
+    return std::string(e.machine.form3.memory_cells.text(to_int(name.substr(4))));
+  if (name == "current_line") return std::to_string(e.machine.form1.current_line);
   if (name == "status") return status_text(e, Language::el);
-  return e.form1.text(*field_by_name(name));
+  return e.machine.form1.text(*field_by_name(name));
 }
 
 void write(Emulator& e, const Expect& p) {
   if (p.name.rfind("mem.", 0) == 0)
-    e.form3.memory_cells.set(to_int(p.name.substr(4)), p.value);
+    e.machine.form3.memory_cells.set(to_int(p.name.substr(4)), p.value);
   else
-    e.form1.set(*field_by_name(p.name), p.value);
+    e.machine.form1.set(*field_by_name(p.name), p.value);
 }
 
 // Each program ends by itself; the fields and cells named hold the values the 8088 gives.
@@ -188,13 +188,13 @@ TEST(StackProceduresLoops, EveryConditionJumpsWhenThe8088Does) {
         Emulator e;
         start_up(e, host);
         ASSERT_TRUE(type_program(e, {m + " SKIP", "MOV AL,1", "SKIP: NOP"}));
-        e.form1.set(F::carry, c ? "1" : "0");
-        e.form1.set(F::zero, z ? "1" : "0");
-        e.form1.set(F::sign, s ? "1" : "0");
-        e.form1.set(F::overflow, o ? "1" : "0");
-        e.form1.set(F::parity, p ? "1" : "0");
+        e.machine.form1.set(F::carry, c ? "1" : "0");
+        e.machine.form1.set(F::zero, z ? "1" : "0");
+        e.machine.form1.set(F::sign, s ? "1" : "0");
+        e.machine.form1.set(F::overflow, o ? "1" : "0");
+        e.machine.form1.set(F::parity, p ? "1" : "0");
         fast_run(e);
-        EXPECT_EQ(e.form1.text(F::e_a_l), cond.holds(c, z, s, o, p) ? "00" : "01");
+        EXPECT_EQ(e.machine.form1.text(F::e_a_l), cond.holds(c, z, s, o, p) ? "00" : "01");
       }
     }
   }
@@ -207,23 +207,23 @@ TEST(StackProceduresLoops, CallTargetsMustBeLines) {
   Emulator e;
   start_up(e, host);
   EXPECT_FALSE(type_program(e, {"CALL 0200"}));
-  EXPECT_EQ(e.form1.refusal, MessageKey::refusal_out_of_reach);
+  EXPECT_EQ(e.machine.form1.refusal, MessageKey::refusal_out_of_reach);
   EXPECT_TRUE(type_program(e, {"NOP", "CALL 0100", "CALL 0104", "RET"}));
   // A longer first line (Enter opens an empty line below it) moves the addresses: 0100
   // stays a line's, 0104 no longer is.
-  e.form1.Memo1.caret_line = 0;
-  e.form1.Memo1.lines[0] = "MOV AX,1";
+  e.machine.form1.Memo1.caret_line = 0;
+  e.machine.form1.Memo1.lines[0] = "MOV AX,1";
   editor_enter(e);
-  EXPECT_EQ(e.form1.instr_table[2][Column::instr_class], "CALL");
-  EXPECT_EQ(e.form1.instr_table[3][Column::instr_class], "");
-  EXPECT_TRUE(e.form1.refused_lines[3]);
+  EXPECT_EQ(e.machine.form1.instr_table[2][Column::instr_class], "CALL");
+  EXPECT_EQ(e.machine.form1.instr_table[3][Column::instr_class], "");
+  EXPECT_TRUE(e.machine.form1.refused_lines[3]);
 
   EXPECT_TRUE(type_program(e, {"CALL NOWHERE"}));
   fast_run(e);
   ASSERT_EQ(host.errors.size(), 1u);
   EXPECT_NE(host.errors[0].find("NOWHERE"), std::string::npos);
-  EXPECT_EQ(e.form1.micro_step, 0);
-  EXPECT_EQ(e.form1.text(F::e_ip), "0100");
+  EXPECT_EQ(e.machine.form1.micro_step, 0);
+  EXPECT_EQ(e.machine.form1.text(F::e_ip), "0100");
 }
 
 // The running instruction in plain words, in both languages.

@@ -76,7 +76,7 @@ class AccessibilityTest : public QObject {
 
   void memory_cells_have_names_and_code_255_shows_as_a_dot() {
     Program program;
-    program.emu.form3.memory_cells.set(0x0001, "FF");
+    program.emu.machine.form3.memory_cells.set(0x0001, "FF");
     QString cell_name, characters;
     when_modal_opens([&](QDialog* dialog) {
       MemoryGrid* grid = static_cast<MemoryDialog*>(dialog)->grid();

@@ -174,7 +174,7 @@ class Player {
     const Emulator& emu = program_.emu;
     const bool still = QTest::qWaitFor(
         [&] {
-          return !emu.form1.Timer1.enabled() && !emu.form1.Timer2.enabled() && !fast_run_on(emu);
+          return !emu.machine.form1.Timer1.enabled() && !emu.machine.form1.Timer2.enabled() && !fast_run_on(emu);
         },
         60'000);
     if (!still) error = QStringLiteral("the window did not come to rest");

@@ -44,9 +44,9 @@ class DialogsTest : public QObject {
     });
     QTest::mouseClick(program.window->memory_picture(), Qt::LeftButton);
     QCOMPARE(seen, (QStringList{"0", "F", "1", "1", "3", "4"}));
-    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0)), std::string("07"));
+    QCOMPARE(std::string(program.emu.machine.form3.memory_cells.text(0)), std::string("07"));
     // The headers belong to the window: the core's row 0 stays empty.
-    QCOMPARE(program.emu.form3.grid[0][1], "");
+    QCOMPARE(program.emu.machine.form3.grid[0][1], "");
   }
 
   void standard_dialogs_speak_the_chosen_language() {

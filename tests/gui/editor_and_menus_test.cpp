@@ -69,9 +69,9 @@ class EditorAndMenusTest : public QObject {
     QTest::keyClick(program.window.get(), Qt::Key_E, Qt::ControlModifier);
     QVERIFY(!program.window->memo1()->isReadOnly());
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(program.window->memo1()));
-    QCOMPARE(program.emu.form1.micro_step, 1);
+    QCOMPARE(program.emu.machine.form1.micro_step, 1);
     type_line(program.window->memo1(), QStringLiteral("INC AL"));
-    QCOMPARE(program.emu.form1.instr_table[1][Column::instr_class], "INC_2");
+    QCOMPARE(program.emu.machine.form1.instr_table[1][Column::instr_class], "INC_2");
   }
 
   // Backspace joins two lines; Enter refuses the joined line and erases it. Ctrl+Z brings
@@ -94,7 +94,7 @@ class EditorAndMenusTest : public QObject {
 
     QTest::keyClick(memo1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(memo1_text(program), QStringLiteral("MOV AL,5INC AL\n"));
-    QCOMPARE(program.emu.form1.instr_table[0][Column::instr_class], "");
+    QCOMPARE(program.emu.machine.form1.instr_table[0][Column::instr_class], "");
     QTest::keyClick(memo1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(memo1_text(program), QStringLiteral("MOV AL,5\nINC AL\n"));
     QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0102\n0104"));

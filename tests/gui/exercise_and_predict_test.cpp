@@ -61,8 +61,8 @@ class ExerciseAndPredictTest : public QObject {
     QCOMPARE(panel->statement()->text(),
              QStringLiteral("Πρόσθεσε τα bytes 0200 και 0201 στον AL."));
     // The program stays; the first case's presets are applied.
-    QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("MOV AL,[0200]"));
-    QCOMPARE(program.emu.form3.memory_cells.text(0x200), std::string_view("01"));
+    QCOMPARE(program.emu.machine.form1.Memo1.lines.front(), std::string("MOV AL,[0200]"));
+    QCOMPARE(program.emu.machine.form3.memory_cells.text(0x200), std::string_view("01"));
 
     QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
     const std::string before = cli::dump_json(program.emu);
@@ -72,7 +72,7 @@ class ExerciseAndPredictTest : public QObject {
     QCOMPARE(panel->results()->item(1)->text(), QStringLiteral("μεγάλα: σωστό"));
     QCOMPARE(cli::dump_json(program.emu), before);
     QCOMPARE(program.window->field(FieldId::e_mar)->text(),
-             QString::fromStdString(program.emu.form1.text(FieldId::e_mar)));
+             QString::fromStdString(program.emu.machine.form1.text(FieldId::e_mar)));
 
     // The student changes the program: the first failed check is named.
     type_program(program, {"MOV AL,[0201]"});
@@ -114,13 +114,13 @@ class ExerciseAndPredictTest : public QObject {
     // A digit typed into the program editor is the editor's.
     program.window->memo1()->setFocus();
     QTest::keyClick(program.window->memo1(), Qt::Key_1);
-    QCOMPARE(program.emu.form1.micro_step, 0);
-    QCOMPARE(program.emu.form1.Memo1.lines.at(1), std::string("1"));
+    QCOMPARE(program.emu.machine.form1.micro_step, 0);
+    QCOMPARE(program.emu.machine.form1.Memo1.lines.at(1), std::string("1"));
     QTest::keyClick(program.window->memo1(), Qt::Key_Backspace);
     // Keys 1 to 4 answer while no field is being typed into.
     program.window->track_bar()->setFocus();
     QTest::keyClick(program.window.get(), static_cast<Qt::Key>(Qt::Key_1 + question->right));
-    QCOMPARE(program.emu.form1.micro_step, 1);
+    QCOMPARE(program.emu.machine.form1.micro_step, 1);
     QCOMPARE(panel->verdict()->text(), QStringLiteral("Σωστά!"));
     QCOMPARE(panel->score()->text(), QStringLiteral("σωστές 1 από 1"));
     // A click on a wrong choice says the right one.
@@ -136,7 +136,7 @@ class ExerciseAndPredictTest : public QObject {
     panel->value_edit()->setFocus();
     QTest::keyClicks(panel->value_edit(), QStringLiteral("12"));
     QTest::keyClick(panel->value_edit(), Qt::Key_Return);
-    QCOMPARE(program.emu.form1.micro_step, 0);
+    QCOMPARE(program.emu.machine.form1.micro_step, 0);
     QCOMPARE(panel->score()->text(), QStringLiteral("σωστές 2 από 3"));
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("12"));
     QTest::keyClick(program.window.get(), Qt::Key_P, Qt::ControlModifier);

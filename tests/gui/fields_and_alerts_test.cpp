@@ -30,7 +30,7 @@ class FieldsAndAlertsTest : public QObject {
     }
     QTest::keyClicks(carry, QStringLiteral("1"));
     QCOMPARE(carry->text(), QStringLiteral("1"));
-    QCOMPARE(program.emu.form1.text(FieldId::carry), "1");
+    QCOMPARE(program.emu.machine.form1.text(FieldId::carry), "1");
   }
 
   void locked_register_fields_look_locked_and_say_how_to_unlock() {
@@ -50,7 +50,7 @@ class FieldsAndAlertsTest : public QObject {
     // Typing into it changes nothing and the status line says how to unlock it.
     al->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(al, QStringLiteral("5"));
-    QCOMPARE(program.emu.form1.text(FieldId::e_a_l), "00");
+    QCOMPARE(program.emu.machine.form1.text(FieldId::e_a_l), "00");
     QVERIFY(program.window->run_controls()->status_label()->text().contains(
         QStringLiteral("Επαναπροσδιορισμός Καταχωρητών")));
     // A flag box stays editable and keeps its look.
@@ -108,7 +108,7 @@ class FieldsAndAlertsTest : public QObject {
     QCOMPARE(closed_by_key, closes);
     // The refused field was reset, and nothing typed during the alert reached it.
     QTRY_COMPARE(al->text(), QStringLiteral("00"));
-    QCOMPARE(program.emu.form1.text(FieldId::e_a_l), "00");
+    QCOMPARE(program.emu.machine.form1.text(FieldId::e_a_l), "00");
   }
 };
 

@@ -163,13 +163,13 @@ class LanguageTest : public QObject {
     QCOMPARE(action_text(window, "New1"), QStringLiteral("&New"));
     QCOMPARE(action_text(window, "N6"), QStringLiteral("Unlock Registers"));
     QCOMPARE(window.step_picture()->toolTip(), QStringLiteral("Single step"));
-    QCOMPARE(program.emu.form1.language, Language::en);
+    QCOMPARE(program.emu.machine.form1.language, Language::en);
     QCOMPARE(Settings().language(), QStringLiteral("en"));
-    AlertDialog alert(AlertKind::syntax, program.emu.form1.language, &window);
+    AlertDialog alert(AlertKind::syntax, program.emu.machine.form1.language, &window);
     QCOMPARE(alert.windowTitle(), QStringLiteral("This instruction has a syntax error."));
     // Nothing else changed: the program, the fields, the step reached.
     Emulator after = program.emu;
-    after.form1.language = before.form1.language;
+    after.machine.form1.language = before.machine.form1.language;
     QVERIFY(after == before);
 
     if (const QByteArray folder = qgetenv("EMU8088_SCREENSHOTS"); !folder.isEmpty()) {
@@ -190,7 +190,7 @@ class LanguageTest : public QObject {
     QCOMPARE(menu_title(window, "File1"), QStringLiteral("Αρχείο"));
     QCOMPARE(action_text(window, "New1"), QStringLiteral("Δημιουργία"));
     QCOMPARE(window.step_picture()->toolTip(), QStringLiteral("Βηματική Εκτέλεση"));
-    QCOMPARE(program.emu.form1.language, Language::el);
+    QCOMPARE(program.emu.machine.form1.language, Language::el);
   }
 
   // Every window text, the ones written by parts and the dialogs open at the switch

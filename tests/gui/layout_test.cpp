@@ -284,8 +284,8 @@ class LayoutTest : public QObject {
     MainWindow& w = *program.window;
     DatapathView& view = *w.datapath();
     for (PictureId id : {PictureId::im_ax, PictureId::im_to_ax})
-      program.emu.form1.picture(id).highlighted = true;
-    program.emu.form1.field(FieldId::carry).font = Colour::red;
+      program.emu.machine.form1.picture(id).highlighted = true;
+    program.emu.machine.form1.field(FieldId::carry).font = Colour::red;
     w.refresh();
     QVERIFY(view.highlighted(PictureId::im_ax) && view.marked(FieldId::carry));
     const QRect places[] = {view.map(scene::picture(PictureId::im_ax).rect),
@@ -319,10 +319,10 @@ class LayoutTest : public QObject {
     QCOMPARE(w.field(FieldId::e_a_h)->palette().color(QPalette::Base),
              to_qcolor(scene::theme("dark").field));
     QVERIFY(!w.datapath()->marked(FieldId::carry));
-    program.emu.form1.field(FieldId::carry).font = Colour::red;
+    program.emu.machine.form1.field(FieldId::carry).font = Colour::red;
     w.refresh();
     QVERIFY(w.datapath()->marked(FieldId::carry));
-    program.emu.form1.field(FieldId::carry).font = Colour::normal;
+    program.emu.machine.form1.field(FieldId::carry).font = Colour::normal;
     w.refresh();
     QVERIFY(!w.datapath()->marked(FieldId::carry));
   }
@@ -353,7 +353,7 @@ class LayoutTest : public QObject {
     w.track_bar()->setValue(201);
     settle();
     const auto storing_al = [&] {
-      return program.emu.form1.current_line == 2 && w.datapath()->highlighted(PictureId::im_from_ax);
+      return program.emu.machine.form1.current_line == 2 && w.datapath()->highlighted(PictureId::im_from_ax);
     };
     for (int i = 0; i < 2000 && !storing_al(); ++i) {
       if (w.timer1().isActive())

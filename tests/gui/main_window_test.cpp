@@ -124,7 +124,7 @@ class MainWindowTest : public QObject {
     FieldEdit* edit = program.window->field(id);
     type_and_leave(*program.window, id, typed);
     QTRY_COMPARE(edit->text(), shown);
-    QCOMPARE(QString::fromStdString(program.emu.form1.text(id)), shown);
+    QCOMPARE(QString::fromStdString(program.emu.machine.form1.text(id)), shown);
     QCOMPARE(closer.seen(), alert ? QStringList{"TForm6"} : QStringList{});
     // A refused value takes the focus back, so the student types it again.
     if (alert) QTRY_COMPARE(program.window->focusWidget(), static_cast<QWidget*>(edit));
@@ -140,8 +140,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(memo1->toPlainText(), QStringLiteral("MOV AX,1234\nADD AX,BX\n"));
     QCOMPARE(memo1->caret_line(), 2);
     QCOMPARE(program.window->memo2()->toPlainText(), QStringLiteral("0100\n0103\n0105"));
-    QCOMPARE(program.emu.form1.instr_table[0][Column::instr_class], "MOV_6");
-    QCOMPARE(program.emu.form1.instr_table[1][Column::instr_class], "ADD_4");
+    QCOMPARE(program.emu.machine.form1.instr_table[0][Column::instr_class], "MOV_6");
+    QCOMPARE(program.emu.machine.form1.instr_table[1][Column::instr_class], "ADD_4");
     QVERIFY(closer.seen().isEmpty());
   }
 
@@ -158,7 +158,7 @@ class MainWindowTest : public QObject {
     // Typed again in place, the line is taken.
     QTest::keyClicks(memo1, QStringLiteral("MOV AX,BX"));
     QTest::keyClick(memo1, Qt::Key_Return);
-    QCOMPARE(program.emu.form1.instr_table[1][Column::instr_class], "MOV_4");
+    QCOMPARE(program.emu.machine.form1.instr_table[1][Column::instr_class], "MOV_4");
     QCOMPARE(closer.seen(), QStringList{"TForm2"});
   }
 
@@ -175,7 +175,7 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_ip));
     QTRY_VERIFY(program.window->datapath()->highlighted(PictureId::im_mar));
     // Clicking on before the animation ends cuts it and performs the next step.
-    for (int i = 0; i < 40 && program.emu.form1.text(FieldId::e_a_l) != "34"; ++i)
+    for (int i = 0; i < 40 && program.emu.machine.form1.text(FieldId::e_a_l) != "34"; ++i)
       QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
     QCOMPARE(program.window->field(FieldId::e_a_h)->text(), QStringLiteral("12"));
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("34"));
@@ -211,7 +211,7 @@ class MainWindowTest : public QObject {
     QFETCH(QString, name);
     Program program;
     AlertCloser closer;
-    TForm1& form = program.emu.form1;
+    TForm1& form = program.emu.machine.form1;
     type_program(program, program_lines);
     // Values that show on the fields: AL 11, BL 05, a shift by CL of 3.
     form.set(FieldId::e_a_l, "11");
@@ -276,7 +276,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(carry, QStringLiteral("5"));
     QCOMPARE(carry->text(), QStringLiteral("0"));
     QCOMPARE(carry->selectedText(), QStringLiteral("0"));
-    QCOMPARE(program.emu.form1.text(FieldId::carry), "0");
+    QCOMPARE(program.emu.machine.form1.text(FieldId::carry), "0");
   }
 
   void a_step_click_first_ends_the_register_edit() {
@@ -287,7 +287,7 @@ class MainWindowTest : public QObject {
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("9"));
     QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
-    QCOMPARE(program.emu.form1.text(FieldId::e_c_h), "09");
+    QCOMPARE(program.emu.machine.form1.text(FieldId::e_c_h), "09");
     QCOMPARE(edit->text(), QStringLiteral("09"));
   }
 
@@ -295,15 +295,15 @@ class MainWindowTest : public QObject {
     Program program;
     program.window->track_bar()->setValue(200);
     QCOMPARE(program.window->label1()->text(), QStringLiteral("0.2"));
-    QCOMPARE(program.emu.form1.Timer1.interval_ms(), 13);
-    QCOMPARE(program.emu.form1.Timer2.interval_ms(), 200);
+    QCOMPARE(program.emu.machine.form1.Timer1.interval_ms(), 13);
+    QCOMPARE(program.emu.machine.form1.Timer2.interval_ms(), 200);
     program.window->track_bar()->setValue(1400);
     QCOMPARE(program.window->label1()->text(), QStringLiteral("1.4"));
   }
 
   void core_timers_drive_real_timers_and_ticks_light_pictures() {
     Program program;
-    TForm1& form = program.emu.form1;
+    TForm1& form = program.emu.machine.form1;
     start_animation(form, AnimationId::mar1);
     form.Timer1.set_enabled(true);
     program.window->refresh();
@@ -320,8 +320,8 @@ class MainWindowTest : public QObject {
   void the_memory_window_shows_and_writes_memory() {
     Program program;
     AlertCloser closer;
-    program.emu.form3.memory_cells.set(0x0010, "41");
-    program.emu.form3.memory_cells.set(0x0105, "7E");
+    program.emu.machine.form3.memory_cells.set(0x0010, "41");
+    program.emu.machine.form3.memory_cells.set(0x0105, "7E");
     QStringList seen;
     when_modal_opens([&](QDialog* dialog) {
       auto* memory = static_cast<MemoryDialog*>(dialog);
@@ -342,10 +342,10 @@ class MainWindowTest : public QObject {
     });
     QTest::mouseClick(program.window->memory_picture(), Qt::LeftButton);
     QCOMPARE(seen, (QStringList{"Μνήμη 8088", "0010", "41", "A", "0100", "7E", "05", "00"}));
-    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0x0100)), "05");
-    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0x0101)), "00");
+    QCOMPARE(std::string(program.emu.machine.form3.memory_cells.text(0x0100)), "05");
+    QCOMPARE(std::string(program.emu.machine.form3.memory_cells.text(0x0101)), "00");
     QCOMPARE(closer.seen(), QStringList{"TForm6"});
-    QVERIFY(!program.emu.form3.visible);
+    QVERIFY(!program.emu.machine.form3.visible);
   }
 
   void a_wrong_start_address_shows_its_alert() {
@@ -366,8 +366,8 @@ class MainWindowTest : public QObject {
 
   void menu_commands_clear_and_unlock_registers() {
     Program program;
-    for (FieldId id : kRegisterFields) program.emu.form1.field(id).read_only = true;
-    program.emu.form1.set(FieldId::e_b_l, "12");
+    for (FieldId id : kRegisterFields) program.emu.machine.form1.field(id).read_only = true;
+    program.emu.machine.form1.set(FieldId::e_b_l, "12");
     program.window->refresh();
     QVERIFY(program.window->field(FieldId::e_b_l)->isReadOnly());
     program.window->findChild<QAction*>(QStringLiteral("N5"))->trigger();
@@ -378,8 +378,8 @@ class MainWindowTest : public QObject {
 
   void red_marks_are_mirrored() {
     Program program;
-    program.emu.form1.field(FieldId::carry).font = Colour::red;
-    program.emu.form1.field(FieldId::e_mdr).background = Colour::red;
+    program.emu.machine.form1.field(FieldId::carry).font = Colour::red;
+    program.emu.machine.form1.field(FieldId::e_mdr).background = Colour::red;
     program.window->refresh();
     QCOMPARE(program.window->field(FieldId::carry)->palette().color(QPalette::Text),
              to_qcolor(scene::theme("light").red_text));

@@ -35,9 +35,9 @@ class ProgramEditorTest : public QObject {
     memo1->setFocus();
     QTest::keyClick(memo1, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(memo1->toPlainText(), QStringLiteral("START: MOV AL,1\nMOV AL,BX\nJMP START\n"));
-    QCOMPARE(program.emu.form1.instr_table[2][Column::instr_class], "JMP1");
+    QCOMPARE(program.emu.machine.form1.instr_table[2][Column::instr_class], "JMP1");
     QTRY_COMPARE(closer.seen(), QStringList{QStringLiteral("TForm2")});
-    QCOMPARE(program.emu.form1.status_line,
+    QCOMPARE(program.emu.machine.form1.status_line,
              "Γραμμή 2: Οι τελεστέοι έχουν διαφορετικό μέγεθος.");
     QCOMPARE(memo1->caret_line(), 1);
   }
@@ -66,7 +66,7 @@ class ProgramEditorTest : public QObject {
     program.window->refresh();
     QVERIFY(band_colour(program.window->memo1(), 0).isValid());
     QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
-    for (int i = 0; i < 100 && program.emu.form1.micro_step != 0; ++i)
+    for (int i = 0; i < 100 && program.emu.machine.form1.micro_step != 0; ++i)
       QTest::mouseClick(program.window->step_picture(), Qt::LeftButton);
     program.window->refresh();
     QVERIFY(!band_colour(program.window->memo1(), 0).isValid());
@@ -99,12 +99,12 @@ class ProgramEditorTest : public QObject {
   void reset_data_is_in_the_execute_menu() {
     Program program;
     type_program(program, {QStringLiteral("ORG 200"), QStringLiteral("DB 7")});
-    program.emu.form3.memory_cells.set(0x200, "00");
+    program.emu.machine.form3.memory_cells.set(0x200, "00");
     auto* reset = program.window->findChild<QAction*>(QStringLiteral("ResetData1"));
     QVERIFY(reset != nullptr);
     QCOMPARE(reset->text(), QStringLiteral("Επαναφορά δεδομένων"));
     reset->trigger();
-    QCOMPARE(std::string(program.emu.form3.memory_cells.text(0x200)), "07");
+    QCOMPARE(std::string(program.emu.machine.form3.memory_cells.text(0x200)), "07");
   }
 };
 

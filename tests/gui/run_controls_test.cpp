@@ -118,17 +118,17 @@ class RunControlsTest : public QObject {
     Program program;
     type_program(program, {"MOV AL,5", "MOV BL,6"});
     key(program, Qt::Key_F7);
-    QCOMPARE(program.emu.form1.micro_step, 1);
+    QCOMPARE(program.emu.machine.form1.micro_step, 1);
     key(program, Qt::Key_F8);
-    QCOMPARE(program.emu.form1.micro_step, 0);
-    QCOMPARE(program.emu.form1.current_line, 1);
+    QCOMPARE(program.emu.machine.form1.micro_step, 0);
+    QCOMPARE(program.emu.machine.form1.current_line, 1);
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("05"));
     QVERIFY(program.window->run_controls()->back_button()->isEnabled());
     key(program, Qt::Key_F7, Qt::ControlModifier);
-    QVERIFY(program.emu.form1.micro_step != 0);
+    QVERIFY(program.emu.machine.form1.micro_step != 0);
     key(program, Qt::Key_F8, Qt::ControlModifier);
-    QCOMPARE(program.emu.form1.micro_step, 0);
-    QCOMPARE(program.emu.form1.current_line, 0);
+    QCOMPARE(program.emu.machine.form1.micro_step, 0);
+    QCOMPARE(program.emu.machine.form1.current_line, 0);
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("00"));
     QVERIFY(!program.window->run_controls()->back_button()->isEnabled());
   }
@@ -161,7 +161,7 @@ class RunControlsTest : public QObject {
   void an_endless_loop_stays_responsive_and_stop_ends_it() {
     Program program;
     type_program(program, kEndlessLoop);
-    program.emu.form1.breakpoints = {};
+    program.emu.machine.form1.breakpoints = {};
     key(program, Qt::Key_F5, Qt::ShiftModifier);
     QVERIFY(fast_run_on(program.emu));
     QVERIFY(!program.window->step_picture()->isEnabled());
@@ -252,7 +252,7 @@ class RunControlsTest : public QObject {
     QVERIFY(!has_breakpoint(program.emu, 2));
     key(program, Qt::Key_F5, Qt::ShiftModifier);
     QTRY_VERIFY(!fast_run_on(program.emu));
-    QCOMPARE(program.emu.form1.current_line, 1);
+    QCOMPARE(program.emu.machine.form1.current_line, 1);
     QCOMPARE(program.window->run_controls()->status_label()->text(),
              QStringLiteral("Σημείο διακοπής: 0102"));
   }
@@ -266,7 +266,7 @@ class RunControlsTest : public QObject {
     program.window->memo1()->setTextCursor(cursor);
     key(program, Qt::Key_F4);
     QTRY_VERIFY(!fast_run_on(program.emu));
-    QCOMPARE(program.emu.form1.current_line, 2);
+    QCOMPARE(program.emu.machine.form1.current_line, 2);
     QCOMPARE(program.window->field(FieldId::e_b_l)->text(), QStringLiteral("02"));
     QCOMPARE(program.window->field(FieldId::e_c_l)->text(), QStringLiteral("00"));
   }

@@ -162,7 +162,7 @@ class SafekeepingTest : public QObject {
     Program program;
     Safekeeping safekeeping(program.emu, program.host, *program.window, data());
     new_and_type(program, QStringLiteral("MOV AL,5"));
-    QVERIFY(program.emu.form1.modified);
+    QVERIFY(program.emu.machine.form1.modified);
     QVERIFY(program.window->windowTitle().startsWith(QLatin1Char('*')));
 
     // The save dialog, when the answer is Save, chooses the program file.
@@ -179,9 +179,9 @@ class SafekeepingTest : public QObject {
     // A cancelled Open dialog empties the editor as the File menu always has, so only
     // New and Exit show whether the program stayed.
     if (command != QLatin1String("Open1"))
-      QCOMPARE(program.emu.form1.Memo1.lines == std::vector<std::string>{"MOV AL,5"}, program_kept);
+      QCOMPARE(program.emu.machine.form1.Memo1.lines == std::vector<std::string>{"MOV AL,5"}, program_kept);
     QCOMPARE(!program.window->isVisible(), closed);
-    if (answer == QLatin1String("cancel")) QVERIFY(program.emu.form1.modified);
+    if (answer == QLatin1String("cancel")) QVERIFY(program.emu.machine.form1.modified);
   }
 
   void no_question_without_edits() {
@@ -219,7 +219,7 @@ class SafekeepingTest : public QObject {
     safekeeping.offer_recovery();
     QCOMPARE(replies.texts.size(), 1);
     QVERIFY(replies.texts.first().contains(QStringLiteral("«program.txt»")));
-    const TForm1& form = program.emu.form1;
+    const TForm1& form = program.emu.machine.form1;
     QCOMPARE(form.Memo1.lines, (std::vector<std::string>{"MOV AL,5", "ADD AL,3"}));
     // Editable as it was, the unfinished line not entered, the file name kept.
     QVERIFY(!form.Memo1.read_only);
@@ -261,7 +261,7 @@ class SafekeepingTest : public QObject {
       QCOMPARE(replies.texts.size(), 2);
       QVERIFY(replies.texts[0].contains(QStringLiteral("«program.txt»")));
       QVERIFY(replies.texts[1].contains(QStringLiteral("«Χωρίς όνομα»")));
-      QVERIFY(program.emu.form1.Memo1.lines.empty());
+      QVERIFY(program.emu.machine.form1.Memo1.lines.empty());
       QCOMPARE(copies_in(data()).size(), 1);
       program.window->close();
     }
@@ -271,7 +271,7 @@ class SafekeepingTest : public QObject {
     Replies replies({QStringLiteral("restore")});
     safekeeping.offer_recovery();
     QCOMPARE(replies.texts.size(), 1);
-    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"CLC "});
+    QCOMPARE(program.emu.machine.form1.Memo1.lines, std::vector<std::string>{"CLC "});
     QCOMPARE(QString::fromStdString(program.emu.program_file), program_file());
   }
 
@@ -297,7 +297,7 @@ class SafekeepingTest : public QObject {
     QCOMPARE(replies.texts.size(), 1);
     QCOMPARE(!program.window->isVisible(), closed);
     QCOMPARE(copies_in(data()).size(), copy_kept ? 1 : 0);
-    QCOMPARE(program.emu.form1.modified, !closed);
+    QCOMPARE(program.emu.machine.form1.modified, !closed);
   }
 
   void running_instances_keep_separate_copies() {
@@ -354,8 +354,8 @@ class SafekeepingTest : public QObject {
     QFile file(program_file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), file_text);
-    QCOMPARE(program.emu.form1.Memo1.lines, std::vector<std::string>{"MOV AL,5"});
-    QVERIFY(program.emu.form1.modified);
+    QCOMPARE(program.emu.machine.form1.Memo1.lines, std::vector<std::string>{"MOV AL,5"});
+    QVERIFY(program.emu.machine.form1.modified);
   }
 
   void save_writes_the_programs_file_and_save_as_asks() {
@@ -370,12 +370,12 @@ class SafekeepingTest : public QObject {
 
     QTest::keyClicks(program.window->memo1(), QStringLiteral("STC"));
     QTest::keyClick(program.window->memo1(), Qt::Key_Return);
-    QVERIFY(program.emu.form1.modified);
+    QVERIFY(program.emu.machine.form1.modified);
     Answerer answerer(QStringLiteral("cancel"));
     QTest::keyClick(program.window.get(), Qt::Key_S, Qt::ControlModifier);
     QCoreApplication::processEvents();
     QCOMPARE(answerer.file_dialogs, 0);
-    QVERIFY(!program.emu.form1.modified);
+    QVERIFY(!program.emu.machine.form1.modified);
     QFile file(program_file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("0100 CLC\r\n0101 STC\r\n0102 \r\n"));
@@ -402,7 +402,7 @@ class SafekeepingTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(program.window.get(), &drop);
-    QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("CLC"));
+    QCOMPARE(program.emu.machine.form1.Memo1.lines.front(), std::string("CLC"));
     QCOMPARE(program.window->windowTitle(), QStringLiteral("program.txt — Emulator 8088"));
     QCOMPARE(Settings().recent_files().first(), QFileInfo(program_file()).absoluteFilePath());
     QCOMPARE(safekeeping.recent_menu()->actions().first()->toolTip(),
@@ -411,7 +411,7 @@ class SafekeepingTest : public QObject {
     program.window->file_command(FileCommand::new_program);
     QCOMPARE(program.window->windowTitle(), QStringLiteral("Emulator 8088"));
     safekeeping.recent_menu()->actions().first()->trigger();
-    QCOMPARE(program.emu.form1.Memo1.lines.front(), std::string("CLC"));
+    QCOMPARE(program.emu.machine.form1.Memo1.lines.front(), std::string("CLC"));
   }
 };
 

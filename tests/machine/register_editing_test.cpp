@@ -33,13 +33,13 @@ TEST(RegisterEditing, LeavingAFieldNormalisesOrRefusesIt) {
   for (const ExitCase& c : kExitCases) {
     SCOPED_TRACE(std::string(field_name(c.field)) + " <- '" + c.typed + "'");
     test::Started s;
-    s.emu.form1.set(c.field, c.typed);
+    s.emu.machine.form1.set(c.field, c.typed);
     register_exit(s.emu, c.field);
-    EXPECT_EQ(s.emu.form1.text(c.field), c.after);
+    EXPECT_EQ(s.emu.machine.form1.text(c.field), c.after);
     EXPECT_EQ(s.host.alerts.size(), c.alert ? 1u : 0u);
     if (c.alert) {
       EXPECT_EQ(s.host.alerts[0], AlertKind::wrong_hex);
-      EXPECT_EQ(s.emu.form1.focus_request, c.field);
+      EXPECT_EQ(s.emu.machine.form1.focus_request, c.field);
     }
   }
 }
@@ -47,38 +47,38 @@ TEST(RegisterEditing, LeavingAFieldNormalisesOrRefusesIt) {
 TEST(RegisterEditing, FlagsKeepOnlyZeroOrOneOnEveryChange) {
   test::Started s;
   for (const char* text : {"", "2", "10", "a"}) {
-    s.emu.form1.set(FieldId::carry, text);
-    EXPECT_EQ(s.emu.form1.text(FieldId::carry), "0") << text;
-    EXPECT_TRUE(s.emu.form1.field(FieldId::carry).all_selected);
+    s.emu.machine.form1.set(FieldId::carry, text);
+    EXPECT_EQ(s.emu.machine.form1.text(FieldId::carry), "0") << text;
+    EXPECT_TRUE(s.emu.machine.form1.field(FieldId::carry).all_selected);
   }
-  s.emu.form1.set(FieldId::overflow, "1");
-  EXPECT_EQ(s.emu.form1.text(FieldId::overflow), "1");
+  s.emu.machine.form1.set(FieldId::overflow, "1");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::overflow), "1");
 }
 
 TEST(RegisterEditing, ClearRegistersTouchesOnlyTheTwelveRegisters) {
   test::Started s;
-  for (FieldId id : kRegisterFields) s.emu.form1.set(id, "12");
-  s.emu.form1.set(FieldId::carry, "1");
-  s.emu.form1.set(FieldId::e_mdr, "AA");
+  for (FieldId id : kRegisterFields) s.emu.machine.form1.set(id, "12");
+  s.emu.machine.form1.set(FieldId::carry, "1");
+  s.emu.machine.form1.set(FieldId::e_mdr, "AA");
   clear_registers(s.emu);
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_b_l), "00");
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_di), "0000");
-  EXPECT_EQ(s.emu.form1.text(FieldId::carry), "1");
-  EXPECT_EQ(s.emu.form1.text(FieldId::e_mdr), "AA");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_b_l), "00");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_di), "0000");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::carry), "1");
+  EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_mdr), "AA");
 }
 
 TEST(RegisterEditing, UnlockMakesAllTwelveEditableAndClearMemoryZeroesEveryCell) {
   test::Started s;
-  for (FieldId id : kRegisterFields) s.emu.form1.field(id).read_only = true;
+  for (FieldId id : kRegisterFields) s.emu.machine.form1.field(id).read_only = true;
   unlock_registers(s.emu);
-  for (FieldId id : kRegisterFields) EXPECT_FALSE(s.emu.form1.field(id).read_only);
-  EXPECT_TRUE(s.emu.form1.field(FieldId::e_ip).read_only);
+  for (FieldId id : kRegisterFields) EXPECT_FALSE(s.emu.machine.form1.field(id).read_only);
+  EXPECT_TRUE(s.emu.machine.form1.field(FieldId::e_ip).read_only);
 
-  s.emu.form3.memory_cells.set(0, "12");
-  s.emu.form3.memory_cells.set(0xFFFF, "34");
+  s.emu.machine.form3.memory_cells.set(0, "12");
+  s.emu.machine.form3.memory_cells.set(0xFFFF, "34");
   clear_memory(s.emu);
-  EXPECT_EQ(s.emu.form3.memory_cells.text(0), "00");
-  EXPECT_EQ(s.emu.form3.memory_cells.text(0xFFFF), "00");
+  EXPECT_EQ(s.emu.machine.form3.memory_cells.text(0), "00");
+  EXPECT_EQ(s.emu.machine.form3.memory_cells.text(0xFFFF), "00");
 }
 
 TEST(SpeedControl, IntervalsAndLabelFollowThePosition) {

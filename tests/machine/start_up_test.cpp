@@ -10,7 +10,7 @@ TEST(StartUp, FieldsTimersAndEditorsHoldTheirStartTexts) {
   test::RecordingHost host;
   Emulator emu;
   start_up(emu, host);
-  const TForm1& f = emu.form1;
+  const TForm1& f = emu.machine.form1;
   EXPECT_EQ(f.text(FieldId::e_a_h), "00");
   EXPECT_EQ(f.text(FieldId::e_di), "0000");
   EXPECT_EQ(f.text(FieldId::carry), "0");
@@ -23,7 +23,7 @@ TEST(StartUp, FieldsTimersAndEditorsHoldTheirStartTexts) {
   EXPECT_TRUE(f.Memo1.read_only);
   EXPECT_TRUE(f.field(FieldId::parity).read_only);
   EXPECT_FALSE(f.field(FieldId::e_b_l).read_only);
-  EXPECT_EQ(emu.form3.memory_cells.size(), 65536u);
+  EXPECT_EQ(emu.machine.form3.memory_cells.size(), 65536u);
 }
 
 }  // namespace

@@ -44,11 +44,11 @@ using OneDigitImmediate = test::EngineTest;
 TEST_F(OneDigitImmediate, StaysOneDigitInTheCellAndTheGrid) {
   load({{"0100", "MOV BY[0200],5", {"MOV_5", "0200", "", "5", "", "BY"}}}, "0106");
   run_instruction();
-  EXPECT_EQ(emu.form3.memory_cells.text(0x0200), "5");
-  emu.form3.Edit1.text = "0200";
-  confirm_start_address(emu.form3, emu, kKeyEnter);
-  EXPECT_EQ(emu.form3.grid[1][1], "5");
-  EXPECT_EQ(emu.form3.grid[1][kCharColumn].substr(0, 3), std::string(kNoCharacter));
+  EXPECT_EQ(emu.machine.form3.memory_cells.text(0x0200), "5");
+  emu.machine.form3.Edit1.text = "0200";
+  confirm_start_address(emu.machine.form3, emu, kKeyEnter);
+  EXPECT_EQ(emu.machine.form3.grid[1][1], "5");
+  EXPECT_EQ(emu.machine.form3.grid[1][kCharColumn].substr(0, 3), std::string(kNoCharacter));
 }
 
 }  // namespace

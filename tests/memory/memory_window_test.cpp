@@ -8,11 +8,11 @@ namespace {
 
 struct MemoryWindow : ::testing::Test {
   test::Started s;
-  TForm3& form = s.emu.form3;
+  TForm3& form = s.emu.machine.form3;
 
   void start(const char* text) {
     form.Edit1.text = text;
-    confirm_start_address(s.emu.form3, s.emu, kKeyEnter);
+    confirm_start_address(s.emu.machine.form3, s.emu, kKeyEnter);
   }
 };
 
@@ -36,7 +36,7 @@ TEST_F(MemoryWindow, WrongStartAddressAlertsAndResets) {
   start("0040");
   for (const char* bad : {"", "12345", "ff", "G"}) {
     form.Edit1.text = bad;
-    confirm_start_address(s.emu.form3, s.emu, kKeyEnter);
+    confirm_start_address(s.emu.machine.form3, s.emu, kKeyEnter);
     EXPECT_EQ(form.Edit1.text, "0000");
     EXPECT_EQ(form.grid[1][0], "0040") << "the grid keeps its addresses";
   }
@@ -57,19 +57,19 @@ TEST_F(MemoryWindow, PagingStaysWithinMemory) {
   };
   for (const auto& c : cases) {
     form.Edit1.text = c.from;
-    page_memory_grid(s.emu.form3, c.key);
+    page_memory_grid(s.emu.machine.form3, c.key);
     EXPECT_EQ(form.Edit1.text, c.edit_after) << c.from;
     EXPECT_EQ(form.grid[1][0], c.first_row) << c.from;
   }
   start("FE1F");
-  page_memory_grid(s.emu.form3, kKeyPageDown);
+  page_memory_grid(s.emu.machine.form3, kKeyPageDown);
   EXPECT_EQ(form.grid[15][16], form.memory_cells.text(0xFFFE));
 }
 
 TEST_F(MemoryWindow, PagingIgnoresAnUnconfirmedTextThatIsNoAddress) {
   start("0040");
   form.Edit1.text = "zz";
-  page_memory_grid(s.emu.form3, kKeyPageDown);
+  page_memory_grid(s.emu.machine.form3, kKeyPageDown);
   EXPECT_EQ(form.Edit1.text, "zz");
   EXPECT_EQ(form.grid[1][0], "0040");
   EXPECT_TRUE(s.host.alerts.empty());
@@ -88,7 +88,7 @@ TEST_F(MemoryWindow, EnterWritesBackTheChangedCellsAndRefusesBadOnesInColumnOrde
   form.grid[3][1] = "41";
   form.memory_cells.set(0x0104, "55");
   form.grid[1][5] = "0";  // a changed text, though the same value as shown
-  write_changed_cells(s.emu.form3, s.emu, kKeyEnter);
+  write_changed_cells(s.emu.machine.form3, s.emu, kKeyEnter);
   EXPECT_EQ(s.host.alerts, std::vector<AlertKind>(2, AlertKind::wrong_hex));
   EXPECT_EQ(form.grid[1][1], "00");
   EXPECT_EQ(form.memory_cells.text(0x0100), "11");
@@ -107,10 +107,10 @@ TEST_F(MemoryWindow, EnterWritesBackTheChangedCellsAndRefusesBadOnesInColumnOrde
   form.memory_cells.set(0x0110, "5A");
   start("0100");
   form.grid[2][1] = "zz";
-  write_changed_cells(s.emu.form3, s.emu, kKeyEnter);
+  write_changed_cells(s.emu.machine.form3, s.emu, kKeyEnter);
   EXPECT_EQ(form.memory_cells.text(0x0110), "5A");
   form.memory_cells.set(0x0102, "66");
-  write_changed_cells(s.emu.form3, s.emu, kKeyEnter);
+  write_changed_cells(s.emu.machine.form3, s.emu, kKeyEnter);
   EXPECT_EQ(form.memory_cells.text(0x0102), "66");
   EXPECT_EQ(form.memory_cells.text(0x0110), "00");
   EXPECT_EQ(s.host.alerts.size(), 3u);

@@ -90,7 +90,7 @@ EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(em
 // selected, and a field or the program editor ("Memo1") that asks for the keyboard
 // focus (taken here).
 EMSCRIPTEN_KEEPALIVE const char* emu_view() {
-  emu::TForm1& form = emu_state().form1;
+  emu::TForm1& form = emu_state().machine.form1;
   std::string bold, selected;
   for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
     const emu::EditField& field = form.fields[i];
@@ -120,13 +120,13 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
 
 // What each editor line's bytes are, one text a line, for the code column's tooltips.
 EMSCRIPTEN_KEEPALIVE const char* emu_code_explanations() {
-  return give(emu::web::code_explanations_json(emu_state().form1));
+  return give(emu::web::code_explanations_json(emu_state().machine.form1));
 }
 
 // The names a screen reader reads, in the language shown: {"fields": {name: text},
 // "memory": [text of each cell address from `first`, `count` of them]}.
 EMSCRIPTEN_KEEPALIVE const char* emu_accessible_names(int first, int count) {
-  const emu::Language language = emu_state().form1.language;
+  const emu::Language language = emu_state().machine.form1.language;
   std::string out = "{\"fields\":{";
   for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
     if (i) out += ',';

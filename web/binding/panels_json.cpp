@@ -14,8 +14,8 @@ namespace emu::web {
 using cli::json_quoted;
 
 std::string narration_json(const Emulator& emu) {
-  const NarrationLog& log = emu.narration;
-  const Language language = emu.form1.language;
+  const NarrationLog& log = emu.narration();
+  const Language language = emu.machine.form1.language;
   std::string out = "{\"instruction\":";
   out += json_quoted(log.steps.empty() ? std::string()
                                        : describe_instruction(log.instruction_row,
