@@ -226,15 +226,26 @@ Row decode_fast_row(const TForm1& f, int r) {
       out.kind = Kind::register_move;
       return out;
     }
-    case ClassId::MOV_6: {
+    case ClassId::MOV_6:
+    case ClassId::MOV_9: {
+      // A word through the scratch halves; a byte straight from the bus into the register.
+      out.word = id == ClassId::MOV_6;
       const auto imm = word_text(in[op2]);
-      if (!imm || !register_of_width(in[op1], true, out.reg_high, out.reg_low)) return row;
-      out.imm = *imm;
-      fetches.word(F::e_scr_l, F::e_scr_h, out.imm);
-      out.word = true;
+      if (!imm || !register_of_width(in[op1], out.word, out.reg_high, out.reg_low)) return row;
+      out.imm = out.word ? *imm : *imm & 0xFF;
+      if (out.word)
+        fetches.word(F::e_scr_l, F::e_scr_h, out.imm);
+      else
+        fetches.on_bus(static_cast<std::uint8_t>(out.imm));
       out.kind = Kind::load_immediate;
       return out;
     }
+    case ClassId::MOV_7:
+      if (!memory_operand(op1, base1) ||
+          !register_of_width(in[op2], false, out.reg_high, out.reg_low))
+        return row;
+      out.kind = Kind::byte_store;
+      return out;
     case ClassId::INC_1:
     case ClassId::DEC_1:
     case ClassId::INC_2:

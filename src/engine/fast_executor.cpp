@@ -267,6 +267,17 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
       fetch(ip, row);
       write_register(row.reg_high, row.reg_low, register_value(row.source_high, row.source_low));
       break;
+    case Kind::byte_store: {
+      // e_mdr takes the register, the address is formed, the byte goes out on the bus.
+      fetch(ip, row);
+      const auto byte = static_cast<std::uint8_t>(register_value(row.reg_high, row.reg_low));
+      set(F::e_mdr, byte, 2);
+      const std::uint16_t ea = effective_address(row);
+      set(F::e_ab, ea, 4);
+      set(F::e_db, byte, 2);
+      write_cell(memory, ea, byte, recorder);
+      break;
+    }
     case Kind::load_immediate:
       fetch(ip, row);
       write_register(row.reg_high, row.reg_low, row.imm);

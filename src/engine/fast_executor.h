@@ -2,7 +2,7 @@
 // A fast run's executor over plain numbers: the fields it touches are read once as numbers,
 // a whole instruction changes them in one go, and their texts are written back only when
 // the run stops (or before anything else reads them). It knows the forms of a tight loop
-// (MOV, INC/DEC, JMP and the conditional jumps, and the two-operand ALU forms with a
+// (MOV but a BY immediate, INC/DEC, JMP and the conditional jumps, and the two-operand ALU forms with a
 // register or memory operand: ADD, ADC, SUB, SBB, CMP, AND, OR, XOR, TEST); any other
 // form, a row with a label, or a text that is not a clean number of its width (a register
 // typed short, a memory cell holding a BY immediate as typed) goes through the step
@@ -35,7 +35,8 @@ class FastExecutor {
       mov_load,        // MOV_1, MOV_2: a register from memory
       mov_store,       // MOV_3, MOV_5 WO: a word into memory
       register_move,   // MOV_4, MOV_8
-      load_immediate,  // MOV_6: a word register from an immediate
+      load_immediate,  // MOV_6, MOV_9: a register from an immediate
+      byte_store,      // MOV_7: a byte register into memory
       inc_dec,
       jump,
       alu,  // a two-operand ALU form
