@@ -486,6 +486,8 @@ test("a tap opens a machine-code explanation and a second tap closes it", async 
 test("while the WebAssembly loads only the loading state shows", async () => {
   const page = await session.browser.newPage();
   page.on("pageerror", (error) => errors.push(error.message));
+  // An earlier page's service worker would answer the module from its cache, past the hold.
+  await page.setBypassServiceWorker(true);
   await page.setRequestInterception(true);
   let release;
   const held = new Promise((resolve) => { release = resolve; });
