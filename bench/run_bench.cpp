@@ -72,7 +72,7 @@ void RecordedStepLoop(benchmark::State& state) {
   Emulator emu;
   load_loop(emu, host);
   for (auto _ : state) {
-    StepRecorder& recorder = emu.history.begin_call(emu.machine.form1, emu.narration);
+    StepRecorder& recorder = emu.history.begin_call(emu);
     const StepsPerformed performed = step_handler(emu, {&recorder, false});
     const bool stepped = performed.count > 0;
     emu.history.end_call(emu.machine.form1, stepped, stepped && performed.numbers[0] == 1);

@@ -122,9 +122,9 @@ void poke(SessionState& s, Words& args) {
   } while (!args.at_end());
   if (address + static_cast<long long>(bytes.size()) > kMemorySize)
     throw ScriptError{"the bytes run past FFFF"};
+  s.emu.clear_history();
   for (std::size_t i = 0; i < bytes.size(); ++i)
     s.emu.machine.form3.memory_cells.set(address + static_cast<int>(i), hex2(bytes[i]));
-  s.emu.history.clear();
 }
 
 void require_memory_window(const SessionState& s) {

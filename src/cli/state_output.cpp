@@ -157,7 +157,7 @@ std::optional<std::string> print_value(const Emulator& emu, std::string_view nam
   if (name == "exercise") return emu.exercise ? emu.exercise->title : std::string();
   if (name == "narration") {
     std::vector<std::string> transfers;
-    for (const NarratedStep& s : emu.narration.call()) transfers.push_back(step_transfer(s));
+    for (const NarratedStep& s : emu.narration().call()) transfers.push_back(step_transfer(s));
     return join(transfers, "|");
   }
   if (name.starts_with("code.")) {
@@ -237,7 +237,7 @@ std::string dump_json(const Emulator& emu) {
   for (std::size_t i = 0; i < kPictureCount; ++i)
     if (f.pictures[i].highlighted) highlighted.push_back(kPictureNames[i]);
   out += ",\"highlighted\":" + string_array(highlighted);
-  out += ",\"narration\":" + narration_json(emu, emu.narration.call());
+  out += ",\"narration\":" + narration_json(emu, emu.narration().call());
   out += ",\"code\":" + string_array(code_column(f));
 
   const TForm3& m = emu.machine.form3;

@@ -23,6 +23,8 @@ EditorSnapshot snapshot(const TForm1& f, int entered_line) {
 }
 
 void restore(Emulator& emu, const EditorSnapshot& s) {
+  // The program changes under the recorded steps, as an Enter changes it.
+  emu.clear_history();
   TForm1& f = emu.machine.form1;
   f.Memo1.lines = s.lines;
   f.Memo1.caret_line = s.caret_line;
@@ -33,8 +35,6 @@ void restore(Emulator& emu, const EditorSnapshot& s) {
   f.Memo2.lines = s.addresses;
   index_addresses(f);
   f.modified = true;
-  // The program changed under the recorded steps, as an Enter changes it.
-  emu.history.clear();
 }
 
 void push_bounded(std::deque<EditorSnapshot>& stack, EditorSnapshot s) {

@@ -17,8 +17,8 @@ void start_up(Emulator& emu, Host& host) {
 
 void start_afresh(Emulator& emu) {
   machine_reset(emu.machine.form1);
-  emu.history.clear();
-  emu.narration.clear();
+  emu.set_narration({});
+  emu.clear_history();
 }
 
 void Emulator::show_alert(AlertKind kind) {

@@ -8,6 +8,7 @@
 #include "animation/narration.h"
 #include "emulator/exercise.h"
 #include "emulator/history.h"
+#include "emulator/lazy_narration.h"
 #include "emulator/predict.h"
 #include "emulator/run_control.h"
 #include "engine/sequencer.h"
@@ -27,7 +28,6 @@ struct Emulator : SessionEvents {
   AlertWindow form2{AlertKind::syntax};
   AlertWindow form5{AlertKind::wrong_address};
   AlertWindow form6{AlertKind::wrong_hex};
-  NarrationLog narration;  // what the last recorded calls did, in words
   RunState run;            // the run in progress, not part of the state
   History history;         // the calls that can be undone, and the trace; not part of the state
   Host* host = nullptr;    // not part of the state
@@ -43,12 +43,35 @@ struct Emulator : SessionEvents {
 
   bool operator==(const Emulator& other) const {
     return machine == other.machine && form2 == other.form2 && form5 == other.form5 &&
-           form6 == other.form6 && narration == other.narration;
+           form6 == other.form6 && narration() == other.narration();
   }
+
+  // What the last recorded calls did, in words: the one way to it. Where a fast run left
+  // it to be made, it is made from the history first (the const form on a copy of the
+  // machine, the other on the machine itself).
+  const NarrationLog& narration() const { return narration_.read(); }
+  NarrationLog& narration() { return narration_.read(*this); }
+  void set_narration(NarrationLog log) { narration_.set(std::move(log)); }
+  // The calls recorded since were not told: the narration is made from the history when
+  // it is read, or at once.
+  void narrate_when_read() { narration_.make_later(*this); }
+  void narrate_now() {
+    narration_.make_later(*this);
+    narration_.read(*this);
+  }
+  bool narration_pending() const { return narration_.pending(); }
+
+  // Forgets every call, before a change outside the calls; the narration stays what the
+  // calls told (made on a copy if it is still to be made, so the machine is left alone).
+  void clear_history() { history.clear(std::as_const(*this).narration()); }
 
   // What the memory window and the assembler tell the session.
   void show_alert(AlertKind kind) override;
-  void machine_edited() override { history.clear(); }
+  void machine_edited() override { clear_history(); }
+
+ private:
+  friend StepsPerformed step_handler(Emulator& emu, CallOptions options);
+  LazyNarration narration_;
 };
 
 // Creates the five windows in their order and runs the main window's start-up.
@@ -67,7 +90,8 @@ void run_handler(Emulator& emu, Handler&& handler) {
 
 // One call of the step handler on the session's machine, told in the session's narration.
 inline StepsPerformed step_handler(Emulator& emu, CallOptions options = {}) {
-  return step_handler(emu.machine, emu.narration, options);
+  return step_handler(emu.machine, options.narrate ? emu.narration() : emu.narration_.untold(),
+                      options);
 }
 
 // New, Open and Reload: the machine reset, and no call of before is kept or narrated.

@@ -42,22 +42,23 @@ void restore_looks(TForm1& f, std::uint32_t bits) {
 
 }  // namespace
 
-void History::clear() {
+void History::clear(const NarrationLog& told) {
   store_.clear();
   calls_ = 0;
   lead_ = 0;
   front_ = 0;
   front_start_ = 0;
   dropped_ = 0;
-  first_narration_.clear();
+  first_narration_ = told;
   idle_calls_ = 0;
   idle_between_ = false;
 }
 
 std::size_t History::memory_bytes() const { return store_.memory_bytes() + recorder_.capacity(); }
 
-StepRecorder& History::begin_call(const TForm1& f, const NarrationLog& narration) {
-  if (store_.empty()) first_narration_ = narration;
+StepRecorder& History::begin_call(const Emulator& emu) {
+  if (store_.empty()) first_narration_ = emu.narration();
+  const TForm1& f = emu.machine.form1;
   std::vector<std::uint8_t>& bytes = recorder_.bytes();
   bytes.clear();
   recorder_.put_number(f.micro_step);
@@ -151,14 +152,14 @@ void History::pop_newest() {
 
 void History::split_newest(Emulator& emu) {
   const std::uint32_t calls = store_.newest_weight();
-  apply(store_.newest(), emu);
+  apply(store_.newest(), emu.machine);
   pop_newest();
   // The narration before the oldest record stays what it was.
   const bool first = store_.empty();
   NarrationLog before;
   if (first) before = first_narration_;
   for (std::uint32_t i = 0; i < calls; ++i) {
-    StepRecorder& recorder = begin_call(emu.machine.form1, emu.narration);
+    StepRecorder& recorder = begin_call(emu);
     StepsPerformed performed;
     try {
       performed = step_handler(emu, {&recorder, false});
@@ -170,16 +171,17 @@ void History::split_newest(Emulator& emu) {
   if (first) first_narration_ = std::move(before);
 }
 
-void History::rewind(Emulator& emu, std::size_t calls) const {
-  if (idle_calls_ > 0) apply(idle_first_, emu);
+void History::rewind(Machine& machine, std::size_t calls) const {
+  if (idle_calls_ > 0) apply(idle_first_, machine);
+  NarrationLog untold;  // the calls made again here tell nothing
   store_.for_each_newest_first([&](RecordStore::Record record, std::uint32_t weight) {
     if (calls == 0) return false;
-    apply(record, emu);
+    apply(record, machine);
     if (weight > calls) {
       // The record is a whole instruction: from its start, the calls before the ones asked.
       for (std::size_t i = calls; i < weight; ++i) {
         try {
-          step_handler(emu, {nullptr, false});
+          step_handler(machine, untold, {nullptr, false});
         } catch (const ConversionError&) {
         }
       }
@@ -216,22 +218,22 @@ int History::newest_narrated() const {
 bool History::undo(Emulator& emu) {
   if (empty()) return false;
   if (idle_calls_ > 0) {
-    apply(idle_first_, emu);
+    apply(idle_first_, emu.machine);
     idle_calls_ = 0;
   }
   if (store_.newest_weight() > 1) split_newest(emu);
-  apply(store_.newest(), emu);
+  apply(store_.newest(), emu.machine);
   pop_newest();
   return true;
 }
 
 void History::discard_call(Emulator& emu) {
   finish_record(emu.machine.form1);
-  apply(recorder_.bytes(), emu);
+  apply(recorder_.bytes(), emu.machine);
 }
 
-void History::apply(RecordStore::Record record, Emulator& emu) const {
-  TForm1& f = emu.machine.form1;
+void History::apply(RecordStore::Record record, Machine& machine) const {
+  TForm1& f = machine.form1;
   const std::uint8_t* const start = record.data();
   const std::uint8_t* const end = start + record.size();
   RecordReader in(start, end);
@@ -252,7 +254,7 @@ void History::apply(RecordStore::Record record, Emulator& emu) const {
       f.fields[tag].text.assign(r.text());
     } else if (tag == StepRecorder::kCellTag) {
       const std::uint16_t address = cell_address(r);
-      emu.machine.form3.memory_cells.set(address, r.text());
+      machine.form3.memory_cells.set(address, r.text());
     } else if (tag == StepRecorder::kLooksTag) {
       restore_looks(f, r.word32());
     } else if (tag == StepRecorder::kJumpTag) {

@@ -26,6 +26,7 @@
 namespace emu {
 
 struct Emulator;
+struct Machine;
 struct TForm1;
 
 class History {
@@ -46,7 +47,6 @@ class History {
   // Calls that can be undone.
   std::size_t size() const { return calls_ - lead_; }
   bool empty() const { return size() == 0; }
-  void clear();
   // The memory the history holds.
   std::size_t memory_bytes() const;
   // Calls dropped from the old end since the last clear: the oldest call that can be
@@ -55,13 +55,12 @@ class History {
 
   // Around one call of the step handler: the writes in between go to the recorder
   // begin_call returns, and the record is kept when the call performed a step.
-  // `narration` is the narration before the call; `starts_instruction`: the call's
-  // narration began an instruction, so the narration after it needs no older call.
-  // `narrated`: how many steps of the call the narration told, when it was made as the
-  // call went (-1: left to be made again). A call that performed no step is not kept
-  // but counted (idle_calls), with the state before the first of them, so the machine
-  // can be taken back before them and the calls made again.
-  StepRecorder& begin_call(const TForm1& form, const NarrationLog& narration);
+  // `starts_instruction`: the call's narration began an instruction, so the narration
+  // after it needs no older call. `narrated`: how many steps of the call the narration
+  // told, when it was made as the call went (-1: left to be made again). A call that
+  // performed no step is not kept but counted (idle_calls), with the state before the
+  // first of them, so the machine can be taken back before them and the calls made again.
+  StepRecorder& begin_call(const Emulator& emu);
   void end_call(const TForm1& form, bool performed_step, bool starts_instruction = false,
                 int narrated = -1);
   // Around a whole instruction's `calls` calls, made from its first step with no
@@ -91,7 +90,7 @@ class History {
   std::size_t lead() const { return lead_; }
   // Puts on `emu` (this machine or a copy of it) the state before the newest `calls`
   // kept calls, and before the idle calls after them, without forgetting them.
-  void rewind(Emulator& emu, std::size_t calls) const;
+  void rewind(Machine& machine, std::size_t calls) const;
 
   // Where the narration of the running instruction starts: the newest `calls` kept
   // calls tell it, after the narration `before` (empty when they begin an instruction).
@@ -105,13 +104,16 @@ class History {
   int newest_narrated() const;
 
  private:
+  // The session clears it, keeping its narration as what the calls before told.
+  friend struct Emulator;
+  void clear(const NarrationLog& told);
   void finish_record(const TForm1& form);
   void keep(bool mark, std::uint32_t weight = 1);
   void trim_lead();
   void pop_newest();
   // The newest record, a whole instruction, becomes a record for each of its calls.
   void split_newest(Emulator& emu);
-  void apply(RecordStore::Record record, Emulator& emu) const;
+  void apply(RecordStore::Record record, Machine& machine) const;
 
   StepRecorder recorder_;
   RecordStore store_;            // marked: the record begins with an instruction's first call

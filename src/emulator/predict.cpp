@@ -26,7 +26,7 @@ constexpr StepKind kCommonMoves[] = {
 struct Lookahead {
   explicit Lookahead(const Emulator& from) {
     emu.machine = from.machine;
-    emu.narration = from.narration;
+    emu.set_narration(from.narration());
     emu.host = &host;
   }
   // One call; false when it performed no step or stopped at an error box.
@@ -92,7 +92,7 @@ std::string register_print_name(const RegisterEntry& reg) {
 
 // The item the row writes, read from the machine after the instruction.
 ValueQuestion written_item(const Emulator& after) {
-  const InstrRow& row = after.narration.instruction_row;
+  const InstrRow& row = after.narration().instruction_row;
   const std::string& mnemonic = row[Column::mnemonic];
   const TForm1& f = after.machine.form1;
   if (mnemonic == "CLC" || mnemonic == "STC" || mnemonic == "CMC")
@@ -104,7 +104,7 @@ ValueQuestion written_item(const Emulator& after) {
         return {register_print_name(*reg), reg->word ? 4 : 2, read_register(f, *reg)};
       // A memory operand: the cells the instruction's write steps named, low byte first.
       std::vector<std::string> addresses;
-      for (const NarratedStep& step : after.narration.steps)
+      for (const NarratedStep& step : after.narration().steps)
         if (step.kind == StepKind::memory_write) addresses.push_back(step.values[1]);
       if (!addresses.empty()) {
         std::string value;
@@ -124,15 +124,15 @@ std::optional<TransferQuestion> transfer_question(const Emulator& emu) {
   if (!predicting(emu)) return std::nullopt;
   auto ahead = std::make_unique<Lookahead>(emu);
   if (!ahead->call()) return std::nullopt;
-  const NarratedStep* next = played_step(ahead->emu.narration.call());
+  const NarratedStep* next = played_step(ahead->emu.narration().call());
   if (!next) return std::nullopt;
   const std::string right = step_transfer(*next);
-  const InstrRow row = ahead->emu.narration.instruction_row;
+  const InstrRow row = ahead->emu.narration().instruction_row;
 
   // The rest of the instruction's transfers, then the ones done before, nearest first.
-  const std::size_t done = ahead->emu.narration.steps.size();
+  const std::size_t done = ahead->emu.narration().steps.size();
   ahead->finish_instruction();
-  const auto& steps = ahead->emu.narration.steps;
+  const auto& steps = ahead->emu.narration().steps;
   std::vector<std::string> list{right};
   for (std::size_t i = std::min(done, steps.size()); i < steps.size(); ++i)
     if (moves_value(steps[i])) add_distinct(list, step_transfer(steps[i]));

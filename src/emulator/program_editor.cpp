@@ -45,7 +45,7 @@ void assemble_on_enter(Emulator& emu, char32_t& key) {
     key = 0;
     return;
   }
-  emu.history.clear();
+  emu.clear_history();
 
   const int r = f.Memo1.caret_line;
   if (r < 0 || r >= kTableRows) {
@@ -133,7 +133,7 @@ void editor_paste(Emulator& emu, std::string_view text) {
   if (pasted.empty()) return;
 
   TextChange change(emu, -1);
-  emu.history.clear();
+  emu.clear_history();
   if (memo.lines.empty()) memo.lines.emplace_back();
   editor_set_caret(emu, memo.caret_line);
   // Into an empty caret line, else into a new line below it.

@@ -293,8 +293,8 @@ bool settle_unsaved_program(Emulator& emu, SaveAnswer answer) {
 }
 
 void reset_data(Emulator& emu) {
+  emu.clear_history();
   write_program_data(emu.machine);
-  emu.history.clear();
 }
 
 void reload_program(Emulator& emu) {

@@ -13,18 +13,18 @@ void register_exit(Emulator& emu, FieldId id) {
 }
 
 void clear_memory(Emulator& emu) {
+  emu.clear_history();
   emu.machine.form3.memory_cells.clear();
-  emu.history.clear();
 }
 
 void clear_registers(Emulator& emu) {
+  emu.clear_history();
   reset_registers(emu.machine.form1);
-  emu.history.clear();
 }
 
 void unlock_registers(Emulator& emu) {
+  emu.clear_history();
   unlock_registers(emu.machine.form1);
-  emu.history.clear();
 }
 
 void field_typed(Emulator& emu, FieldId field, std::string text) {
@@ -35,7 +35,7 @@ void field_typed(Emulator& emu, FieldId field, std::string text) {
     return;
   }
   edited.all_selected = false;
-  if (edited.text != text) emu.history.clear();
+  if (edited.text != text) emu.clear_history();
   emu.machine.form1.set(field, std::move(text));
 }
 

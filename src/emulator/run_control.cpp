@@ -5,7 +5,6 @@
 #include "animation/player.h"
 #include "emulator/emulator.h"
 #include "emulator/record_store.h"
-#include "emulator/trace.h"
 #include "engine/class_registry.h"
 #include "engine/sequencer.h"
 #include "engine/whole_instruction.h"
@@ -40,6 +39,9 @@ void end_runs(Emulator& emu) {
   emu.machine.form1.Timer2.set_enabled(false);
   if (emu.run.fast) {
     emu.run.fast = false;
+    // The run's calls were not told: their narration is made now, before anything can
+    // change the machine outside the history.
+    if (emu.run.recorded > 0) emu.narrate_now();
     // The run's own status goes with it; an end that has something to say sets its own.
     emu.machine.form1.status_line.clear();
     emu.run.one_time_break = -1;
@@ -50,10 +52,10 @@ void end_runs(Emulator& emu) {
 // One call of the step handler. An error box ends every run before it is shown, so no
 // call follows it until the user acts again.
 // Every call that performs a step is recorded in the history; a fast run leaves the
-// narration to be made again when it pauses.
+// narration to be made when it is read.
 CallOutcome make_call(Emulator& emu, bool narrate = true) {
   StepsPerformed performed;
-  StepRecorder& recorder = emu.history.begin_call(emu.machine.form1, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   try {
     performed = step_handler(emu, {&recorder, narrate});
   } catch (const ConversionError& error) {
@@ -104,7 +106,7 @@ void stop_at_breakpoint(Emulator& emu, int row) {
 // record stands for.
 int instruction_by_calls(Emulator& emu) {
   TForm1& f = emu.machine.form1;
-  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   int calls = 0;
   bool whole = true;
   try {
@@ -127,18 +129,19 @@ int instruction_by_calls(Emulator& emu) {
 // The calls the instruction starting now takes, made on a copy of the machine; 0 where
 // it cannot be made in one go.
 std::uint16_t calls_on_a_copy(const Emulator& emu) {
-  Emulator copy = emu;
+  Machine copy = emu.machine;
+  NarrationLog untold;
   int calls = 0;
   try {
     do {
-      const StepsPerformed performed = step_handler(copy, {nullptr, false});
+      const StepsPerformed performed = step_handler(copy, untold, {nullptr, false});
       ++calls;
       if (performed.count == 0 || (calls == 1 && performed.numbers[0] != 1)) return 0;
-    } while (copy.machine.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
+    } while (copy.form1.micro_step != 0 && calls < static_cast<int>(RecordStore::kMaxWeight));
   } catch (const ConversionError&) {
     return 0;
   }
-  return copy.machine.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
+  return copy.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
 }
 
 constexpr std::uint16_t kByCalls = 0xFFFF;
@@ -166,7 +169,7 @@ int instruction_over_numbers(Emulator& emu, int row) {
   if (!path) return 0;
   const std::uint16_t* const known = known_calls(emu, row, *path);
   if (known == nullptr || (!numbers.loaded() && !numbers.load(f))) return 0;
-  StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   if (!numbers.run(f, emu.machine.form3.memory_cells, row, recorder)) return 0;
   emu.history.end_instruction(f, *known);
   return *known;
@@ -182,7 +185,7 @@ int whole_instruction(Emulator& emu, int row) {
   const int path = whole_instruction_path(emu.machine, row);
   std::uint16_t* const known = path < 0 ? nullptr : known_calls(emu, row, path);
   if (known != nullptr) {
-    StepRecorder& recorder = emu.history.begin_call(f, emu.narration);
+    StepRecorder& recorder = emu.history.begin_call(emu);
     try {
       run_whole_instruction(emu.machine, row, &recorder);
       emu.history.end_instruction(f, *known);
@@ -341,9 +344,9 @@ bool continue_fast_run(Emulator& emu, std::chrono::nanoseconds budget) {
   const long long recorded = emu.run.recorded;
   const bool going = fast_slice(emu, std::chrono::steady_clock::now() + budget);
   emu.run.numbers.store(emu.machine.form1);
-  // The front end shows the state now: the narration of the last call, and no animation
-  // of the calls made.
-  if (emu.run.recorded != recorded) rebuild_narration(emu);
+  // The front end shows the state now, with no animation of the calls made; the
+  // narration of the last call is made when it is read.
+  if (going && emu.run.recorded != recorded) emu.narrate_when_read();
   stop_animation(emu.machine.form1);
   return going;
 }

@@ -2,7 +2,6 @@
 
 #include "emulator/emulator.h"
 #include "emulator/run_control.h"
-#include "emulator/trace.h"
 #include "engine/sequencer.h"
 
 namespace emu {
@@ -12,7 +11,7 @@ namespace {
 // The undone call is made once more and undone again: its animation is left to play
 // over the state before it, so its path blinks once.
 void blink_undone_call(Emulator& emu) {
-  StepRecorder& recorder = emu.history.begin_call(emu.machine.form1, emu.narration);
+  StepRecorder& recorder = emu.history.begin_call(emu);
   try {
     step_handler(emu, {&recorder, false});
   } catch (const ConversionError&) {
@@ -37,8 +36,8 @@ bool drop_undone_steps(NarrationLog& log, int undone_steps, int newest_steps) {
 // The narration is made again for the calls left, then the undone path blinks.
 void after_back(Emulator& emu, int undone_steps) {
   emu.machine.form1.status_line.clear();
-  if (!drop_undone_steps(emu.narration, undone_steps, emu.history.newest_narrated()))
-    rebuild_narration(emu);
+  if (!drop_undone_steps(emu.narration(), undone_steps, emu.history.newest_narrated()))
+    emu.narrate_now();
   blink_undone_call(emu);
 }
 

@@ -47,16 +47,16 @@ void first_writes(const StepRecorder& recorder, std::vector<FirstWrite>& out) {
   }
 }
 
-std::string_view text_now(const Emulator& emu, std::uint8_t tag, std::uint16_t address) {
-  if (tag < kFieldCount) return emu.machine.form1.text(static_cast<FieldId>(tag));
-  return emu.machine.form3.memory_cells.text(address);
+std::string_view text_now(const Machine& machine, std::uint8_t tag, std::uint16_t address) {
+  if (tag < kFieldCount) return machine.form1.text(static_cast<FieldId>(tag));
+  return machine.form3.memory_cells.text(address);
 }
 
-// One call made again: its writes go to `recorder`, its steps to the narration. An error
-// box it met before it meets again; it is not shown twice.
-StepsPerformed replay_call(Emulator& emu, StepRecorder* recorder) {
+// One call made again: its writes go to `recorder`, its steps to `log`. An error box it
+// met before it meets again; it is not shown twice.
+StepsPerformed replay_call(Machine& machine, NarrationLog& log, StepRecorder* recorder = nullptr) {
   try {
-    return step_handler(emu, {recorder, true});
+    return step_handler(machine, log, {recorder, true});
   } catch (const ConversionError&) {
     return {};
   }
@@ -109,19 +109,18 @@ void for_each_traced_call(const Emulator& emu,
                           const std::function<bool(const TracedCall&)>& visit) {
   const History& history = emu.history;
   if (history.empty()) return;
-  Emulator replay = emu;  // the copy has no history of its own
+  Machine replay = emu.machine;
   history.rewind(replay, history.kept());
-  replay.narration.clear();
+  NarrationLog log;
   StepRecorder recorder;
   std::vector<FirstWrite> writes;
   TracedCall call;
   for (std::size_t i = 0; i < history.kept(); ++i) {
     recorder.bytes().clear();
-    const StepsPerformed performed = replay_call(replay, &recorder);
+    const StepsPerformed performed = replay_call(replay, log, &recorder);
     if (i < history.lead()) continue;  // dropped: replayed only for what follows
 
-    const NarrationLog& log = replay.narration;
-    const TForm1& f = replay.machine.form1;
+    const TForm1& f = replay.form1;
     call.number = history.dropped() + (i - history.lead()) + 1;
     call.line = log.instruction_line;
     const auto& addresses = f.Memo2.lines;
@@ -144,31 +143,37 @@ void for_each_traced_call(const Emulator& emu,
   }
 }
 
-void rebuild_narration(Emulator& emu) {
+NarrationLog narration_on_a_copy(const Emulator& emu) {
   const History& history = emu.history;
   const History::NarrationStart start = history.narration_start();
+  Machine replay = emu.machine;
+  history.rewind(replay, start.calls);
+  NarrationLog log = start.before != nullptr ? *start.before : NarrationLog{};
+  for (std::size_t i = 0; i < start.calls; ++i) replay_call(replay, log);
+  return log;
+}
+
+void make_narration_in_place(Emulator& emu, NarrationLog& log) {
+  const History& history = emu.history;
   if (!history.replayable()) {
     // A call that performed no step came between kept calls: the journal cannot make
     // them again in place, so a copy tells them and the machine keeps what it has.
-    Emulator replay = emu;
-    history.rewind(replay, start.calls);
-    replay.narration = start.before != nullptr ? *start.before : NarrationLog{};
-    for (std::size_t i = 0; i < start.calls; ++i) replay_call(replay, nullptr);
-    emu.narration = std::move(replay.narration);
+    log = narration_on_a_copy(emu);
     return;
   }
-  // In place: back to the state before the calls that tell it, then the same calls (and
-  // the idle calls after them) again, which end in the same state. The looks a running
-  // animation gave between calls are not in the journal: they are kept aside.
+  // Back to the state before the calls that tell it, then the same calls (and the idle
+  // calls after them) again, which end in the same state. The looks a running animation
+  // gave between calls are not in the journal: they are kept aside.
+  const History::NarrationStart start = history.narration_start();
   TForm1& f = emu.machine.form1;
   const Presentation shown = presentation(f);
-  history.rewind(emu, start.calls);
+  history.rewind(emu.machine, start.calls);
   if (start.before != nullptr)
-    emu.narration = *start.before;
+    log = *start.before;
   else
-    emu.narration.clear();
-  for (std::size_t i = 0; i < start.calls; ++i) replay_call(emu, nullptr);
-  for (std::uint32_t i = 0; i < history.idle_calls(); ++i) replay_call(emu, nullptr);
+    log.clear();
+  for (std::size_t i = 0; i < start.calls; ++i) replay_call(emu.machine, log);
+  for (std::uint32_t i = 0; i < history.idle_calls(); ++i) replay_call(emu.machine, log);
   restore_presentation(f, shown);
 }
 

@@ -41,7 +41,10 @@ struct TracedCall {
 void for_each_traced_call(const Emulator& emu, const std::function<bool(const TracedCall&)>& visit);
 
 // The narration of the running instruction after the history's newest call, made again
-// from the calls that tell it: what a back or a fast run leaves the narration at.
-void rebuild_narration(Emulator& emu);
+// from the calls that tell it: what a back or a fast run leaves the narration at. Made on
+// a copy of the machine, or on the machine itself, taken back through the journal and
+// brought forward again to the same state.
+NarrationLog narration_on_a_copy(const Emulator& emu);
+void make_narration_in_place(Emulator& emu, NarrationLog& log);
 
 }  // namespace emu

@@ -3,13 +3,11 @@
 #include <string_view>
 
 #include "engine/alu.h"
+#include "engine/fast_decode.h"
 #include "machine/form1.h"
-#include "machine/instruction_forms.h"
 #include "machine/hex.h"
-#include "machine/labels.h"
-#include "machine/register_editing.h"
-#include "machine/registers.h"
 #include "machine/memory_cells.h"
+#include "machine/register_editing.h"
 
 namespace emu {
 
@@ -43,163 +41,9 @@ Digits digits_of(std::uint16_t value, std::uint8_t count) {
           count};
 }
 
-int digit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The value of up to four upper-case hex digits; -1 for any other text.
-std::int32_t hex_value(std::string_view text) {
-  if (text.size() > 4) return -1;
-  std::int32_t value = 0;
-  for (const char c : text) {
-    const int d = digit(c);
-    if (d < 0) return -1;
-    value = value << 4 | d;
-  }
-  return value;
-}
-
 // The width the register's field shows: two digits for a half, four for the others.
 std::uint8_t register_digits(FieldId id) {
   return id == F::e_bp || id == F::e_si || id == F::e_sp || id == F::e_di ? 4 : 2;
-}
-
-bool is_word_register(const RegisterEntry& reg) { return reg.word; }
-
-bool conditional(ClassId id) {
-  return (id >= ClassId::JE && id <= ClassId::JG) || (id >= ClassId::JO && id <= ClassId::JLE);
-}
-
-// A four-digit address or immediate exactly as the micro-steps read it.
-std::optional<std::uint16_t> word_text(std::string_view text) {
-  if (text.size() != 4) return std::nullopt;
-  const std::int32_t v = hex_value(text);
-  if (v < 0) return std::nullopt;
-  return static_cast<std::uint16_t>(v);
-}
-
-std::optional<std::uint8_t> byte_text_value(std::string_view text) {
-  if (text.size() != 2) return std::nullopt;
-  const std::int32_t v = hex_value(text);
-  if (v < 0) return std::nullopt;
-  return static_cast<std::uint8_t>(v);
-}
-
-// The register of `name`, as the row's field numbers; false for none.
-bool register_fields(std::string_view name, std::int8_t& high, std::int8_t& low, bool& word) {
-  const RegisterEntry* reg = find_register(name);
-  if (reg == nullptr) return false;
-  high = static_cast<std::int8_t>(reg->field);
-  low = reg->low ? static_cast<std::int8_t>(*reg->low) : std::int8_t{-1};
-  word = is_word_register(*reg);
-  return true;
-}
-
-// The row as the executor makes it, or Kind::other.
-FastExecutor::Row decode(const TForm1& f, int r) {
-  using enum Column;
-  FastExecutor::Row row;
-  row.kind = Kind::other;
-  const InstrRow& in = f.instr_table[static_cast<std::size_t>(r)];
-  const ClassId id = in.class_id;
-  if (id == ClassId::none || holds_label(in, id)) return row;
-  const auto opcode = byte_text_value(opcode_text(id, in));
-  if (!opcode) return row;
-  FastExecutor::Row out = row;
-  out.opcode = *opcode;
-  out.short_form = is_short_form(id, in);
-  if (!out.short_form && id != ClassId::INC_1 && id != ClassId::DEC_1 && id != ClassId::MOV_6 &&
-      id != ClassId::JMP1 && !conditional(id)) {
-    const auto modrm = byte_text_value(modrm_text(id, in));
-    if (!modrm) return row;
-    out.modrm = *modrm;
-  }
-  bool word = false;
-  // The memory operand's address and base register.
-  const auto memory_operand = [&](Column address, Column base) {
-    const auto disp = word_text(in[address]);
-    if (!disp) return false;
-    out.disp = *disp;
-    if (in[base].empty()) return true;
-    bool base_word = false;
-    return register_fields(in[base], out.base_high, out.base_low, base_word) && base_word;
-  };
-  switch (id) {
-    case ClassId::MOV_1:
-    case ClassId::MOV_2:
-      if (!memory_operand(op2, base2) || !register_fields(in[op1], out.reg_high, out.reg_low, word))
-        return row;
-      out.word = id == ClassId::MOV_2;
-      if (word != out.word) return row;
-      out.kind = Kind::mov_load;
-      out.bytes = out.short_form ? 3 : 4;
-      return out;
-    case ClassId::MOV_3:
-      if (!memory_operand(op1, base1) || !register_fields(in[op2], out.reg_high, out.reg_low, word) ||
-          !word)
-        return row;
-      out.word = true;
-      out.kind = Kind::mov_store;
-      out.bytes = out.short_form ? 3 : 4;
-      return out;
-    case ClassId::MOV_5: {
-      const auto imm = word_text(in[op2]);
-      if (in[size_prefix] != "WO" || !imm || out.short_form || !memory_operand(op1, base1))
-        return row;
-      out.imm = *imm;
-      out.immediate = true;
-      out.word = true;
-      out.kind = Kind::mov_store;
-      out.bytes = 6;
-      return out;
-    }
-    case ClassId::MOV_4:
-    case ClassId::MOV_8: {
-      bool source_word = false;
-      if (!register_fields(in[op1], out.reg_high, out.reg_low, word) ||
-          !register_fields(in[op2], out.source_high, out.source_low, source_word) ||
-          word != source_word || word != (id == ClassId::MOV_4))
-        return row;
-      out.word = word;
-      out.kind = Kind::register_move;
-      out.bytes = 2;
-      return out;
-    }
-    case ClassId::MOV_6: {
-      const auto imm = word_text(in[op2]);
-      if (!imm || !register_fields(in[op1], out.reg_high, out.reg_low, word) || !word) return row;
-      out.imm = *imm;
-      out.word = true;
-      out.kind = Kind::load_immediate;
-      out.bytes = 3;
-      return out;
-    }
-    case ClassId::INC_1:
-    case ClassId::DEC_1:
-    case ClassId::INC_2:
-    case ClassId::DEC_2:
-      if (!register_fields(in[op1], out.reg_high, out.reg_low, word)) return row;
-      out.word = id == ClassId::INC_1 || id == ClassId::DEC_1;
-      if (word != out.word) return row;
-      out.increment = id == ClassId::INC_1 || id == ClassId::INC_2;
-      out.kind = Kind::inc_dec;
-      out.bytes = out.word ? 1 : 2;
-      return out;
-    default:
-      break;
-  }
-  if (id != ClassId::JMP1 && !conditional(id)) return row;
-  const auto target = word_text(in[op1]);
-  if (!target) return row;
-  out.jump = id;
-  out.target = *target;
-  const auto it = f.address_rows.find(in[op1]);
-  out.target_row = it == f.address_rows.end() ? -1 : it->second;
-  out.kind = Kind::jump;
-  out.bytes = 1;
-  return out;
 }
 
 }  // namespace
@@ -209,7 +53,7 @@ bool FastExecutor::load(const TForm1& f) {
   dirty_ = 0;
   for (const FieldId id : kUsedFields) {
     const std::string& text = f.text(id);
-    const std::int32_t v = hex_value(text);
+    const std::int32_t v = clean_hex_value(text);
     if (v < 0) return false;
     fields_[index(id)] = {static_cast<std::uint16_t>(v), static_cast<std::uint8_t>(text.size())};
   }
@@ -238,7 +82,7 @@ void FastExecutor::store(TForm1& f) {
 
 const FastExecutor::Row& FastExecutor::row(const TForm1& f, int r) {
   Row& known = rows_[static_cast<std::size_t>(r)];
-  if (known.kind == Kind::unknown) known = decode(f, r);
+  if (known.kind == Kind::unknown) known = decode_fast_row(f, r);
   return known;
 }
 
@@ -277,32 +121,15 @@ void FastExecutor::write_register(std::int8_t high, std::int8_t low, std::uint16
 
 // The instruction's bytes from e_ip, as the folded byte fetches leave the fields: e_mar
 // and e_ab at the last byte, e_ip past it, each byte in its field, the last in e_db and
-// e_mdr (the memory steps that follow overwrite most of these).
+// e_mdr (the steps that follow overwrite most of these).
 void FastExecutor::fetch(std::uint16_t ip, const Row& row) {
   const unsigned n = row.bytes;
   set(F::e_mar, ip + n - 1, 4);
   set(F::e_ab, ip + n - 1, 4);
   set(F::e_ip, ip + n, 4);
-  set(F::e_ir1, row.opcode, 2);
-  std::uint8_t last = row.opcode;
-  if (row.kind == Kind::register_move || (row.kind == Kind::inc_dec && !row.word)) {
-    set(F::e_ir2, row.modrm, 2);
-    last = row.modrm;
-  } else if (row.kind == Kind::load_immediate) {
-    set(F::e_scr_l, row.imm & 0xFF, 2);
-    set(F::e_scr_h, row.imm >> 8, 2);
-    last = static_cast<std::uint8_t>(row.imm >> 8);
-  } else if (row.kind == Kind::mov_load || row.kind == Kind::mov_store) {
-    if (!row.short_form) set(F::e_ir2, row.modrm, 2);
-    set(F::e_adr_l, row.disp & 0xFF, 2);
-    set(F::e_adr_h, row.disp >> 8, 2);
-    last = static_cast<std::uint8_t>(row.disp >> 8);
-    if (row.immediate) {
-      set(F::e_scr_l, row.imm & 0xFF, 2);
-      set(F::e_scr_h, row.imm >> 8, 2);
-      last = static_cast<std::uint8_t>(row.imm >> 8);
-    }
-  }
+  for (unsigned i = 0; i < n; ++i)
+    if (row.fetched[i].field >= 0) set(static_cast<FieldId>(row.fetched[i].field), row.fetched[i].byte, 2);
+  const std::uint8_t last = row.fetched[n - 1].byte;
   set(F::e_db, last, 2);
   set(F::e_mdr, last, 2);
 }
@@ -334,6 +161,33 @@ void FastExecutor::next_address(const Row& row, std::uint16_t ea) {
     set(F::e_adr_l, next & 0xFF, 2);
   }
   set(F::e_mar, next, 4);
+}
+
+std::uint16_t FastExecutor::operand_address(const Row& row) const {
+  const std::uint16_t base = row.base_high < 0 ? 0 : register_value(row.base_high, row.base_low);
+  return static_cast<std::uint16_t>(row.disp + base);
+}
+
+void FastExecutor::read_operand(const Row& row, std::uint16_t ea, std::uint16_t value) {
+  effective_address(row);
+  std::uint16_t last = ea;
+  auto shown = static_cast<std::uint8_t>(value & 0xFF);
+  if (row.word) {
+    set(F::e_scr_l, shown, 2);
+    next_address(row, ea);
+    last = static_cast<std::uint16_t>(ea + 1);
+    shown = static_cast<std::uint8_t>(value >> 8);
+    set(F::e_scr_h, shown, 2);
+  }
+  set(F::e_ab, last, 4);
+  set(F::e_db, shown, 2);
+  set(F::e_mdr, shown, 2);
+}
+
+void FastExecutor::write_cell(MemoryCells& memory, std::uint16_t at, std::uint8_t byte,
+                              StepRecorder& recorder) {
+  recorder.cell_written(at, memory.text(at));
+  memory.set(at, byte_text(byte));
 }
 
 bool FastExecutor::condition(ClassId jump) const {
@@ -381,27 +235,14 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
   switch (row.kind) {
     case Kind::mov_load: {
       // What it reads first: a cell that is no clean byte goes through the steps.
-      const std::uint16_t base = row.base_high < 0 ? 0 : register_value(row.base_high, row.base_low);
-      const auto at = static_cast<std::uint16_t>(row.disp + base);
+      const std::uint16_t at = operand_address(row);
       const int low = memory.byte_or_none(at);
       const int high = row.word ? memory.byte_or_none(static_cast<std::uint16_t>(at + 1)) : 0;
       if (low < 0 || high < 0) return false;
       fetch(ip, row);
-      const std::uint16_t ea = effective_address(row);
-      std::uint16_t last = ea;
-      if (row.word) {
-        set(F::e_scr_l, low, 2);
-        next_address(row, ea);
-        set(F::e_scr_h, high, 2);
-        last = static_cast<std::uint16_t>(ea + 1);
-        write_register(row.reg_high, row.reg_low, static_cast<std::uint16_t>(high << 8 | low));
-      } else {
-        write_register(row.reg_high, row.reg_low, static_cast<std::uint16_t>(low));
-      }
-      const int shown = row.word ? high : low;
-      set(F::e_ab, last, 4);
-      set(F::e_db, shown, 2);
-      set(F::e_mdr, shown, 2);
+      const auto operand = static_cast<std::uint16_t>(high << 8 | low);
+      read_operand(row, at, operand);
+      write_register(row.reg_high, row.reg_low, operand);
       break;
     }
     case Kind::mov_store: {
@@ -413,12 +254,10 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
       set(F::e_scr_l, low, 2);
       set(F::e_scr_h, high, 2);
       const std::uint16_t ea = effective_address(row);
-      recorder.cell_written(ea, memory.text(ea));
-      memory.set(ea, byte_text(low));
+      write_cell(memory, ea, low, recorder);
       next_address(row, ea);
       const auto second = static_cast<std::uint16_t>(ea + 1);
-      recorder.cell_written(second, memory.text(second));
-      memory.set(second, byte_text(high));
+      write_cell(memory, second, high, recorder);
       set(F::e_ab, second, 4);
       set(F::e_db, high, 2);
       set(F::e_mdr, high, 2);
@@ -476,6 +315,9 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
       if (taken) next_line = row.target_row;
       break;
     }
+    case Kind::alu:
+      if (!run_alu(f, memory, row, recorder)) return false;
+      break;
     default:
       return false;
   }

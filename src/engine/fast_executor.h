@@ -2,10 +2,12 @@
 // A fast run's executor over plain numbers: the fields it touches are read once as numbers,
 // a whole instruction changes them in one go, and their texts are written back only when
 // the run stops (or before anything else reads them). It knows the forms of a tight loop
-// (MOV with memory, between registers and of a word immediate, INC/DEC, JMP and the
-// conditional jumps); any other form, a row with a
-// label, or a text that is not a clean number of its width (a register typed short, a
-// memory cell holding a BY immediate as typed) goes through the step tables instead. The
+// (MOV, INC/DEC, JMP and the conditional jumps, and the two-operand ALU forms with a
+// register or memory operand: ADD, ADC, SUB, SBB, CMP, AND, OR, XOR, TEST); any other
+// form, a row with a label, or a text that is not a clean number of its width (a register
+// typed short, a memory cell holding a BY immediate as typed) goes through the step
+// tables instead. Rows are decoded by fast_decode.cpp, the ALU forms made by
+// fast_alu.cpp. The
 // fields, memory cells, flags and colours end as the micro-steps leave them; the
 // differential test of fast runs holds it to that.
 
@@ -35,12 +37,27 @@ class FastExecutor {
       register_move,   // MOV_4, MOV_8
       load_immediate,  // MOV_6: a word register from an immediate
       inc_dec,
-      jump
+      jump,
+      alu,  // a two-operand ALU form
+    };
+    // The ALU forms' operation, as the row's mnemonic names it.
+    enum class Op : std::uint8_t { add, adc, sub, sbb, cmp, and_, or_, xor_, test };
+    // Where the ALU form's operands come from and its result goes (the first is the
+    // destination).
+    enum class Shape : std::uint8_t {
+      register_pair,       // r,r
+      register_immediate,  // r,imm
+      register_memory,     // r,mem
+      memory_register      // mem,r
+    };
+    // A byte the fetch steps bring in and the field it lands in (-1: the bus only).
+    struct Fetched {
+      std::int8_t field = -1;
+      std::uint8_t byte = 0;
     };
     Kind kind = Kind::unknown;
     std::uint8_t bytes = 0;      // the instruction's bytes, fetched in the first steps
-    std::uint8_t opcode = 0;     // into e_ir1
-    std::uint8_t modrm = 0;      // into e_ir2 (none in the short form)
+    std::array<Fetched, 6> fetched{};
     bool short_form = false;     // no addressing byte
     bool word = false;           // a word move; an INC/DEC of a word register
     bool increment = false;      // INC, not DEC
@@ -56,6 +73,8 @@ class FastExecutor {
     ClassId jump = ClassId::none;  // the jump's class
     std::uint16_t target = 0;      // its target address
     std::int32_t target_row = -1;  // the last row at the target address, or -1
+    Op op = Op::add;
+    Shape shape = Shape::register_pair;
   };
 
   // Reads the fields as numbers; false (nothing loaded) where a register or flag is not a
@@ -90,6 +109,17 @@ class FastExecutor {
   std::uint16_t effective_address(const Row& row);
   void next_address(const Row& row, std::uint16_t ea);
   bool condition(ClassId jump) const;
+  // fast_alu.cpp: the ALU forms, and their operation on the ALU fields.
+  bool run_alu(TForm1& f, MemoryCells& memory, const Row& row, StepRecorder& recorder);
+  void operate(const Row& row, std::uint16_t a, std::uint8_t a_digits, std::uint16_t b,
+               std::uint8_t b_digits);
+  // The address of the row's memory operand, from the base register as it is now.
+  std::uint16_t operand_address(const Row& row) const;
+  // The memory operand read as the read steps leave the fields: the address formed, e_mar,
+  // e_ab, e_db and e_mdr at its last byte, a word's bytes in the scratch halves.
+  void read_operand(const Row& row, std::uint16_t ea, std::uint16_t value);
+  void write_cell(MemoryCells& memory, std::uint16_t at, std::uint8_t byte,
+                  StepRecorder& recorder);
 
   std::array<Number, kFieldCount> fields_{};
   std::uint64_t dirty_ = 0;

@@ -133,7 +133,7 @@ Explanations::Explanations(MainWindow& window, const Emulator& emu)
 void Explanations::refresh() {
   // A hidden panel catches up when it is shown again.
   if (show_code_->isChecked()) code()->show_program(emu_.machine.form1);
-  if (show_narration_->isChecked()) narration_->show_narration(emu_.narration, emu_.machine.form1.language);
+  if (show_narration_->isChecked()) narration_->show_narration(emu_.narration(), emu_.machine.form1.language);
 }
 
 CodeColumn* Explanations::code() const { return window_.program_view()->code(); }

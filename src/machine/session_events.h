@@ -12,7 +12,8 @@ class SessionEvents {
 
   // Shows the alert window modally and returns when it has been closed.
   virtual void show_alert(AlertKind kind) = 0;
-  // A person changed the machine outside a step: no call before it can be undone.
+  // A person is changing the machine outside a step (told before the change): no call
+  // before it can be undone.
   virtual void machine_edited() = 0;
 
  protected:

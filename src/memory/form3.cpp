@@ -115,8 +115,8 @@ void write_changed_cells(TForm3& form, SessionEvents& session, char key) {
       if (cell == refreshed) continue;
       if (is_hex_byte(cell)) {
         cell = hex2(to_int(cell));
-        form.memory_cells.set(row_address(form, r) + c - 1, cell);
         session.machine_edited();
+        form.memory_cells.set(row_address(form, r) + c - 1, cell);
         refreshed = cell;
       } else {
         // Not written; the "00" shown stays the user's text for the next Enter.

@@ -59,7 +59,9 @@ std::string operand(Operand kind, std::mt19937& rng, int line, int lines, bool f
     case Operand::cl:
       return "CL";
     case Operand::target:
-      if (far) return "0" + hex_digits(rng, 1) + "00";
+      // Past the program (0100 up to some 01C0), never back into it: a far jump to the
+      // program's start would loop until the instruction limit.
+      if (far) return "0" + std::string(1, "23456789ABCDEF"[rng() % 14]) + "00";
       return "@" + std::to_string(line + 1 + static_cast<int>(rng() % (lines - line)));
   }
   return "";
@@ -87,6 +89,27 @@ std::vector<const InstructionForm*> all_forms() {
   return forms;
 }
 
+// Registers and the flags an ALU step reads drawn at random, so that each operation meets
+// carries, borrows, signs and zeros across the programs. CL keeps its seed: a shift by a
+// large count takes hundreds of calls, each kept for the backs.
+void seed_random_registers(Emulator& emu, std::mt19937& rng) {
+  TForm1& f = emu.form1;
+  for (const FieldId id : kRegisterFields) {
+    if (id == FieldId::e_c_l) continue;
+    const bool word = id == FieldId::e_bp || id == FieldId::e_si || id == FieldId::e_di ||
+                      id == FieldId::e_sp;
+    // Small values and edges as often as any other.
+    static constexpr std::array<const char*, 6> kEdges = {"00", "01", "7F", "80", "FF", "0F"};
+    std::string value = rng() % 3 == 0 ? std::string(kEdges[rng() % kEdges.size()])
+                                       : hex_digits(rng, 2);
+    if (word) value = (rng() % 2 ? "00" : hex_digits(rng, 2)) + value;
+    f.set(id, value);
+  }
+  for (const FieldId flag : {FieldId::carry, FieldId::zero, FieldId::sign, FieldId::overflow,
+                             FieldId::auxiliary, FieldId::parity})
+    f.set(flag, rng() % 2 ? "1" : "0");
+}
+
 // A random program of forms of the table that the editor takes, values seeded, its first
 // line of form `first`; the forms it holds go to `seen`.
 bool load_program_of_forms(Emulator& emu, std::mt19937& rng, std::size_t first,
@@ -99,6 +122,7 @@ bool load_program_of_forms(Emulator& emu, std::mt19937& rng, std::size_t first,
         random_line(*forms[i == 0 ? first % forms.size() : rng() % forms.size()], rng, i, n));
   if (!type_program(emu, lines)) return false;
   seed_values(emu);
+  seed_random_registers(emu, rng);
   for (int i = 0; i < n; ++i)
     seen.insert(emu.machine.form1.instr_table[static_cast<std::size_t>(i)].class_id);
   return true;
@@ -168,6 +192,15 @@ const std::vector<LoopCase>& loop_cases() {
         "JNE @1", "JMP @0"}},
       {"a register typed short", {"MOV AX,[0010+SI]", "INC SI", "JMP @0"}, "2"},
       {"a jump to the end", {"DEC BL", "MOV [0018+BX],DI", "JS @4", "JMP @0", "INC AX"}},
+      {"ALU operations on registers and immediates",
+       {"ADD AL,37", "ADC BX,CX", "SUB DL,AL", "SBB SI,0123", "XOR CX,BX", "AND DH,AL",
+        "OR AH,DL", "ADD BP,SI", "CMP AL,80", "JB @0", "TEST BL,01", "JNE @0", "SUB AX,7FFF",
+        "AND DI,0F0F", "OR CL,81", "XOR SI,BP", "ADC DH,CH", "SBB BL,9", "JMP @0"}},
+      {"ALU operations on memory, both ways",
+       {"ADD AL,[0020+BX]", "SUB [0030],AX", "ADC DX,[0040+SI]", "AND [0021+DI],CL",
+        "CMP [0030],DX", "JA @0", "OR BX,[0034]", "XOR [0050+BP],SI", "TEST AX,[0030]",
+        "SBB [0031],BL", "ADD [0044+SI],DI", "TEST [0022],AH", "CMP CL,[0031+DI]", "INC SI",
+        "INC BP", "JMP @0"}},
   };
   return cases;
 }

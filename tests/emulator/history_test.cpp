@@ -199,7 +199,7 @@ TEST_F(HistoryTest, ExactlyTheLastMillionCallsAreKeptWithin16MiB) {
   back_micro_steps(emu, static_cast<long long>(History::kMaxCalls) + 1);
   EXPECT_TRUE(emu.history.empty());
   for (std::size_t i = 0; i < emu.history.dropped(); ++i) micro_step(from_start);
-  EXPECT_FALSE(emu.narration.steps.empty());
+  EXPECT_FALSE(emu.narration().steps.empty());
   EXPECT_EQ(difference(emu, from_start), "");
 }
 

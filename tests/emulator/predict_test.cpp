@@ -20,7 +20,7 @@ namespace {
 
 // The transfer the narration shows for the last recorded call: its step that plays.
 std::string narrated_transfer(const Emulator& emu) {
-  const auto call = emu.narration.call();
+  const auto call = emu.narration().call();
   for (auto it = call.rbegin(); it != call.rend(); ++it)
     if (!narration_entry(it->kind).animation.empty()) return step_transfer(*it);
   return call.empty() ? std::string() : step_transfer(call.back());

@@ -93,7 +93,7 @@ inline std::string difference(const Emulator& a, const Emulator& b) {
   if (x.jump_disp_text != y.jump_disp_text) out += "jump_disp_text; ";
   if (!(x.instr_table == y.instr_table) || !(x.Memo1 == y.Memo1) || !(x.Memo2 == y.Memo2))
     out += "program; ";
-  if (!(a.narration == b.narration)) out += "narration; ";
+  if (!(a.narration() == b.narration())) out += "narration; ";
   return out;
 }
 

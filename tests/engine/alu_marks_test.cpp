@@ -111,7 +111,7 @@ TEST_F(AluMarks, EveryAluStepOfEveryClassShowsItsOperationsSymbol) {
     int alu_steps = 0;
     do {
       step_handler(emu);
-      const auto call = emu.narration.call();
+      const auto call = emu.narration().call();
       if (call.empty()) continue;
       const StepKind kind = call.back().kind;
       if (kind == StepKind::address_add) {

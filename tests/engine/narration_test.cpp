@@ -126,7 +126,7 @@ TEST_F(NarrationTest, EveryStepOfEveryClassAndPathIsNarrated) {
       for (int call = 0; call < 80; ++call) {
         const StepsPerformed done = step_handler(emu);
         ASSERT_GT(done.count, 0);
-        const auto& told = emu.narration.call();
+        const auto& told = emu.narration().call();
         ASSERT_EQ(static_cast<int>(told.size()), done.count)
             << "step " << done.numbers[static_cast<std::size_t>(told.size())]
             << " has no narration";
@@ -137,7 +137,7 @@ TEST_F(NarrationTest, EveryStepOfEveryClassAndPathIsNarrated) {
         if (f().micro_step == 0) break;
       }
       EXPECT_EQ(f().micro_step, 0) << "the instruction did not end";
-      EXPECT_EQ(emu.narration.steps.front().number, 1);
+      EXPECT_EQ(emu.narration().steps.front().number, 1);
     }
   }
 }
@@ -145,8 +145,8 @@ TEST_F(NarrationTest, EveryStepOfEveryClassAndPathIsNarrated) {
 TEST_F(NarrationTest, TheFirstCallSaysWhatTheExampleSays) {
   load_text("MOV AL,[0010]");
   step_handler(emu);
-  ASSERT_EQ(emu.narration.call().size(), 1u);
-  const NarratedStep& s = emu.narration.call()[0];
+  ASSERT_EQ(emu.narration().call().size(), 1u);
+  const NarratedStep& s = emu.narration().call()[0];
   EXPECT_EQ(step_phase(s, Language::el), "ανάκληση");
   EXPECT_EQ(step_transfer(s), "MAR ← IP");
   EXPECT_EQ(step_text(s, Language::el),
@@ -161,7 +161,7 @@ TEST_F(NarrationTest, BusStepsOfAMemoryOperandAreExecutionNotFetch) {
   std::vector<NarratedStep> steps;
   do {
     step_handler(emu);
-    for (const auto& s : emu.narration.call()) steps.push_back(s);
+    for (const auto& s : emu.narration().call()) steps.push_back(s);
   } while (f().micro_step != 0);
   std::string phases;
   for (const auto& s : steps) phases += step_phase(s, Language::en)[0];
@@ -185,7 +185,7 @@ TEST_F(NarrationTest, MachineCodeIsWhatTheDataBusShowsForEveryForm) {
       std::vector<std::string> bus;
       do {
         step_handler(emu);
-        for (const auto& s : emu.narration.call())
+        for (const auto& s : emu.narration().call())
           if (s.kind == StepKind::fetch_byte) bus.push_back(s.values[0]);
       } while (f().micro_step != 0);
       const std::vector<CodeByte> code = machine_code(c.row, address);
@@ -221,7 +221,7 @@ TEST_F(NarrationTest, ValuesAtTheirWidth) {
     std::vector<NarratedStep> steps;
     do {
       step_handler(emu);
-      for (const auto& s : emu.narration.call()) steps.push_back(s);
+      for (const auto& s : emu.narration().call()) steps.push_back(s);
     } while (f().micro_step != 0);
     EXPECT_EQ(describe_instruction(f().instr_table[0], c.line, Language::el), c.headline);
     const auto alu = std::find_if(steps.begin(), steps.end(), [](const NarratedStep& s) {
@@ -244,7 +244,7 @@ TEST_F(NarrationTest, ConditionalJumpInTheOrderOfItsSteps) {
     std::vector<StepKind> kinds;
     do {
       step_handler(emu);
-      for (const auto& s : emu.narration.call()) kinds.push_back(s.kind);
+      for (const auto& s : emu.narration().call()) kinds.push_back(s.kind);
     } while (f().micro_step != 0);
     ASSERT_EQ(kinds.size(), 11u);
     const bool taken = zero[0] == '1';

@@ -14,7 +14,7 @@ namespace emu::web {
 using cli::json_quoted;
 
 std::string narration_json(const Emulator& emu) {
-  const NarrationLog& log = emu.narration;
+  const NarrationLog& log = emu.narration();
   const Language language = emu.machine.form1.language;
   std::string out = "{\"instruction\":";
   out += json_quoted(log.steps.empty() ? std::string()
