@@ -93,7 +93,7 @@ std::vector<const InstructionForm*> all_forms() {
 // carries, borrows, signs and zeros across the programs. CL keeps its seed: a shift by a
 // large count takes hundreds of calls, each kept for the backs.
 void seed_random_registers(Emulator& emu, std::mt19937& rng) {
-  TForm1& f = emu.form1;
+  TForm1& f = emu.machine.form1;
   for (const FieldId id : kRegisterFields) {
     if (id == FieldId::e_c_l) continue;
     const bool word = id == FieldId::e_bp || id == FieldId::e_si || id == FieldId::e_di ||

@@ -224,6 +224,7 @@ test("a saved program and the trace download, the program opens again; the brows
     await chooser.accept([file]);
     await page.waitForFunction(() => document.getElementById("memo1").value !== "");
     assert.equal(await lines(), program);
+    assert.equal(await focused(), "memo1");
     assert.deepEqual((await gutter()).slice(0, 2), ["0100", "0103"]);
 
     await page.reload();
