@@ -38,6 +38,9 @@ class ScriptHost : public Host {
   void show_message(const std::string& text) override;
   std::optional<std::string> choose_open_file() override;
   std::optional<std::string> choose_save_file() override;
+  // A script goes on with its next line: edits not saved are thrown away, as they always
+  // were, and nothing is printed.
+  SaveAnswer ask_to_save_changes() override { return SaveAnswer::discard; }
   void show_memory_window() override {}
   // "Έξοδος" ends nothing here: the script goes on with its next line.
   void close_main_window() override {}

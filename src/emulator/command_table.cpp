@@ -19,7 +19,6 @@ namespace {
 // While a fast run is on only Stop acts on the machine; the window's look may change.
 bool no_fast_run(const Emulator& emu) { return !fast_run_on(emu); }
 bool always(const Emulator&) { return true; }
-bool a_run_is_on(const Emulator& emu) { return fast_run_on(emu) || continuous_run_on(emu); }
 bool can_go_back(const Emulator& emu) { return !fast_run_on(emu) && can_step_back(emu); }
 
 // A fast run only starts here: a front end makes its calls in slices between repaints, the
@@ -35,8 +34,8 @@ using M = MenuPlace;
 // the browser keeps the desktop's key for itself.
 // clang-format off
 constexpr std::array kCommands = {
-    CommandDef{"new",              M::file,      "Ctrl+N",          "Alt+N",        no_fast_run, new_program},
-    CommandDef{"open",             M::file,      "Ctrl+O",          "",             no_fast_run, open_program},
+    CommandDef{"new",              M::file,      "Ctrl+N",          "Alt+N",        no_fast_run, new_program,          true},
+    CommandDef{"open",             M::file,      "Ctrl+O",          "",             no_fast_run, open_program,         true},
     CommandDef{"open-exercise",    M::file,      "",                "",             no_fast_run},
     CommandDef{"save-current",     M::file,      "Ctrl+S",          "",             no_fast_run, save_current},
     CommandDef{"save",             M::file,      "Ctrl+Shift+S",    "",             no_fast_run, save_program_as},
@@ -64,6 +63,7 @@ constexpr std::array kCommands = {
     CommandDef{"run-to",           M::execution, "F4",              "",             no_fast_run, start_fast_run_to_caret},
     CommandDef{"stop",             M::execution, "Esc",             "Esc|Alt+S",    a_run_is_on, stop_run},
     CommandDef{"break",            M::execution, "F9",              "",             no_fast_run},
+    CommandDef{"speed",            M::none,      "",                "",             no_fast_run},
     CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run, reset_data},
     CommandDef{"check",            M::execution, "F6",              "",             no_fast_run},
     CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run},
@@ -91,8 +91,16 @@ const CommandDef* find_command(std::string_view name) {
 bool do_command(Emulator& emu, std::string_view name) {
   const CommandDef* command = find_command(name);
   if (command == nullptr || command->run == nullptr) return false;
-  run_handler(emu, [&] { command->run(emu); });
+  run_handler(emu, [&] {
+    if (command->discards_program && !may_discard_program(emu)) return;
+    command->run(emu);
+  });
   return true;
+}
+
+bool asks_before(const Emulator& emu, std::string_view name) {
+  const CommandDef* command = find_command(name);
+  return command != nullptr && command->discards_program && emu.machine.form1.modified;
 }
 
 bool command_enabled(const Emulator& emu, std::string_view name) {

@@ -22,6 +22,8 @@ struct CommandDef {
   // What the command does when it needs nothing more; nullptr where the front end gives
   // the rest (a path, a line, the window's look).
   void (*run)(Emulator& emu) = nullptr;
+  // It throws the program away (New, Open): edits not saved are asked about first.
+  bool discards_program = false;
 };
 
 // Every command, in menu order.
@@ -31,7 +33,15 @@ std::span<const CommandDef> command_table();
 const CommandDef* find_command(std::string_view name);
 
 // Runs the command's core action as an event handler; false for a command without one.
+// A command that throws the program away asks first (may_discard_program) and does
+// nothing when the answer keeps the program.
 bool do_command(Emulator& emu, std::string_view name);
+
+// Whether giving `name` now must first ask about edits not saved: it throws the program
+// away and the program was edited since the last New, Open or Save. A front end that cannot
+// wait for the host's answer shows the question itself when this says so, and hands the
+// answer to settle_unsaved_program before it gives the command.
+bool asks_before(const Emulator& emu, std::string_view name);
 
 // Whether the command may be given now; an unknown name never may.
 bool command_enabled(const Emulator& emu, std::string_view name);

@@ -274,6 +274,24 @@ bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view
   return false;
 }
 
+bool may_discard_program(Emulator& emu) {
+  if (!emu.machine.form1.modified) return true;
+  return settle_unsaved_program(emu, emu.host->ask_to_save_changes());
+}
+
+bool settle_unsaved_program(Emulator& emu, SaveAnswer answer) {
+  switch (answer) {
+    case SaveAnswer::save:
+      save_current(emu);
+      return !emu.machine.form1.modified;
+    case SaveAnswer::discard:
+      return true;
+    case SaveAnswer::cancel:
+      return false;
+  }
+  return false;
+}
+
 void reset_data(Emulator& emu) {
   emu.clear_history();
   write_program_data(emu.machine);

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "machine/host.h"
+
 namespace emu {
 
 struct Emulator;
@@ -23,6 +25,15 @@ inline constexpr std::size_t kMaxProgramFileBytes = std::size_t{1} << 20;
 // The instructions of a program file's bytes as Open reads them: the text decoded, the
 // addresses of a file that carries them removed.
 std::vector<std::string> program_instructions(std::string_view bytes);
+
+// Before a command throws the program away: when it was edited since the last New, Open or
+// Save, the host asks "Αποθήκευση αλλαγών στο πρόγραμμα;" and the answer is settled. True
+// when the program may go.
+bool may_discard_program(Emulator& emu);
+// The answer settled: Save writes the program's own file, or asks for a name when it has
+// none (before any file to be opened is chosen, so never over that one), and lets the
+// program go only when it was saved; Discard lets it go; Cancel keeps it.
+bool settle_unsaved_program(Emulator& emu, SaveAnswer answer);
 
 void new_program(Emulator& emu);      // "Δημιουργία"
 void open_program(Emulator& emu);     // "Άνοιγμα"

@@ -270,6 +270,7 @@ std::string status_text(const Emulator& emu, Language language) {
 
 bool continuous_run_on(const Emulator& emu) { return emu.machine.form1.Timer2.enabled(); }
 bool fast_run_on(const Emulator& emu) { return emu.run.fast; }
+bool a_run_is_on(const Emulator& emu) { return fast_run_on(emu) || continuous_run_on(emu); }
 
 void micro_step(Emulator& emu) {
   stop_run(emu);

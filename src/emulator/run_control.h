@@ -90,6 +90,8 @@ void finish_fast_run(Emulator& emu);
 
 bool continuous_run_on(const Emulator& emu);
 bool fast_run_on(const Emulator& emu);
+// A continuous or fast run: Stop acts and the run button shows its pause look.
+bool a_run_is_on(const Emulator& emu);
 
 // Breakpoints belong to editor lines (0 to the last row of the program table).
 bool has_breakpoint(const Emulator& emu, int line);

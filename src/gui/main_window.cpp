@@ -229,12 +229,6 @@ void MainWindow::build_menus() {
 }
 
 void MainWindow::file_command(FileCommand command) {
-  const bool replaces = command == FileCommand::new_program || command == FileCommand::open;
-  if (replaces && safekeeping_ && !safekeeping_->may_discard_program()) return;
-  file_command_unasked(command);
-}
-
-void MainWindow::file_command_unasked(FileCommand command) {
   call([&] { do_command(emu_, core_command(command)); });
   if (safekeeping_) safekeeping_->file_command_done(command);
 }

@@ -45,11 +45,9 @@ class MainWindow : public QMainWindow {
   // Copies what changed in the core onto the widgets and brings the timers in step.
   void refresh();
 
-  // New, Open, Save, Save as or Reload from the File menu; New and Open first ask the
-  // safekeeping whether the program may go.
+  // New, Open, Save, Save as or Reload from the File menu, as the core command (New and
+  // Open ask about unsaved edits there); the safekeeping notes the file after it.
   void file_command(FileCommand command);
-  // The same without asking (the question was answered already).
-  void file_command_unasked(FileCommand command);
   void set_safekeeping(Safekeeping* safekeeping) { safekeeping_ = safekeeping; }
 
   // What a tick of each timer does; the real timers call these.

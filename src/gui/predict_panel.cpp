@@ -116,7 +116,7 @@ void PredictPanel::refresh() {
             emu_.machine.form1.current_line,
             emu_.history.size(),
             on,
-            continuous_run_on(emu_) || fast_run_on(emu_),
+            a_run_is_on(emu_),
             language,
             emu_.machine.form1.Memo1.lines,
             emu_.machine.form1.fields};

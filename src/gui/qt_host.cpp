@@ -10,6 +10,7 @@
 #include "gui/alert_dialog.h"
 #include "gui/memory_dialog.h"
 #include "gui/screen_fit.h"
+#include "gui/unsaved_changes.h"
 
 namespace emu::gui {
 
@@ -57,6 +58,7 @@ void QtHost::show_message(const std::string& text) {
 }
 
 std::optional<std::string> QtHost::choose_open_file() {
+  if (open_preset_) return chosen_file_ = std::exchange(open_preset_, {});
   if (preset_) return chosen_file_ = std::exchange(preset_, {});
   QFileDialog dialog(parent(), QString(), QString(), file_filter());
   dialog.setFileMode(QFileDialog::ExistingFile);
@@ -74,6 +76,8 @@ std::optional<std::string> QtHost::choose_save_file() {
     return std::nullopt;
   return chosen_file_ = dialog.selectedFiles().first().toStdString();
 }
+
+SaveAnswer QtHost::ask_to_save_changes() { return gui::ask_to_save_changes(parent()); }
 
 std::optional<std::string> QtHost::choose_trace_file() {
   if (preset_) return std::exchange(preset_, {});

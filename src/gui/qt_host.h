@@ -28,6 +28,10 @@ class QtHost : public Host {
   // The next open or save dialog answers `path` without showing itself (a recent or
   // dropped file; tests).
   void answer_next_dialog_with(std::optional<std::string> path) { preset_ = std::move(path); }
+  // The next open dialog only answers `path`: a save dialog asked for before it (Save in the
+  // question about unsaved edits) is shown, so the file about to be opened is never the
+  // one saved to.
+  void answer_next_open_with(std::optional<std::string> path) { open_preset_ = std::move(path); }
   // The file chosen in the last open or save dialog since the last call, unless a message
   // box (a file that could not be read or written) followed it.
   std::optional<std::string> take_chosen_file() { return std::exchange(chosen_file_, {}); }
@@ -41,6 +45,8 @@ class QtHost : public Host {
   void show_message(const std::string& text) override;
   std::optional<std::string> choose_open_file() override;
   std::optional<std::string> choose_save_file() override;
+  // "Αποθήκευση αλλαγών στο πρόγραμμα;" as a modal question.
+  SaveAnswer ask_to_save_changes() override;
   // The save dialog of File > "Εξαγωγή ίχνους", for a CSV file.
   std::optional<std::string> choose_trace_file();
   // The open dialog of File > "Άνοιγμα άσκησης", for an exercise file.
@@ -58,6 +64,7 @@ class QtHost : public Host {
   std::function<void()> after_memory_;
   std::function<void()> before_box_;
   std::optional<std::string> preset_;
+  std::optional<std::string> open_preset_;
   std::optional<std::string> chosen_file_;
 };
 

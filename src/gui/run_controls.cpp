@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStatusBar>
 #include <QTextBlock>
 #include <QToolButton>
@@ -241,7 +242,7 @@ bool RunControls::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  if (event->type() == QEvent::MouseButtonPress && !fast_run_on(emu_)) {
+  if (event->type() == QEvent::MouseButtonPress && command_enabled(emu_, "break")) {
     auto* mouse = static_cast<QMouseEvent*>(event);
     const QTextCursor cursor = window_.memo2()->cursorForPosition(mouse->position().toPoint());
     toggle_breakpoint(emu_, cursor.blockNumber());
@@ -252,13 +253,14 @@ bool RunControls::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RunControls::update() {
-  const bool running = fast_run_on(emu_) || continuous_run_on(emu_);
+  const bool running = a_run_is_on(emu_);
   // Every bound action as the core's command table says (the buttons follow their
   // actions); each picture as its command.
   show_enabled_commands(window_, emu_);
   window_.step_picture()->setEnabled(command_enabled(emu_, "step"));
   window_.run_picture()->setEnabled(command_enabled(emu_, "run"));
   window_.memory_picture()->setEnabled(command_enabled(emu_, "memory"));
+  window_.track_bar()->setEnabled(command_enabled(emu_, "speed"));
   pause_->setVisible(running);
   // A fast run a command started goes on in slices, the window repainted between them.
   if (fast_run_on(emu_) && !fast_timer_.isActive()) fast_timer_.start();

@@ -80,25 +80,10 @@ Safekeeping::Safekeeping(Emulator& emu, QtHost& host, MainWindow& window,
 
 Safekeeping::~Safekeeping() { window_.set_safekeeping(nullptr); }
 
-bool Safekeeping::may_discard_program() {
-  if (!emu_.machine.form1.modified) return true;
-  switch (ask_to_save_changes(&window_)) {
-    case SaveAnswer::save:
-      // The program's own file, or a name asked for: never a file about to be opened.
-      window_.file_command_unasked(FileCommand::save);
-      return !emu_.machine.form1.modified;
-    case SaveAnswer::discard:
-      return true;
-    case SaveAnswer::cancel:
-      return false;
-  }
-  return false;
-}
-
 void Safekeeping::file_command_done(FileCommand command) {
+  // The file opened or saved (by the command, or by Save in the question before it).
   const std::optional<std::string> chosen = host_.take_chosen_file();
-  if (command != FileCommand::new_program && command != FileCommand::reload && chosen)
-    add_recent(QString::fromStdString(*chosen));
+  if (command != FileCommand::reload && chosen) add_recent(QString::fromStdString(*chosen));
   refreshed();
 }
 
@@ -117,10 +102,10 @@ void Safekeeping::open_file(const QString& path) {
     window_.exercise_panel()->open_exercise(path);
     return;
   }
-  if (!may_discard_program()) return;
-  host_.answer_next_dialog_with(path.toStdString());
-  window_.file_command_unasked(FileCommand::open);
-  host_.answer_next_dialog_with(std::nullopt);
+  // Open asks about unsaved edits first; only its own dialog answers `path`.
+  host_.answer_next_open_with(path.toStdString());
+  window_.file_command(FileCommand::open);
+  host_.answer_next_open_with(std::nullopt);
 }
 
 void Safekeeping::offer_recovery() {
@@ -143,23 +128,25 @@ void Safekeeping::offer_copy(const QString& path) {
     case RecoveryAnswer::restore:
       break;
   }
-  // Restoring replaces the program on screen, as Open does.
-  if (!may_discard_program()) return;
+  // Restoring replaces the program on screen, as Open does, and asks as it does.
+  bool may_go = false;
+  window_.call([&] { may_go = may_discard_program(emu_); });
+  if (!may_go) return;
   bool restored = true;
   if (copy) {
     window_.call([&] { restore_program(emu_, *copy); });
   } else {
     // A copy of an older version holds only the lines: they come back as a typed program.
-    host_.answer_next_dialog_with(path.toStdString());
+    host_.answer_next_open_with(path.toStdString());
     window_.call([&] {
-      do_command(emu_, "open");
+      open_program(emu_);
       // A copy Open could not read changed nothing (its message forgot the file).
       restored = host_.take_chosen_file().has_value();
       if (!restored) return;
       do_command(emu_, "edit-program");
       emu_.machine.form1.modified = true;
     });
-    host_.answer_next_dialog_with(std::nullopt);
+    host_.answer_next_open_with(std::nullopt);
   }
   if (!restored) return;
   // The copy names the program's file; Save writes there again.
@@ -174,7 +161,7 @@ bool Safekeeping::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &window_) return false;
   switch (event->type()) {
     case QEvent::Close:
-      if (!may_discard_program()) {
+      if (!may_discard_program(emu_)) {
         event->ignore();
         return true;
       }

@@ -1,8 +1,8 @@
 #pragma once
-// What keeps a student's program safe in the desktop program: the question before New,
-// Open and Exit throw unsaved edits away, the recovery copy, the recent files, opening a
-// dropped file or one named on the command line, and the window title with the file's
-// name and a mark while there are unsaved edits.
+// What keeps a student's program safe in the desktop program: the question before closing
+// the window throws unsaved edits away (the core asks it before New and Open), the recovery copy,
+// the recent files, opening a dropped file or one named on the command line, and the window title
+// with the file's name and a mark while there are unsaved edits.
 
 #include <QObject>
 #include <QString>
@@ -35,9 +35,6 @@ class Safekeeping : public QObject {
   Safekeeping(Emulator& emu, QtHost& host, MainWindow& window, const QString& recovery_folder);
   ~Safekeeping() override;
 
-  // Before New, Open or closing the window: false when the user cancelled, or chose to
-  // save and the save did not happen.
-  bool may_discard_program();
   // After a file command ran: notes the file opened or saved.
   void file_command_done(FileCommand command);
   // After each refresh of the window: the title and the recovery copy.

@@ -1,16 +1,17 @@
 #pragma once
-// The questions that guard unsaved work: "Αποθήκευση αλλαγών στο πρόγραμμα;", asked before
-// New, Open and closing the window when the program was edited since the last New, Open or
-// Save, and the offer of a copy a crash left.
+// The questions that guard unsaved work: "Αποθήκευση αλλαγών στο πρόγραμμα;" (which the
+// core asks before a command throws an edited program away, and the window before it
+// closes) and the offer of a copy a crash left.
+
+#include "machine/host.h"
 
 class QString;
 class QWidget;
 
 namespace emu::gui {
 
-enum class SaveAnswer { save, discard, cancel };
-
-// The question as a modal message box (object name "save_changes"); Esc cancels.
+// The question as a modal message box (object name "save_changes"); Esc cancels. The core
+// asks it through the host and acts on the answer.
 SaveAnswer ask_to_save_changes(QWidget* parent);
 
 enum class RecoveryAnswer { restore, discard, later };

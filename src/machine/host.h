@@ -9,6 +9,9 @@ namespace emu {
 
 enum class AlertKind { syntax, wrong_address, wrong_hex };
 
+// The answers to "Αποθήκευση αλλαγών στο πρόγραμμα;".
+enum class SaveAnswer { save, discard, cancel };
+
 class Host {
  public:
   virtual ~Host() = default;
@@ -22,6 +25,8 @@ class Host {
   // The open and save dialogs; nullopt when cancelled.
   virtual std::optional<std::string> choose_open_file() = 0;
   virtual std::optional<std::string> choose_save_file() = 0;
+  // Asks whether the edits not saved may go before a command throws the program away.
+  virtual SaveAnswer ask_to_save_changes() = 0;
   // Shows the memory window modally (the desktop program returns when it closes).
   virtual void show_memory_window() = 0;
   // Closes the main window, which ends the program.
@@ -36,6 +41,7 @@ class NullHost : public Host {
   void show_message(const std::string&) override {}
   std::optional<std::string> choose_open_file() override { return std::nullopt; }
   std::optional<std::string> choose_save_file() override { return std::nullopt; }
+  SaveAnswer ask_to_save_changes() override { return SaveAnswer::discard; }
   void show_memory_window() override {}
   void close_main_window() override {}
 };

@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "assembler/program_text.h"
+#include "emulator/command_table.h"
 #include "emulator/emulator.h"
 #include "emulator/program_editor.h"
 #include "support/recording_host.h"
@@ -73,7 +75,9 @@ class ProgramFiles : public testing::Test {
 
   const Lines& memo1() const { return emu.machine.form1.Memo1.lines; }
   const Lines& memo2() const { return emu.machine.form1.Memo2.lines; }
-  const InstrRow& row(int r) const { return emu.machine.form1.instr_table[static_cast<std::size_t>(r)]; }
+  const InstrRow& row(int r) const {
+    return emu.machine.form1.instr_table[static_cast<std::size_t>(r)];
+  }
 
   fs::path dir;
   test::RecordingHost host;
@@ -431,6 +435,97 @@ TEST_F(ProgramFiles, ReloadResetsTheMachineAndKeepsTheProgram) {
   EXPECT_EQ(f.Memo1, typed.Memo1);
   EXPECT_EQ(f.Memo2, typed.Memo2);
   EXPECT_EQ(f.instr_table, typed.instr_table);
+}
+
+// New and Open over an edited program, given as commands: the core asks first and settles
+// the answer. Save writes the program's own file, or asks for a name (before the file to be
+// opened is chosen, so never over it), and the command goes on only when the save happened.
+struct DiscardCase {
+  const char* name;
+  const char* command;
+  bool edited;
+  bool has_file;  // the program was saved to "own.txt" before
+  SaveAnswer answer;
+  std::optional<std::string> save_as;  // what the save dialog answers
+  std::vector<std::string> asked;
+  bool goes_on;         // the command ran
+  const char* written;  // the file the program was saved to, or ""
+};
+
+void PrintTo(const DiscardCase& c, std::ostream* out) { *out << c.name; }
+
+class DiscardingAProgram : public ProgramFiles, public testing::WithParamInterface<DiscardCase> {};
+
+TEST_P(DiscardingAProgram, AsksFirstAndGoesOnOnlyWhenTheProgramMayGo) {
+  const DiscardCase& c = GetParam();
+  write("target.txt", "0100 STC\r\n0101 \r\n");
+  type_program({"CLC"});
+  if (c.has_file) save("own.txt");
+  if (c.edited) {
+    for (char ch : std::string_view("CMC")) editor_type(emu, static_cast<unsigned char>(ch));
+    editor_enter(emu);
+  }
+  host.save_answer = c.answer;
+  host.save_path = c.save_as ? std::optional<std::string>(path(*c.save_as)) : std::nullopt;
+  host.next_path = path("target.txt");
+  host.asked.clear();
+  const Lines before = memo1();
+
+  EXPECT_TRUE(asks_before(emu, c.command) == c.edited);
+  ASSERT_TRUE(do_command(emu, c.command));
+  EXPECT_EQ(host.asked, c.asked);
+  EXPECT_EQ(read("target.txt"), "0100 STC\r\n0101 \r\n");
+  if (c.goes_on) {
+    const Lines emptied = std::string_view(c.command) == "new" ? Lines{} : Lines{"STC", ""};
+    EXPECT_EQ(memo1(), emptied);
+  } else {
+    EXPECT_EQ(memo1(), before);
+    EXPECT_TRUE(emu.machine.form1.modified);
+  }
+  if (*c.written != 0) {
+    const std::string saved = read(c.written);
+    EXPECT_NE(saved.find("CMC"), std::string::npos) << saved;
+  }
+  if (!c.save_as) {
+    EXPECT_FALSE(fs::exists(dir / "saved.txt"));
+  }
+}
+
+const std::string kSaved = "saved.txt";
+using A = SaveAnswer;
+using S = std::vector<std::string>;
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    NewAndOpen, DiscardingAProgram,
+    testing::Values(
+        DiscardCase{"NewUnedited",              "new",  false, true,  A::cancel,  std::nullopt, {},                           true,  ""},
+        DiscardCase{"NewCancel",                "new",  true,  false, A::cancel,  kSaved,       {"question"},                 false, ""},
+        DiscardCase{"NewDiscard",               "new",  true,  false, A::discard, kSaved,       {"question"},                 true,  ""},
+        DiscardCase{"NewSaveAsksAName",         "new",  true,  false, A::save,    kSaved,       {"question", "save"},         true,  "saved.txt"},
+        DiscardCase{"NewSaveCancelled",         "new",  true,  false, A::save,    std::nullopt, {"question", "save"},         false, ""},
+        DiscardCase{"NewSaveToItsOwnFile",      "new",  true,  true,  A::save,    std::nullopt, {"question"},                 true,  "own.txt"},
+        DiscardCase{"OpenCancel",               "open", true,  false, A::cancel,  kSaved,       {"question"},                 false, ""},
+        DiscardCase{"OpenDiscard",              "open", true,  false, A::discard, kSaved,       {"question", "open"},         true,  ""},
+        DiscardCase{"OpenSaveAsksANameFirst",   "open", true,  false, A::save,    kSaved,       {"question", "save", "open"}, true,  "saved.txt"},
+        DiscardCase{"OpenSaveCancelled",        "open", true,  false, A::save,    std::nullopt, {"question", "save"},         false, ""},
+        DiscardCase{"OpenSaveToItsOwnFile",     "open", true,  true,  A::save,    std::nullopt, {"question", "open"},         true,  "own.txt"}),
+    [](const testing::TestParamInfo<DiscardCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+// Only the commands that throw the program away ask; the others keep it (Reload keeps the
+// program and resets the machine).
+TEST_F(ProgramFiles, OnlyNewAndOpenAskBeforeTheyGo) {
+  type_program({"CLC"});
+  ASSERT_TRUE(emu.machine.form1.modified);
+  for (const CommandDef& c : command_table()) {
+    const bool discards = c.name == "new" || c.name == "open";
+    EXPECT_EQ(asks_before(emu, c.name), discards) << c.name;
+    EXPECT_EQ(c.discards_program, discards) << c.name;
+  }
+  host.asked.clear();
+  do_command(emu, "reload");
+  EXPECT_TRUE(host.asked.empty());
 }
 
 TEST(ProgramText, DecodesUtf8OrCodePage1253AndEncodesCodePage1253) {

@@ -120,6 +120,15 @@ class Player {
       click_address(rest.toInt());
     } else if (word == QLatin1String("run-fast")) {
       QTest::keyClick(&window_, Qt::Key_F5, Qt::ShiftModifier);
+    } else if (word == QLatin1String("run")) {
+      QTest::keyClick(&window_, Qt::Key_F5);
+    } else if (word == QLatin1String("stop")) {
+      QTest::keyClick(&window_, Qt::Key_Escape);
+    } else if (word == QLatin1String("run-to")) {
+      click_line_end(rest.toInt());
+      QTest::keyClick(&window_, Qt::Key_F4);
+    } else if (word == QLatin1String("reset-data")) {
+      window_.findChild<QAction*>(QStringLiteral("ResetData1"))->trigger();
     } else if (word == QLatin1String("speed")) {
       window_.track_bar()->setValue(rest.toInt());
     } else if (word == QLatin1String("wait") || word == QLatin1String("dump")) {
@@ -168,6 +177,14 @@ class Player {
     QPlainTextEdit* column = window_.memo2();
     const QRect at = column->cursorRect(QTextCursor(column->document()->findBlockByNumber(line)));
     QTest::mouseClick(column->viewport(), Qt::LeftButton, {}, at.center());
+  }
+
+  // A click at the end of the editor's line puts the caret there.
+  void click_line_end(int line) {
+    QPlainTextEdit* editor = window_.memo1();
+    QTextCursor end(editor->document()->findBlockByNumber(line));
+    end.movePosition(QTextCursor::EndOfBlock);
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, editor->cursorRect(end).center());
   }
 
   bool wait_until_still() {

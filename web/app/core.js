@@ -19,7 +19,9 @@ export async function load_core() {
     commands: call("emu_commands", "string", []),
     code_explanations: call("emu_code_explanations", "string", []),
     accessible_names: call("emu_accessible_names", "string", ["number", "number"]),
-    fast_start: call("emu_fast_start", null, ["number"]),
+    fast_start: call("emu_fast_start", null, ["string"]),
+    asks_before: call("emu_asks_before", "number", ["string"]),
+    settle_unsaved: call("emu_settle_unsaved", "number", ["string", "string"]),
     fast_continue: call("emu_fast_continue", "number", []),
   };
   api.start();
@@ -75,10 +77,24 @@ export class Core {
     return this.output();
   }
 
-  // A fast run (to `line` when given) whose calls the page makes in slices.
-  fast_start(line = -1) {
-    this.api.fast_start(line);
+  // The command table's "run-fast" or "run-to" (to the caret's line): a fast run whose calls
+  // the page makes in slices.
+  fast_start(command) {
+    this.api.fast_start(command);
     return this.output();
+  }
+
+  // Whether `command` must first ask about unsaved edits, as the core says.
+  asks_before(command) {
+    return this.api.asks_before(command) === 1;
+  }
+
+  // The answer to that question, settled by the core (Save writes the program's file, or
+  // `save_path` when it has none); returns whether the command may go on, and what the
+  // core showed.
+  settle_unsaved(answer, save_path) {
+    const going = this.api.settle_unsaved(answer, save_path) === 1;
+    return [going, this.output()];
   }
 
   // One slice of calls; returns whether the fast run goes on, and what the core showed.

@@ -17,6 +17,12 @@ import { apply_theme } from "./themes.js";
 import { bind_tips } from "./tips.js";
 
 
+// A name the page's files may take in the core's file system: letters, digits, dot, dash
+// and space, at most 100 of them; `fallback` when nothing is left.
+function file_name(name, fallback) {
+  return name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || fallback;
+}
+
 // The scene without the editor's card and frames: the page shows the program beside the
 // figure, never in its corner.
 function scene_without_editor(scene) {
@@ -131,7 +137,7 @@ class Page {
 
   show_run_state(state) {
     const fast = state.view.fast;
-    const running = state.running || fast;
+    const running = state.view.run_on;
     document.body.classList.toggle("fast-run", fast);
     document.getElementById("im_run").classList.toggle("running", running);
     for (const button of document.querySelectorAll("[data-do]"))
@@ -139,7 +145,7 @@ class Page {
     const pictures = { im_single_step: "step", im_run: "run", Image4: "memory" };
     for (const [id, action] of Object.entries(pictures))
       document.getElementById(id).disabled = !this.enabled(action);
-    document.getElementById("TrackBar1").disabled = fast;
+    document.getElementById("TrackBar1").disabled = !this.enabled("speed");
   }
 
   // Alerts, error and message boxes, one at a time, in the order the core showed them.
@@ -203,10 +209,12 @@ class Page {
     requestAnimationFrame(frame);
   }
 
-  // A fast run (to `line` when given): slices of calls, each followed by a repaint, so
-  // the page shows the state as it goes and Stop works at once.
-  fast_run(line) {
-    this.act(() => [...this.leave_field(), ...this.core.fast_start(line)]);
+  // The command table's "run-fast" or "run-to": slices of calls, each followed by a
+  // repaint, so the page shows the state as it goes and Stop works at once.
+  fast_run(command) {
+    // Run to the caret: the caret's line as the editor has it.
+    const caret = command === "run-to" ? this.editor.mirror() : [];
+    this.act(() => [...this.leave_field(), ...caret, ...this.core.fast_start(command)]);
     const slice = () => {
       this.fastTimer = null;
       if (!this.state.view.fast) return;
@@ -256,13 +264,10 @@ class Page {
       return;
     }
     const local = {
-      "run-fast": () => this.fast_run(),
-      "run-to": () => {
-        this.editor.mirror();
-        this.fast_run(this.editor.caret_line());
-      },
-      new: () => this.after_asking(() => this.act(command("new"))),
-      open: () => this.after_asking(() => this.open_file()),
+      "run-fast": () => this.fast_run("run-fast"),
+      "run-to": () => this.fast_run("run-to"),
+      new: () => this.after_asking("new", () => this.act(command("new"))),
+      open: () => this.after_asking("open", () => this.open_file()),
       "open-exercise": () => this.pick("exercise-picker"),
       "save-current": () => this.save_file(),
       save: () => this.save_file_as(),
@@ -287,19 +292,26 @@ class Page {
     local[action]?.();
   }
 
-  // New and Open first ask whether unsaved edits may go: Save downloads the program
-  // first, Cancel keeps it.
-  after_asking(then) {
-    if (!this.state.modified) {
+  // A command that throws the program away asks first when the core says so; the core
+  // settles the answer (Save saves, as a download, and the command goes on only when it
+  // did; Cancel keeps the program).
+  after_asking(name, then) {
+    if (!this.core.asks_before(name)) {
       then();
       return;
     }
     const dialog = document.getElementById("save-changes");
     dialog.returnValue = "";
     dialog.addEventListener("close", () => {
-      if (dialog.returnValue === "save") this.save_file();
-      if (dialog.returnValue === "discard" || (dialog.returnValue === "save" &&
-        !this.state.modified)) then();
+      let going = false;
+      this.act(() => {
+        const [go, shown] = this.prepare_files(() => this.core.settle_unsaved(
+          dialog.returnValue || "cancel", `/files/${this.fileName ?? "program.txt"}`));
+        going = go;
+        this.hand_over(this.fileName ?? "program.txt");
+        return shown;
+      });
+      if (going) then();
     }, { once: true });
     dialog.showModal();
   }
@@ -310,7 +322,7 @@ class Page {
   }
 
   toggle_breakpoint(line) {
-    if (this.state.view.fast) return;
+    if (!this.enabled("break")) return;
     this.act(() => this.breakpoint_command(line));
   }
 
@@ -445,7 +457,7 @@ class Page {
   }
 
   open_exercise(name, bytes) {
-    const safe = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "exercise.emx";
+    const safe = file_name(name, "exercise.emx");
     const path = `/files/${safe}`;
     this.core.write_file(path, bytes);
     this.exercise.forget_results();
@@ -463,7 +475,7 @@ class Page {
 
   // Opens a program from its bytes, as the core opens a file.
   open_bytes(name, bytes) {
-    const safe = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "program.txt";
+    const safe = file_name(name, "program.txt");
     const path = `/files/${safe}`;
     this.core.write_file(path, bytes);
     const shown = this.core.command(`open ${path}`);
@@ -486,7 +498,7 @@ class Page {
     dialog.addEventListener("close", () => {
       const name = input.value.trim();
       if (dialog.returnValue !== "save" || !name) return;
-      this.fileName = name.replace(/[^\w.\- ]/g, "_").slice(0, 100) || "program.txt";
+      this.fileName = file_name(name, "program.txt");
       this.save_file();
     }, { once: true });
     dialog.showModal();
@@ -500,11 +512,23 @@ class Page {
   }
 
   // Has the core write a file the way its command does, then hands it to the browser as a
-  // download. Save may add ".TXT" to a name without it.
+  // download.
   download(name, command) {
-    const path = `/files/${name}`;
+    const shown = this.prepare_files(() => this.core.command(`${command} /files/${name}`));
+    this.hand_over(name);
+    return shown;
+  }
+
+  // Runs `write` with the folder the core writes the page's files in made.
+  prepare_files(write) {
     this.core.write_file("/files/.keep", new Uint8Array());
-    const shown = this.core.command(`${command} ${path}`);
+    return write();
+  }
+
+  // The file the core wrote under `name` (Save may add ".TXT" to a name without it), handed
+  // to the browser as a download and removed; nothing when none was written.
+  hand_over(name) {
+    const path = `/files/${name}`;
     for (const written of [path, `${path}.TXT`]) {
       const bytes = this.core.read_file(written);
       if (!bytes) continue;
@@ -516,7 +540,6 @@ class Page {
       setTimeout(() => URL.revokeObjectURL(link.href), 10_000);
       break;
     }
-    return shown;
   }
 
   set_theme(name) {

@@ -16,8 +16,10 @@
 #include "cli/json_text.h"
 #include "cli/session.h"
 #include "cli/state_output.h"
+#include "emulator/command_table.h"
 #include "emulator/predict.h"
 #include "emulator/program_editor.h"
+#include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "machine/accessible_names.h"
@@ -92,15 +94,17 @@ EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(em
 EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   emu::TForm1& form = emu_state().machine.form1;
   std::string bold, selected;
+  const auto add = [](std::string& list, std::string_view name) {
+    (list += list.empty() ? "" : ",") += emu::cli::json_quoted(name);
+  };
   for (std::size_t i = 0; i < emu::kFieldCount; ++i) {
     const emu::EditField& field = form.fields[i];
-    if (field.bold) (bold += bold.empty() ? "\"" : ",\"").append(emu::kFieldNames[i]) += '"';
-    if (field.all_selected)
-      (selected += selected.empty() ? "\"" : ",\"").append(emu::kFieldNames[i]) += '"';
+    if (field.bold) add(bold, emu::kFieldNames[i]);
+    if (field.all_selected) add(selected, emu::kFieldNames[i]);
   }
   std::string focus = "null";
   if (form.focus_request) {
-    focus = "\"" + std::string(emu::field_name(*form.focus_request)) + "\"";
+    focus = emu::cli::json_quoted(emu::field_name(*form.focus_request));
     form.focus_request.reset();
   } else if (form.memo1_focus_request) {
     focus = "\"Memo1\"";
@@ -109,10 +113,11 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   const emu::Emulator& emu = emu_state();
   // The item the value question of predict mode asks about.
   const auto item = emu::value_question(emu);
-  const std::string value_question = item ? "\"" + item->name + "\"" : "null";
+  const std::string value_question = item ? emu::cli::json_quoted(item->name) : "null";
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
               ",\"value_question\":" + value_question +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
+              ",\"run_on\":" + (emu::a_run_is_on(emu) ? "true" : "false") +
               ",\"enabled\":" + emu::web::enabled_commands_json(emu) +
               ",\"running_line\":" + std::to_string(emu::running_line(emu).value_or(-1)) +
               ",\"narration\":" + emu::web::narration_json(emu) + "}");
@@ -147,11 +152,14 @@ EMSCRIPTEN_KEEPALIVE const char* emu_commands() { return give(emu::web::commands
 // The datapath figure and its themes, drawn by the page as the desktop program draws them.
 EMSCRIPTEN_KEEPALIVE const char* emu_scene() { return give(emu::web::scene_json()); }
 
-// Shift+F5 and F4 (`to_line` >= 0): a fast run whose calls the page makes in slices.
-EMSCRIPTEN_KEEPALIVE void emu_fast_start(int to_line) {
-  handle([&] {
-    emu::start_fast_run(emu_state(), to_line >= 0 ? std::optional<int>(to_line) : std::nullopt);
-  });
+// Shift+F5 and F4: the command table's "run-fast" or "run-to" (to the caret's line, which
+// the page mirrored), as the desktop program gives them. The run's calls the page makes in
+// slices (emu_fast_continue); a driver word would make them all at once.
+EMSCRIPTEN_KEEPALIVE void emu_fast_start(const char* command) {
+  const std::string_view name = command;
+  if (name != "run-fast" && name != "run-to") return;
+  emu::do_command(emu_state(), name);
+  session->clock.sync(emu_state());
 }
 
 // One slice of the fast run's calls; 1 while the run goes on. Between slices the page
@@ -160,6 +168,27 @@ EMSCRIPTEN_KEEPALIVE int emu_fast_continue() {
   bool on = false;
   handle([&] { on = emu::continue_fast_run(emu_state(), emu::kFastRunSlice); });
   return on ? 1 : 0;
+}
+
+// Whether the command `name` must first ask about unsaved edits: 1 when the page shows
+// "Αποθήκευση αλλαγών στο πρόγραμμα;" before it gives the command.
+EMSCRIPTEN_KEEPALIVE int emu_asks_before(const char* name) {
+  return emu::asks_before(emu_state(), name) ? 1 : 0;
+}
+
+// The answer to that question ("save", "discard", anything else cancels), settled by the
+// core: Save writes the program's own file, or `save_path` when it has none. 1 when the
+// command may go on.
+EMSCRIPTEN_KEEPALIVE int emu_settle_unsaved(const char* answer, const char* save_path) {
+  const std::string_view said = answer;
+  const emu::SaveAnswer settled = said == "save"      ? emu::SaveAnswer::save
+                                  : said == "discard" ? emu::SaveAnswer::discard
+                                                      : emu::SaveAnswer::cancel;
+  bool may_go = false;
+  session->host.answer_dialog_with(std::string(save_path));
+  handle([&] { may_go = emu::settle_unsaved_program(emu_state(), settled); });
+  session->host.answer_dialog_with(std::nullopt);
+  return may_go ? 1 : 0;
 }
 
 // The page's editor changed its text by itself (typing inside a line, Backspace,

@@ -127,6 +127,19 @@ class Player {
         await page.click(`#gutter [data-line="${rest}"]`);
         break;
       case "run-fast": await this.key("F5", "Shift"); break;
+      case "run": await this.key("KeyR", "Alt"); break;
+      case "stop": await this.key("Escape"); break;
+      case "run-to":
+        // The caret at the end of the line, as a click there puts it.
+        await page.$eval("#memo1", (area, line) => {
+          const lines = area.value.split("\n");
+          const end = lines.slice(0, line + 1).join("\n").length;
+          area.focus();
+          area.setSelectionRange(end, end);
+          area.dispatchEvent(new MouseEvent("click", { bubbles: true }));
+        }, Number(rest));
+        await this.key("F4");
+        break;
       case "speed":
         await page.$eval("#TrackBar1", (slider, value) => {
           slider.value = value;
@@ -138,6 +151,7 @@ class Player {
       case "dump":
         await this.still();
         break;
+      case "reset-data":
       case "clear-memory":
       case "clear-registers":
       case "unlock-registers":

@@ -224,6 +224,7 @@ test("a saved program and the trace download, the program opens again; the brows
     await chooser.accept([file]);
     await page.waitForFunction(() => document.getElementById("memo1").value !== "");
     assert.equal(await lines(), program);
+    assert.equal(await focused(), "memo1");
     assert.deepEqual((await gutter()).slice(0, 2), ["0100", "0103"]);
 
     await page.reload();
@@ -314,6 +315,27 @@ test("New and Open ask before dropping unsaved edits: Cancel keeps them", async 
   await press("KeyN", "Alt");
   await page.click('#save-changes button[value="discard"]');
   assert.equal(await lines(), "");
+});
+
+// The core settles the answer: Save downloads the program, and New goes on only then.
+test("Save in the question downloads the program, then New goes on", async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-downloads-"));
+  const cdp = await page.createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  await new_program();
+  await page.click("#memo1");
+  await type_line("CMC");
+  await press("KeyN", "Alt");
+  await page.waitForSelector("#save-changes[open]");
+  await page.click('#save-changes button[value="save"]');
+  const saved = () => fs.readdirSync(downloads).filter((name) => !name.endsWith(".crdownload"));
+  for (let i = 0; i < 100 && saved().length === 0; ++i)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.equal(saved().length, 1);
+  assert.match(fs.readFileSync(path.join(downloads, saved()[0]), "latin1"), /^0100 CMC\r\n/);
+  assert.equal(await lines(), "");
+  assert.equal(await state("modified"), false);
+  fs.rmSync(downloads, { recursive: true, force: true });
 });
 
 test("undo and redo in the editor go through the core", async () => {
