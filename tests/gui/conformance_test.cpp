@@ -66,23 +66,6 @@ QStringList differences(const QString& expected, const QString& actual) {
   return out;
 }
 
-// Answers the unsaved-changes question with Discard whenever it is asked.
-class DiscardAnswerer {
- public:
-  DiscardAnswerer() {
-    QObject::connect(&poll_, &QTimer::timeout, [] {
-      QWidget* box = QApplication::activeModalWidget();
-      if (!box || box->objectName() != QLatin1String("save_changes")) return;
-      if (auto* discard = box->findChild<QPushButton*>(QStringLiteral("discard")))
-        QTest::mouseClick(discard, Qt::LeftButton);
-    });
-    poll_.start(5);
-  }
-
- private:
-  QTimer poll_;
-};
-
 class Player {
  public:
   explicit Player(Program& program) : program_(program), window_(*program.window) {}

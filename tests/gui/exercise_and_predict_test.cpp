@@ -74,8 +74,12 @@ class ExerciseAndPredictTest : public QObject {
     QCOMPARE(program.window->field(FieldId::e_mar)->text(),
              QString::fromStdString(program.emu.machine.form1.text(FieldId::e_mar)));
 
-    // The student changes the program: the first failed check is named.
-    type_program(program, {"MOV AL,[0201]"});
+    // The student changes the program (New asks about the edited one: Discard); the
+    // first failed check is named.
+    {
+      DiscardAnswerer discard;
+      type_program(program, {"MOV AL,[0201]"});
+    }
     QTest::keyClick(program.window.get(), Qt::Key_F6);
     QCOMPARE(panel->results()->item(0)->text(),
              QStringLiteral("μικρά: λάθος: expect failed: e_a_l=02 (expected 03)"));

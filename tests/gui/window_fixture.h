@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -41,6 +42,23 @@ inline void type_program(Program& program, const QStringList& lines) {
     QTest::keyClick(memo1, Qt::Key_Return);
   }
 }
+
+// Answers the unsaved-changes question with Discard whenever it is asked.
+class DiscardAnswerer {
+ public:
+  DiscardAnswerer() {
+    QObject::connect(&poll_, &QTimer::timeout, [] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (!box || box->objectName() != QLatin1String("save_changes")) return;
+      if (auto* discard = box->findChild<QPushButton*>(QStringLiteral("discard")))
+        QTest::mouseClick(discard, Qt::LeftButton);
+    });
+    poll_.start(5);
+  }
+
+ private:
+  QTimer poll_;
+};
 
 // Clicks the hand of every alert that opens while it lives, and notes which ones.
 class AlertCloser {
