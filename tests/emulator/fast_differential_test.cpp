@@ -327,5 +327,26 @@ TEST(StepsAtOnce, MakeTheSameCallsAsClicksOneByOne) {
   }
 }
 
+
+// Ended after each call in turn, so that every field an instruction made in one go leaves
+// is seen before the next instruction's fetch writes over it (e_db after a word store).
+TEST(StepsAtOnce, EndAfterEveryCallAsTheClicksDo) {
+  RecordingHost host;
+  for (const LoopCase& loop : loop_cases()) {
+    SCOPED_TRACE(loop.name);
+    Emulator start;
+    start_up(start, host);
+    ASSERT_TRUE(type_program(start, loop.lines));
+    seed_values(start);
+    Emulator clicked = start;
+    for (long long times = 1; times <= 150; ++times) {
+      micro_step(clicked);
+      Emulator at_once = start;
+      micro_steps(at_once, times);
+      ASSERT_EQ(presentation_difference(at_once, clicked), "") << times << " steps";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace emu::test
