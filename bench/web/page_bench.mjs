@@ -60,7 +60,7 @@ try {
     const emu = window.emu8088;
     emu.act(() => [...emu.core.command("new"), ...emu.core.command("line JMP 0100")]);
     const start = performance.now();
-    emu.fast_run();
+    emu.fast_run("run-fast");
     const wait = () => {
       if (emu.state.view.fast) return setTimeout(wait, 5);
       resolve({ ms: performance.now() - start, instructions: emu.state.history });
@@ -71,12 +71,12 @@ try {
     `wall clock`);
 
   // The run alone in the page: the loop of the driver benchmark below, to the limit of
-  // 1,000,000 instructions, in the page's slices with no repaint between them; three runs,
+  // 1,000,000 instructions, in the page's slices with no repaint between them; five runs,
   // the first of which also pays the browser's optimising compile of the code it runs.
   const runs = await page.evaluate(() => {
     const core = window.emu8088.core;
     const times = [];
-    for (let i = 0; i < 3; ++i) {
+    for (let i = 0; i < 5; ++i) {
       for (const line of ["new", "line MOV AL,[0010]", "line ADD AL,5", "line JMP 0100"])
         core.command(line);
       const start = performance.now();
