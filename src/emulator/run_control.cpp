@@ -14,8 +14,11 @@ namespace emu {
 
 namespace {
 
-// Fast runs look at the clock once in this many calls.
-constexpr int kCallsBetweenClockReads = 256;
+// A fast run's slice makes its calls in rounds of this many; it looks at the clock after
+// its first round, so a slice is at least one round, and then once in this many rounds:
+// in the browser a look at the clock is a call out of the module, dear beside a round.
+constexpr int kCallsARound = 256;
+constexpr int kRoundsBetweenClockReads = 16;
 
 // Whether line r holds bytes: an instruction or data.
 bool holds_bytes(const TForm1& f, int r) {
@@ -421,12 +424,13 @@ namespace {
 
 // The calls of one slice, until the run ends or the deadline has passed.
 bool fast_slice(Emulator& emu, std::chrono::steady_clock::time_point deadline) {
-  do {
-    const long long until = emu.run.calls + kCallsBetweenClockReads;
+  for (int round = 0;; ++round) {
+    const long long until = emu.run.calls + kCallsARound;
     while (emu.run.calls < until)
       if (!fast_call(emu)) return false;
-  } while (std::chrono::steady_clock::now() < deadline);
-  return true;
+    if (round % kRoundsBetweenClockReads == 0 && std::chrono::steady_clock::now() >= deadline)
+      return true;
+  }
 }
 
 }  // namespace
