@@ -519,19 +519,23 @@ test("the ALU shows the symbol of a logic step; the marks that share its place a
       await page.click("#im_single_step");
     assert.equal((await state("anim_slots"))[0], "alu_and");
     const mark = '#datapath g.picture[data-name="alu_and"]';
-    await page.waitForSelector(`${mark}.lit`, { timeout: 2_000 });
-    const shown = await page.$eval(mark, (group) => {
+    // Read in the same frame that finds it lit: under load the next frame may end the step.
+    const lit = await page.waitForFunction((selector) => {
+      const group = document.querySelector(selector);
+      if (!group?.classList.contains("lit")) return null;
       const symbol = [...group.querySelectorAll("text")]
         .find((node) => getComputedStyle(node).visibility === "visible");
       const circle = [...group.querySelectorAll("circle")]
         .find((node) => getComputedStyle(node).visibility === "visible");
+      if (!symbol || !circle) return { text: symbol?.textContent ?? null, inside: false };
       // The symbol stands at the mark's centre, no wider than the mark (its box's height is
       // the font's line, taller than the glyph).
       const a = symbol.getBBox(), b = circle.getBBox();
       const inside = Math.abs(a.x + a.width / 2 - (b.x + b.width / 2)) < 2 &&
         Math.abs(a.y + a.height / 2 - (b.y + b.height / 2)) < 3 && a.width <= b.width;
-      return { text: symbol?.textContent, inside };
-    });
+      return { text: symbol.textContent, inside };
+    }, { timeout: 2_000, polling: "raf" }, mark);
+    const shown = await lit.jsonValue();
     assert.deepEqual(shown, { text: "∧", inside: true });
     // Unlit, the other operations' marks draw nothing at all.
     const unlit = await page.$$eval('#datapath g.picture:not(.lit)',
