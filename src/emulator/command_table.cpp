@@ -7,6 +7,7 @@
 #include "emulator/editor_undo.h"
 #include "emulator/emulator.h"
 #include "emulator/language.h"
+#include "emulator/predict.h"
 #include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
@@ -24,7 +25,16 @@ bool can_go_back(const Emulator& emu) { return !fast_run_on(emu) && can_step_bac
 // A fast run only starts here: a front end makes its calls in slices between repaints, the
 // driver all at once (continue_fast_run).
 void start_whole_fast_run(Emulator& emu) { start_fast_run(emu); }
-void start_fast_run_to_caret(Emulator& emu) { start_fast_run(emu, emu.machine.form1.Memo1.caret_line); }
+void start_fast_run_to_caret(Emulator& emu) {
+  start_fast_run(emu, emu.machine.form1.Memo1.caret_line);
+}
+// Predict's choices 1 to 4, while a question is open.
+template <int k>
+void answer_choice(Emulator& emu) {
+  answer_transfer(emu, k - 1);
+}
+bool predict_on(const Emulator& emu) { return emu.prediction.on; }
+
 void choose_greek(Emulator& emu) { choose_language(emu, Language::el); }
 void choose_english(Emulator& emu) { choose_language(emu, Language::en); }
 
@@ -66,7 +76,11 @@ constexpr std::array kCommands = {
     CommandDef{"speed",            M::none,      "",                "",             no_fast_run},
     CommandDef{"reset-data",       M::execution, "",                "",             no_fast_run, reset_data},
     CommandDef{"check",            M::execution, "F6",              "",             no_fast_run},
-    CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run},
+    CommandDef{"predict",          M::execution, "Ctrl+P",          "Alt+P",        no_fast_run, toggle_predict, false, predict_on},
+    CommandDef{"answer-1",         M::none,      "1",               "",             transfer_question_open, answer_choice<1>},
+    CommandDef{"answer-2",         M::none,      "2",               "",             transfer_question_open, answer_choice<2>},
+    CommandDef{"answer-3",         M::none,      "3",               "",             transfer_question_open, answer_choice<3>},
+    CommandDef{"answer-4",         M::none,      "4",               "",             transfer_question_open, answer_choice<4>},
     CommandDef{"back",             M::execution, "Ctrl+F7",         "",             can_go_back, back_micro_step},
     CommandDef{"back-instruction", M::execution, "Ctrl+F8",         "",             can_go_back, back_instruction},
     CommandDef{"undo",             M::none,      "Ctrl+Z",          "",             no_fast_run, editor_undo},
@@ -106,6 +120,16 @@ bool asks_before(const Emulator& emu, std::string_view name) {
 bool command_enabled(const Emulator& emu, std::string_view name) {
   const CommandDef* command = find_command(name);
   return command != nullptr && command->enabled(emu);
+}
+
+bool command_checkable(std::string_view name) {
+  const CommandDef* command = find_command(name);
+  return command != nullptr && command->checked != nullptr;
+}
+
+bool command_checked(const Emulator& emu, std::string_view name) {
+  const CommandDef* command = find_command(name);
+  return command != nullptr && command->checked != nullptr && command->checked(emu);
 }
 
 }  // namespace emu

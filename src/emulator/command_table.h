@@ -24,6 +24,9 @@ struct CommandDef {
   void (*run)(Emulator& emu) = nullptr;
   // It throws the program away (New, Open): edits not saved are asked about first.
   bool discards_program = false;
+  // For a command that turns something on and off: whether it is on now (its menu entry's
+  // check mark); nullptr for any other command.
+  bool (*checked)(const Emulator& emu) = nullptr;
 };
 
 // Every command, in menu order.
@@ -45,5 +48,9 @@ bool asks_before(const Emulator& emu, std::string_view name);
 
 // Whether the command may be given now; an unknown name never may.
 bool command_enabled(const Emulator& emu, std::string_view name);
+
+// Whether the command turns something on and off, and whether that is on now.
+bool command_checkable(std::string_view name);
+bool command_checked(const Emulator& emu, std::string_view name);
 
 }  // namespace emu

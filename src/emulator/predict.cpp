@@ -148,6 +148,12 @@ std::optional<TransferQuestion> transfer_question(const Emulator& emu) {
   return q;
 }
 
+bool transfer_question_open(const Emulator& emu) {
+  if (!predicting(emu)) return false;
+  auto ahead = std::make_unique<Lookahead>(emu);
+  return ahead->call() && played_step(ahead->emu.narration().call()) != nullptr;
+}
+
 std::optional<ValueQuestion> value_question(const Emulator& emu) {
   if (!predicting(emu)) return std::nullopt;
   auto ahead = std::make_unique<Lookahead>(emu);
@@ -163,7 +169,9 @@ std::optional<PredictAnswer> answer_transfer(Emulator& emu, int k) {
   ++emu.prediction.asked;
   const bool right = k == q->right;
   emu.prediction.right += right;
-  return PredictAnswer{right, q->choices[static_cast<std::size_t>(q->right)]};
+  emu.prediction.verdict = PredictAnswer{right, q->choices[static_cast<std::size_t>(q->right)]};
+  emu.prediction.typed_not_hex = false;
+  return emu.prediction.verdict;
 }
 
 std::optional<PredictAnswer> answer_value(Emulator& emu, unsigned value) {
@@ -178,10 +186,46 @@ std::optional<PredictAnswer> answer_value(Emulator& emu, unsigned value) {
     // A field holding no number matches no answer.
   }
   emu.prediction.right += right;
-  return PredictAnswer{right, q->name + "=" + q->value};
+  emu.prediction.verdict = PredictAnswer{right, q->name + "=" + q->value};
+  emu.prediction.typed_not_hex = false;
+  return emu.prediction.verdict;
 }
 
-void set_predict(Emulator& emu, bool on) { emu.prediction.on = on; }
+std::optional<unsigned> typed_hex_value(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+  if (text.size() > 4 || text.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos)
+    return std::nullopt;
+  return static_cast<unsigned>(std::stoul(std::string(text), nullptr, 16));
+}
+
+std::optional<PredictAnswer> answer_typed_value(Emulator& emu, std::string_view text) {
+  const std::optional<unsigned> value = typed_hex_value(text);
+  if (value) return answer_value(emu, *value);
+  emu.prediction.verdict.reset();
+  emu.prediction.typed_not_hex = true;
+  return std::nullopt;
+}
+
+std::string verdict_text(const Emulator& emu) {
+  const std::optional<PredictAnswer>& verdict = emu.prediction.verdict;
+  const Language language = emu.machine.form1.language;
+  if (emu.prediction.typed_not_hex)
+    return std::string(message_text(MessageKey::wrong_hex_alert, language));
+  if (!verdict) return {};
+  if (verdict->right) return std::string(message_text(MessageKey::prediction_right, language));
+  return format_message(MessageKey::prediction_wrong, language, {verdict->correct});
+}
+
+void set_predict(Emulator& emu, bool on) {
+  emu.prediction.on = on;
+  emu.prediction.verdict.reset();
+  emu.prediction.typed_not_hex = false;
+}
+
+void toggle_predict(Emulator& emu) { set_predict(emu, !emu.prediction.on); }
 
 void reset_score(Emulator& emu) {
   emu.prediction.right = 0;

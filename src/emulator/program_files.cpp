@@ -262,15 +262,18 @@ void save_program_as(Emulator& emu) {
   save_program(emu, [&] { return emu.host->choose_save_file(); });
 }
 
+bool save_current_asks(const Emulator& emu) { return emu.program_file.empty(); }
+
 void save_current(Emulator& emu) {
-  if (emu.program_file.empty()) return save_program_as(emu);
+  if (save_current_asks(emu)) return save_program_as(emu);
   const std::string file = emu.program_file;
   save_program(emu, [&] { return std::optional<std::string>(file); });
 }
 
 bool write_file_or_tell(Emulator& emu, const std::string& path, std::string_view bytes) {
   if (save_file_safely(path_from_utf8(path), bytes) == SaveResult::saved) return true;
-  emu.host->show_message(format_message(MessageKey::file_not_saved, emu.machine.form1.language, {path}));
+  emu.host->show_message(
+      format_message(MessageKey::file_not_saved, emu.machine.form1.language, {path}));
   return false;
 }
 

@@ -40,6 +40,9 @@ void open_program(Emulator& emu);     // "Άνοιγμα"
 void save_program_as(Emulator& emu);  // "Αποθήκευση ως": asks for a name
 // "Αποθήκευση" (Ctrl+S): writes the program's file when it has one, else asks as Save as.
 void save_current(Emulator& emu);
+// Whether Save must ask for a name: the program has no file yet. A front end that cannot
+// wait for the host's answer asks itself when this says so, and gives "save" instead.
+bool save_current_asks(const Emulator& emu);
 void reload_program(Emulator& emu);
 // Execute > "Επαναφορά δεδομένων": every data line's bytes into memory again, at its line's
 // address now; clears the history, as a cell written by hand does.

@@ -28,6 +28,8 @@ void bind_command(QAction* action, std::string_view name) {
   if (find_command(name) == nullptr) return;
   action->setProperty(kCommandProperty, QByteArray(name.data(), qsizetype(name.size())));
   action->setShortcuts(command_keys(name));
+  // A check mark the window keeps itself (a panel shown) stays the window's.
+  if (command_checkable(name)) action->setCheckable(true);
 }
 
 std::string_view bound_command(const QAction* action) {
@@ -41,7 +43,9 @@ std::string_view bound_command(const QAction* action) {
 void show_enabled_commands(QWidget& window, const Emulator& emu) {
   for (QAction* action : window.findChildren<QAction*>()) {
     const std::string_view name = bound_command(action);
-    if (!name.empty()) action->setEnabled(command_enabled(emu, name));
+    if (name.empty()) continue;
+    action->setEnabled(command_enabled(emu, name));
+    if (command_checkable(name)) action->setChecked(command_checked(emu, name));
   }
 }
 

@@ -18,13 +18,15 @@ namespace emu::gui {
 // The desktop keys of the core command `name`, from the table.
 QList<QKeySequence> command_keys(std::string_view name);
 
-// Binds `action` to the core command `name`: its shortcuts become the table's keys.
+// Binds `action` to the core command `name`: its shortcuts become the table's keys, and it
+// shows a check mark where the command turns something on and off.
 void bind_command(QAction* action, std::string_view name);
 
 // The core command `action` is bound to; empty for none.
 std::string_view bound_command(const QAction* action);
 
-// Enables each bound action under `window` as the command table's rule says now.
+// Enables each bound action under `window` as the command table's rule says now, and
+// checks it where what it turns on is on.
 void show_enabled_commands(QWidget& window, const Emulator& emu);
 
 }  // namespace emu::gui

@@ -17,6 +17,7 @@
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
 #include "emulator/trace_export.h"
+#include "emulator/window_title.h"
 #include "gui/accessible_names.h"
 #include "gui/clickable_picture.h"
 #include "gui/command_binding.h"
@@ -56,7 +57,7 @@ void sync_timer(QTimer& timer, const Timer& model, unsigned& restarts) {
 }  // namespace
 
 MainWindow::MainWindow(Emulator& emu, QtHost& host) : emu_(emu), host_(host) {
-  setWindowTitle(QStringLiteral("Emulator 8088"));
+  setWindowTitle(QString::fromUtf8(kProgramTitle.data(), qsizetype(kProgramTitle.size())));
   setObjectName(QStringLiteral("TForm1"));
   view_ = new DatapathView(nullptr);
   build_editor();
@@ -162,8 +163,9 @@ void MainWindow::build_controls() {
   track_bar_->setTickInterval(200);
   track_bar_->setTickPosition(QSlider::TicksBelow);
   track_bar_->setCursor(Qt::PointingHandCursor);
-  connect(track_bar_, &QSlider::valueChanged, this,
-          [this](int position) { call([&] { set_animation_speed(emu_.machine.form1, position); }); });
+  connect(track_bar_, &QSlider::valueChanged, this, [this](int position) {
+    call([&] { set_animation_speed(emu_.machine.form1, position); });
+  });
 
   label1_ = new QLabel(view_);
   label1_->setObjectName(QStringLiteral("Label1"));
@@ -352,6 +354,8 @@ void MainWindow::refresh() {
   first_refresh_ = false;
   restyle_fields_ = false;
   if (safekeeping_) safekeeping_->refreshed();
+  const QString title = QString::fromStdString(window_title(emu_));
+  if (windowTitle() != title) setWindowTitle(title);
 
   if (form.memo1_focus_request) {
     form.memo1_focus_request = false;

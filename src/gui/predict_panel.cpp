@@ -9,9 +9,10 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
+#include "emulator/command_table.h"
+#include "emulator/predict_texts.h"
 #include "emulator/run_control.h"
 #include "gui/command_binding.h"
 #include "gui/main_window.h"
@@ -32,12 +33,8 @@ bool typing_somewhere() {
   return false;
 }
 
-bool is_hex_answer(const QString& text) {
-  if (text.isEmpty() || text.size() > 4) return false;
-  for (QChar c : text)
-    if (!c.isDigit() && !QStringLiteral("ABCDEFabcdef").contains(c)) return false;
-  return true;
-}
+// The command table's name of choice `k` (0 to 3).
+std::string answer_command(int k) { return "answer-" + std::to_string(k + 1); }
 
 }  // namespace
 
@@ -57,10 +54,13 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
     connect(button, &QPushButton::clicked, this, [this, k] { answer(k); });
     grid->addWidget(button, k / 2, k % 2);
     choices_[static_cast<std::size_t>(k)] = button;
-    auto* key = new QShortcut(QKeySequence(Qt::Key_1 + k), &window);
-    connect(key, &QShortcut::activated, this, [this, k] {
+    // The choice's key and when it may be given are the command table's.
+    auto* key = new QAction(this);
+    bind_command(key, answer_command(k));
+    connect(key, &QAction::triggered, this, [this, k] {
       if (!typing_somewhere()) answer(k);
     });
+    window.addAction(key);
     keys_[static_cast<std::size_t>(k)] = key;
   }
   layout->addLayout(grid);
@@ -86,14 +86,10 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
   predict_ = new QAction(this);
   set_translated_text(predict_, "PredictPanel", QT_TRANSLATE_NOOP("PredictPanel", "Πρόβλεψη"));
   predict_->setObjectName(QStringLiteral("Predict1"));
-  predict_->setCheckable(true);
   bind_command(predict_, "predict");
   predict_->setShortcutContext(Qt::ApplicationShortcut);
-  connect(predict_, &QAction::toggled, this, [this](bool on) {
-    set_predict(emu_, on);
-    verdict_->clear();
-    refresh();
-  });
+  connect(predict_, &QAction::triggered, this,
+          [this] { window_.call([this] { do_command(emu_, "predict"); }); });
   if (window.run_controls() != nullptr)
     window.run_controls()->menu()->addAction(predict_);
   else
@@ -107,17 +103,14 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
 
 void PredictPanel::refresh() {
   const bool on = emu_.prediction.on;
-  if (predict_->isChecked() != on) predict_->setChecked(on);
   setVisible(on);
-  for (QShortcut* key : keys_) key->setEnabled(on);
   if (!on) return;
-  const Language language = emu_.machine.form1.language;
   Asked now{emu_.machine.form1.micro_step,
             emu_.machine.form1.current_line,
             emu_.history.size(),
             on,
             a_run_is_on(emu_),
-            language,
+            emu_.machine.form1.language,
             emu_.machine.form1.Memo1.lines,
             emu_.machine.form1.fields};
   if (!(now == asked_)) {
@@ -125,55 +118,29 @@ void PredictPanel::refresh() {
     transfer_ = transfer_question(emu_);
     value_question_item_ = value_question(emu_);
   }
-  question_->setText(
-      transfer_ ? text_of(std::string(message_text(MessageKey::prediction_question, language)))
-                : QString());
-  for (int k = 0; k < kPredictChoices; ++k) {
-    QPushButton* button = choices_[static_cast<std::size_t>(k)];
-    button->setVisible(transfer_.has_value());
-    if (transfer_)
-      button->setText(QStringLiteral("%1  %2").arg(k + 1).arg(
-          text_of(transfer_->choices[static_cast<std::size_t>(k)])));
+  const PredictTexts texts = predict_texts(emu_, transfer_, value_question_item_);
+  question_->setText(text_of(texts.question));
+  for (std::size_t k = 0; k < texts.choices.size(); ++k) {
+    choices_[k]->setVisible(transfer_.has_value());
+    choices_[k]->setText(text_of(texts.choices[k]));
   }
-  value_question_->setText(value_question_item_
-                               ? text_of(format_message(MessageKey::prediction_value_question,
-                                                        language, {value_question_item_->name})) +
-                                     QStringLiteral(" (F8)")
-                               : QString());
+  value_question_->setText(text_of(texts.value_question));
   value_->setVisible(value_question_item_.has_value());
-  score_->setText(text_of(format_message(
-      MessageKey::score, language,
-      {std::to_string(emu_.prediction.right), std::to_string(emu_.prediction.asked)})));
-}
-
-void PredictPanel::show_verdict(const std::optional<PredictAnswer>& answer) {
-  if (!answer) return;
-  const Language language = emu_.machine.form1.language;
-  verdict_->setText(text_of(
-      answer->right ? std::string(message_text(MessageKey::prediction_right, language))
-                    : format_message(MessageKey::prediction_wrong, language, {answer->correct})));
+  verdict_->setText(text_of(texts.verdict));
+  score_->setText(text_of(texts.score));
 }
 
 void PredictPanel::answer(int k) {
   window_.end_edit_in_progress();
-  std::optional<PredictAnswer> result;
-  window_.call([&] { result = answer_transfer(emu_, k); });
-  show_verdict(result);
-  refresh();
+  const std::string name = answer_command(k);
+  window_.call([&] { do_command(emu_, name); });
 }
 
 void PredictPanel::answer_value() {
-  const QString text = value_->text().trimmed();
-  if (!is_hex_answer(text)) {
-    verdict_->setText(
-        text_of(std::string(message_text(MessageKey::wrong_hex_alert, emu_.machine.form1.language))));
-    return;
-  }
-  std::optional<PredictAnswer> result;
-  window_.call([&] { result = emu::answer_value(emu_, text.toUInt(nullptr, 16)); });
-  value_->clear();
-  show_verdict(result);
-  refresh();
+  const std::string text = value_->text().toStdString();
+  window_.call([&] { answer_typed_value(emu_, text); });
+  // A value that was no hex number stays to be mended.
+  if (!emu_.prediction.typed_not_hex) value_->clear();
 }
 
 }  // namespace emu::gui

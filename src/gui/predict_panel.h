@@ -13,7 +13,6 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QShortcut;
 
 namespace emu::gui {
 
@@ -39,14 +38,12 @@ class PredictPanel : public QWidget {
   QLabel* score() const { return score_; }
 
  private:
-  void show_verdict(const std::optional<PredictAnswer>& answer);
-
   MainWindow& window_;
   Emulator& emu_;
   QAction* predict_ = nullptr;
   QLabel* question_ = nullptr;
   std::array<QPushButton*, kPredictChoices> choices_{};
-  std::array<QShortcut*, kPredictChoices> keys_{};
+  std::array<QAction*, kPredictChoices> keys_{};
   QLabel* value_question_ = nullptr;
   QLineEdit* value_ = nullptr;
   QLabel* verdict_ = nullptr;

@@ -12,6 +12,7 @@
 #include "emulator/emulator.h"
 #include "emulator/program_files.h"
 #include "emulator/recovery_copy.h"
+#include "emulator/window_title.h"
 #include "gui/exercise_panel.h"
 #include "gui/main_window.h"
 #include "gui/qt_host.h"
@@ -23,8 +24,6 @@
 namespace emu::gui {
 
 namespace {
-
-const QString kAppTitle = QStringLiteral("Emulator 8088");
 
 // The one local file a drag carries, or nothing.
 QString dragged_file(const QMimeData* data) {
@@ -75,7 +74,6 @@ Safekeeping::Safekeeping(Emulator& emu, QtHost& host, MainWindow& window,
     show_recent();
   }
   window_.set_safekeeping(this);
-  show_title();
 }
 
 Safekeeping::~Safekeeping() { window_.set_safekeeping(nullptr); }
@@ -92,7 +90,6 @@ void Safekeeping::refreshed() {
     recovery_->keep(recovery_text(emu_.machine.form1, emu_.program_file));
   else
     recovery_->remove();
-  show_title();
 }
 
 void Safekeeping::open_file(const QString& path) {
@@ -117,8 +114,8 @@ void Safekeeping::offer_copy(const QString& path) {
   const std::optional<ProgramCopy> copy = read_recovery_text(
       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
   const QString file = copy ? QString::fromStdString(copy->file) : QString();
-  const QString name = file.isEmpty() ? QCoreApplication::translate("Safekeeping", "Χωρίς όνομα")
-                                      : QFileInfo(file).fileName();
+  const QString name = QString::fromStdString(
+      program_name(copy ? copy->file : std::string(), emu_.machine.form1.language));
   switch (ask_to_recover(&window_, name)) {
     case RecoveryAnswer::later:
       return;
@@ -151,7 +148,7 @@ void Safekeeping::offer_copy(const QString& path) {
   if (!restored) return;
   // The copy names the program's file; Save writes there again.
   emu_.program_file = file.toStdString();
-  refreshed();
+  window_.refresh();
   // The program lives in this instance's copy now; the left one goes once that holds it.
   if (recovery_->keep(recovery_text(emu_.machine.form1, emu_.program_file)))
     recovery_->remove_left_copy(path);
@@ -213,17 +210,6 @@ void Safekeeping::show_recent() {
     connect(action, &QAction::triggered, this, [this, path] { open_file(path); });
   }
   recent_menu_->setEnabled(!recent.isEmpty());
-}
-
-void Safekeeping::show_title() {
-  const bool modified = emu_.machine.form1.modified;
-  const QString file = QString::fromStdString(emu_.program_file);
-  QString name = file.isEmpty() ? QString() : QFileInfo(file).fileName();
-  if (name.isEmpty() && modified) name = QCoreApplication::translate("Safekeeping", "Χωρίς όνομα");
-  const QString title = name.isEmpty() ? kAppTitle
-                                       : (modified ? QStringLiteral("*") : QString()) + name +
-                                             QStringLiteral(" — ") + kAppTitle;
-  if (window_.windowTitle() != title) window_.setWindowTitle(title);
 }
 
 }  // namespace emu::gui

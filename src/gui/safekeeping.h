@@ -1,8 +1,7 @@
 #pragma once
 // What keeps a student's program safe in the desktop program: the question before closing
 // the window throws unsaved edits away (the core asks it before New and Open), the recovery copy,
-// the recent files, opening a dropped file or one named on the command line, and the window title
-// with the file's name and a mark while there are unsaved edits.
+// the recent files, and opening a dropped file or one named on the command line.
 
 #include <QObject>
 #include <QString>
@@ -37,7 +36,7 @@ class Safekeeping : public QObject {
 
   // After a file command ran: notes the file opened or saved.
   void file_command_done(FileCommand command);
-  // After each refresh of the window: the title and the recovery copy.
+  // After each refresh of the window: the recovery copy.
   void refreshed();
   // Opens `path` as File > Open would with it chosen in the dialog; an unsaved program
   // is asked about first, before anything is chosen.
@@ -54,7 +53,6 @@ class Safekeeping : public QObject {
   void offer_copy(const QString& path);
   void add_recent(const QString& path);
   void show_recent();
-  void show_title();
 
   Emulator& emu_;
   QtHost& host_;

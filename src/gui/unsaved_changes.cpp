@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <initializer_list>
 
+#include "emulator/window_title.h"
+
 namespace emu::gui {
 
 namespace {
@@ -23,7 +25,7 @@ QString ask(QWidget* parent, const char* name, const QString& text,
   QMessageBox box(parent);
   box.setObjectName(QString::fromLatin1(name));
   box.setIcon(QMessageBox::Question);
-  box.setWindowTitle(QStringLiteral("Emulator 8088"));
+  box.setWindowTitle(QString::fromUtf8(kProgramTitle.data(), qsizetype(kProgramTitle.size())));
   box.setText(text);
   QPushButton* last = nullptr;
   for (const Button& b : buttons) {

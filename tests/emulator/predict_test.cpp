@@ -10,8 +10,11 @@
 #include <random>
 #include <set>
 
+#include "emulator/command_table.h"
 #include "emulator/language.h"
+#include "emulator/predict_texts.h"
 #include "emulator/program_fixture.h"
+#include "emulator/run_control.h"
 #include "emulator/step_back.h"
 #include "machine/registers.h"
 
@@ -172,6 +175,118 @@ TEST(Predict, AWrongValueSaysTheItemAndItsValue) {
   EXPECT_FALSE(answer->right);
   EXPECT_EQ(answer->correct, "e_a_l=12");
   EXPECT_EQ(s.emu.machine.form1.text(FieldId::e_a_l), "12");
+}
+
+// The answer keys 1 to 4 are the command table's rows: enabled exactly while a transfer
+// question is open, each answering its choice, the verdict kept in the session.
+TEST(Predict, TheAnswerRowsAreEnabledWhileAQuestionIsOpenAndAnswerTheirChoice) {
+  Started s;
+  ASSERT_TRUE(type_program(s.emu, {"MOV AL,12"}));
+  const auto answers_enabled = [&] {
+    int n = 0;
+    for (const char* name : {"answer-1", "answer-2", "answer-3", "answer-4"}) {
+      EXPECT_EQ(find_command(name)->keys, std::string_view(name).substr(7));
+      n += command_enabled(s.emu, name);
+    }
+    EXPECT_TRUE(n == 0 || n == kPredictChoices);
+    return n == kPredictChoices;
+  };
+  EXPECT_FALSE(answers_enabled()) << "predict is off";
+  set_predict(s.emu, true);
+  ASSERT_TRUE(transfer_question(s.emu));
+  EXPECT_TRUE(answers_enabled());
+  start_continuous_run(s.emu);
+  EXPECT_FALSE(answers_enabled()) << "a run is on";
+  stop_run(s.emu);
+
+  const auto q = transfer_question(s.emu);
+  const int wrong = (q->right + 1) % kPredictChoices;
+  EXPECT_TRUE(do_command(s.emu, "answer-" + std::to_string(wrong + 1)));
+  EXPECT_EQ(s.emu.machine.form1.micro_step, 1);
+  EXPECT_EQ(s.emu.prediction.asked, 1);
+  EXPECT_EQ(s.emu.prediction.right, 0);
+  EXPECT_EQ(verdict_text(s.emu),
+            "Λάθος: σωστό ήταν το " + q->choices[static_cast<std::size_t>(q->right)]);
+  const auto q2 = transfer_question(s.emu);
+  EXPECT_TRUE(do_command(s.emu, "answer-" + std::to_string(q2->right + 1)));
+  EXPECT_EQ(s.emu.prediction.right, 1);
+  EXPECT_EQ(verdict_text(s.emu), "Σωστά!");
+  choose_language(s.emu, Language::en);
+  EXPECT_EQ(verdict_text(s.emu), "Right!") << "the verdict follows the language";
+
+  // At the program's end no question is open.
+  while (s.emu.machine.form1.micro_step != 0) micro_step(s.emu);
+  instruction_step(s.emu);
+  EXPECT_FALSE(transfer_question(s.emu));
+  EXPECT_FALSE(answers_enabled());
+}
+
+// Execute > "Πρόβλεψη" is the table's toggle: its check mark is the session's mode, and
+// turning it on or off forgets the last verdict.
+TEST(Predict, ThePredictRowTogglesTheModeAndItsCheckMarkIsTheCores) {
+  Started s;
+  ASSERT_TRUE(type_program(s.emu, {"MOV AL,12"}));
+  EXPECT_TRUE(command_checkable("predict"));
+  EXPECT_FALSE(command_checkable("step"));
+  EXPECT_FALSE(command_checked(s.emu, "predict"));
+  EXPECT_TRUE(do_command(s.emu, "predict"));
+  EXPECT_TRUE(s.emu.prediction.on);
+  EXPECT_TRUE(command_checked(s.emu, "predict"));
+  answer_value(s.emu, 0x12);
+  EXPECT_EQ(verdict_text(s.emu), "Σωστά!");
+  EXPECT_TRUE(do_command(s.emu, "predict"));
+  EXPECT_FALSE(s.emu.prediction.on);
+  EXPECT_FALSE(command_checked(s.emu, "predict"));
+  EXPECT_EQ(verdict_text(s.emu), "");
+  EXPECT_EQ(s.emu.prediction.asked, 1) << "the score stays until New";
+}
+
+// The typed value is checked by the core: 1 to 4 hex digits of either case, spaces around
+// them allowed; anything else answers nothing and the verdict says so.
+TEST(Predict, ATypedValueIsCheckedAsHexByTheCore) {
+  const struct {
+    const char* typed;
+    std::optional<unsigned> value;
+  } cases[] = {{"12", 0x12u}, {" aB ", 0xABu}, {"FFFF", 0xFFFFu}, {"0", 0u},
+               {"", {}},      {"  ", {}},      {"12345", {}},     {"1G", {}},
+               {"-1", {}},    {"0x1", {}},     {"1 2", {}}};
+  for (const auto& c : cases) EXPECT_EQ(typed_hex_value(c.typed), c.value) << c.typed;
+
+  Started s;
+  ASSERT_TRUE(type_program(s.emu, {"MOV AL,12"}));
+  set_predict(s.emu, true);
+  EXPECT_FALSE(answer_typed_value(s.emu, "XY"));
+  EXPECT_EQ(s.emu.machine.form1.micro_step, 0) << "nothing was performed";
+  EXPECT_EQ(s.emu.prediction.asked, 0);
+  EXPECT_EQ(verdict_text(s.emu), "Λάθος δεκαεξαδικός αριθμός.");
+  const auto answer = answer_typed_value(s.emu, " 12");
+  ASSERT_TRUE(answer);
+  EXPECT_TRUE(answer->right);
+  EXPECT_EQ(verdict_text(s.emu), "Σωστά!");
+}
+
+// The panel's words are the core's, the same for every front end.
+TEST(Predict, ThePanelsWordsAreTheCores) {
+  Started s;
+  ASSERT_TRUE(type_program(s.emu, {"MOV AL,12"}));
+  set_predict(s.emu, true);
+  const auto q = transfer_question(s.emu);
+  ASSERT_TRUE(q);
+  PredictTexts texts = predict_texts(s.emu);
+  EXPECT_EQ(texts.question, "Ποια μεταφορά γίνεται τώρα;");
+  for (std::size_t k = 0; k < texts.choices.size(); ++k)
+    EXPECT_EQ(texts.choices[k], std::to_string(k + 1) + "  " + q->choices[k]);
+  EXPECT_EQ(texts.value_question, "Ποια τιμή θα έχει το e_a_l μετά την εντολή; (F8)");
+  EXPECT_EQ(texts.verdict, "");
+  EXPECT_EQ(texts.score, "σωστές 0 από 0");
+  answer_value(s.emu, 0x12);
+  choose_language(s.emu, Language::en);
+  texts = predict_texts(s.emu);
+  EXPECT_EQ(texts.question, "") << "the program has ended";
+  EXPECT_EQ(texts.choices[0], "");
+  EXPECT_EQ(texts.value_question, "");
+  EXPECT_EQ(texts.verdict, "Right!");
+  EXPECT_EQ(texts.score, "1 right of 1");
 }
 
 }  // namespace

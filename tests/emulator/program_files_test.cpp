@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -15,7 +16,9 @@
 #include "assembler/program_text.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "emulator/language.h"
 #include "emulator/program_editor.h"
+#include "emulator/window_title.h"
 #include "support/recording_host.h"
 
 namespace emu {
@@ -146,6 +149,39 @@ TEST_F(ProgramFiles, SaveWritesTheProgramsOwnFileAndSaveAsAsks) {
   EXPECT_EQ(emu.program_file, path("first.txt"));
   new_program(emu);
   EXPECT_TRUE(emu.program_file.empty());
+}
+
+// The window title every front end shows, and whether Save must ask, through a program's
+// life: nothing to name, an edit without a file, a save, an edit of the saved file, New.
+TEST_F(ProgramFiles, TheTitleNamesTheProgramsFileAndMarksUnsavedEdits) {
+  struct Moment {
+    const char* what;
+    std::function<void()> act;
+    const char* title;
+    bool save_asks;
+  };
+  const Moment moments[] = {
+      {"start", [] {}, "Emulator 8088", true},
+      {"typed", [&] { type_program({"CLC"}); }, "*Χωρίς όνομα — Emulator 8088", true},
+      {"in English", [&] { choose_language(emu, Language::en); }, "*Untitled — Emulator 8088",
+       true},
+      {"saved", [&] { save("lesson.txt"); }, "lesson.txt — Emulator 8088", false},
+      {"edited",
+       [&] {
+         edit_program(emu);
+         editor_type(emu, 'S');
+       },
+       "*lesson.txt — Emulator 8088", false},
+      {"saved again", [&] { save_current(emu); }, "lesson.txt — Emulator 8088", false},
+      {"new", [&] { new_program(emu); }, "Emulator 8088", true},
+  };
+  for (const Moment& m : moments) {
+    m.act();
+    EXPECT_EQ(window_title(emu), m.title) << m.what;
+    EXPECT_EQ(save_current_asks(emu), m.save_asks) << m.what;
+  }
+  EXPECT_EQ(program_name(path("lesson.txt"), Language::el), "lesson.txt");
+  EXPECT_EQ(program_name("", Language::el), "Χωρίς όνομα");
 }
 
 // A program that lost or changed a line when its file was read is not that file: it opens

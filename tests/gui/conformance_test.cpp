@@ -116,6 +116,13 @@ class Player {
       window_.track_bar()->setValue(rest.toInt());
     } else if (word == QLatin1String("wait") || word == QLatin1String("dump")) {
       return wait_until_still();
+    } else if (word == QLatin1String("predict")) {
+      // Execute > "Πρόβλεψη" turns the mode on or off.
+      QTest::keyClick(&window_, Qt::Key_P, Qt::ControlModifier);
+    } else if (word == QLatin1String("answer")) {
+      // A choice's key, away from the fields.
+      window_.track_bar()->setFocus();
+      QTest::keyClick(&window_, static_cast<Qt::Key>(Qt::Key_0 + rest.toInt()));
     } else if (word == QLatin1String("memory") && rest.isEmpty()) {
       in_memory_window_ = true;
       memory_lines_.clear();
@@ -174,7 +181,8 @@ class Player {
     const Emulator& emu = program_.emu;
     const bool still = QTest::qWaitFor(
         [&] {
-          return !emu.machine.form1.Timer1.enabled() && !emu.machine.form1.Timer2.enabled() && !fast_run_on(emu);
+          return !emu.machine.form1.Timer1.enabled() && !emu.machine.form1.Timer2.enabled() &&
+                 !fast_run_on(emu);
         },
         60'000);
     if (!still) error = QStringLiteral("the window did not come to rest");

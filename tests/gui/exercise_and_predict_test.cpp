@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include "cli/state_output.h"
+#include "emulator/run_control.h"
+#include "gui/command_binding.h"
 #include "gui/exercise_panel.h"
 #include "gui/predict_panel.h"
 #include "gui/run_controls.h"
@@ -106,8 +108,14 @@ class ExerciseAndPredictTest : public QObject {
     type_program(program, {"MOV AL,12"});
     PredictPanel* panel = program.window->predict_panel();
     QVERIFY(panel->isHidden());
+    // Keys 1 to 4 are the command table's answer rows: nothing while no question is open.
+    program.window->track_bar()->setFocus();
+    QTest::keyClick(program.window.get(), Qt::Key_1);
+    QCOMPARE(program.emu.machine.form1.micro_step, 0);
+    QVERIFY(!panel->predict_action()->isChecked());
     QTest::keyClick(program.window.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(program.emu.prediction.on);
+    QVERIFY(panel->predict_action()->isChecked());
     QVERIFY(panel->isVisible());
     QCOMPARE(panel->question()->text(), QStringLiteral("Ποια μεταφορά γίνεται τώρα;"));
     const auto question = transfer_question(program.emu);
@@ -138,6 +146,13 @@ class ExerciseAndPredictTest : public QObject {
     // The value question: typed, checked as hex, and the instruction step performed.
     QVERIFY(panel->value_edit()->isVisible());
     panel->value_edit()->setFocus();
+    // The core checks the typed value; one that is no hex number stays to be mended.
+    QTest::keyClicks(panel->value_edit(), QStringLiteral("zz"));
+    QTest::keyClick(panel->value_edit(), Qt::Key_Return);
+    QCOMPARE(panel->verdict()->text(), QStringLiteral("Λάθος δεκαεξαδικός αριθμός."));
+    QCOMPARE(panel->value_edit()->text(), QStringLiteral("zz"));
+    QCOMPARE(program.emu.machine.form1.micro_step, 2);
+    panel->value_edit()->clear();
     QTest::keyClicks(panel->value_edit(), QStringLiteral("12"));
     QTest::keyClick(panel->value_edit(), Qt::Key_Return);
     QCOMPARE(program.emu.machine.form1.micro_step, 0);
@@ -145,7 +160,37 @@ class ExerciseAndPredictTest : public QObject {
     QCOMPARE(program.window->field(FieldId::e_a_l)->text(), QStringLiteral("12"));
     QTest::keyClick(program.window.get(), Qt::Key_P, Qt::ControlModifier);
     QVERIFY(!program.emu.prediction.on);
+    QVERIFY(!panel->predict_action()->isChecked());
     QVERIFY(panel->isHidden());
+    // The menu entry's check mark is the core's, however the mode was turned on.
+    program.window->call([&] { set_predict(program.emu, true); });
+    QVERIFY(panel->predict_action()->isChecked());
+    QVERIFY(panel->isVisible());
+  }
+
+  // The window gives the table's rows: each answer key is bound to its row and enabled
+  // exactly when the core says a question is open.
+  void the_answer_keys_follow_the_command_tables_rows() {
+    Program program;
+    type_program(program, {"STC"});
+    QList<QAction*> answers;
+    for (QAction* action : program.window->findChildren<QAction*>())
+      if (bound_command(action).starts_with("answer-")) answers << action;
+    QCOMPARE(answers.size(), kPredictChoices);
+    for (QAction* action : answers) {
+      QCOMPARE(action->shortcut(), command_keys(bound_command(action)).value(0));
+      QVERIFY(!action->isEnabled());
+    }
+    QTest::keyClick(program.window.get(), Qt::Key_P, Qt::ControlModifier);
+    for (QAction* action : answers) QVERIFY(action->isEnabled());
+    program.window->track_bar()->setFocus();
+    QTest::keyClick(program.window.get(), Qt::Key_4);
+    QCOMPARE(program.emu.prediction.asked, 1);
+    // STC ends the program: no question, no answer key.
+    program.window->call([&] { instruction_step(program.emu); });
+    for (QAction* action : answers) QVERIFY(!action->isEnabled());
+    QTest::keyClick(program.window.get(), Qt::Key_4);
+    QCOMPARE(program.emu.prediction.asked, 1);
   }
 };
 

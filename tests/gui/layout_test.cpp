@@ -330,7 +330,7 @@ class LayoutTest : public QObject {
   // With EMU8088_SCREENSHOT set, saves the window there (the pictures in docs/): the
   // moment MOV [0020],AL lights AX's arrow to the bus, after a subtraction changed the
   // flags. EMU8088_SCREENSHOT_SIZE (WxH) shows the window full screen at that size;
-  // EMU8088_SCREENSHOT_THEME picks the theme.
+  // EMU8088_SCREENSHOT_THEME picks the theme; EMU8088_SCREENSHOT_PREDICT turns predict mode on.
   void screenshot() {
     const QString path = qEnvironmentVariable("EMU8088_SCREENSHOT");
     if (path.isEmpty()) QSKIP("EMU8088_SCREENSHOT not set");
@@ -351,9 +351,12 @@ class LayoutTest : public QObject {
       QTest::keyClick(w.memo1(), Qt::Key_Return);
     }
     w.track_bar()->setValue(201);
+    if (qEnvironmentVariableIsSet("EMU8088_SCREENSHOT_PREDICT"))
+      QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
     settle();
     const auto storing_al = [&] {
-      return program.emu.machine.form1.current_line == 2 && w.datapath()->highlighted(PictureId::im_from_ax);
+      return program.emu.machine.form1.current_line == 2 &&
+             w.datapath()->highlighted(PictureId::im_from_ax);
     };
     for (int i = 0; i < 2000 && !storing_al(); ++i) {
       if (w.timer1().isActive())

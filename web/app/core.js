@@ -19,6 +19,9 @@ export async function load_core() {
     commands: call("emu_commands", "string", []),
     code_explanations: call("emu_code_explanations", "string", []),
     accessible_names: call("emu_accessible_names", "string", ["number", "number"]),
+    do_command: call("emu_do_command", null, ["string"]),
+    answer_value: call("emu_answer_value", null, ["string"]),
+    toggle_breakpoint: call("emu_toggle_breakpoint", null, ["number"]),
     fast_start: call("emu_fast_start", null, ["string"]),
     asks_before: call("emu_asks_before", "number", ["string"]),
     settle_unsaved: call("emu_settle_unsaved", "number", ["string", "string"]),
@@ -74,6 +77,25 @@ export class Core {
 
   field_edit(name, value) {
     this.api.field_edit(name, value);
+    return this.output();
+  }
+
+  // A command of the core's table that needs nothing more ("predict", "answer-1", ...),
+  // given only while the core has it enabled.
+  do_command(name) {
+    this.api.do_command(name);
+    return this.output();
+  }
+
+  // The line's breakpoint set or taken away.
+  toggle_breakpoint(line) {
+    this.api.toggle_breakpoint(line);
+    return this.output();
+  }
+
+  // Predict's value question answered with the typed text; the core checks it.
+  answer_value(text) {
+    this.api.answer_value(text);
     return this.output();
   }
 

@@ -3,8 +3,6 @@
 // commands print; answers go to the core as the driver's commands.
 import { tr } from "./texts.js";
 
-const kHex = /^[0-9A-Fa-f]{1,4}$/;
-
 // "check NAME passed" / "check NAME failed: WHAT" into [name, failure or null].
 function check_result(line) {
   const body = line.slice("check ".length);
@@ -56,61 +54,40 @@ export class ExercisePanel {
 }
 
 export class PredictPanel {
-  // `answer(line)` gives the core a command and shows its result.
-  constructor(answer) {
-    this.answer = answer;
+  // `choose(k)` answers choice k (1 to 4) as the command table's "answer-k";
+  // `answer_value(text)` gives the core the typed value, which it checks, and returns the
+  // state after it.
+  constructor(choose, answer_value) {
     this.panel = document.getElementById("predict");
     this.choices = document.getElementById("prediction-choices");
     this.value = document.getElementById("prediction-value");
-    this.verdict = document.getElementById("prediction-verdict");
     for (let k = 1; k <= 4; ++k) {
       const button = document.createElement("button");
       button.id = `prediction-choice-${k}`;
-      button.addEventListener("click", () => this.answer(`answer ${k}`));
+      button.addEventListener("click", () => choose(k));
       this.choices.appendChild(button);
     }
     this.value.addEventListener("keydown", (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
-      const text = this.value.value.trim();
-      if (!kHex.test(text)) {
-        this.verdict.textContent = tr("Λάθος δεκαεξαδικός αριθμός.");
-        return;
-      }
-      this.value.value = "";
-      this.answer(`answer-value ${text}`);
+      // A value that was no hex number stays to be mended.
+      if (!answer_value(this.value.value).view.predict.typed_not_hex) this.value.value = "";
     });
   }
 
-  // Keeps the verdict of an answer; the rest are the page's boxes.
-  take_verdict(lines) {
-    for (const line of lines) {
-      if (line === "prediction right") this.verdict.textContent = tr("Σωστά!");
-      else if (line.startsWith("prediction wrong: "))
-        this.verdict.textContent = tr("Λάθος: σωστό ήταν το %1",
-          line.slice("prediction wrong: ".length));
-    }
-    return lines.filter((line) => !line.startsWith("prediction "));
-  }
-
+  // What the core says, in its words.
   show(state) {
+    const words = state.view.predict;
     this.panel.hidden = !state.predict;
-    if (!state.predict) {
-      this.verdict.textContent = "";
-      return;
-    }
-    const asked = state.prediction.length > 0;
-    document.getElementById("prediction-question").textContent =
-      asked ? tr("Ποια μεταφορά γίνεται τώρα;") : "";
+    document.getElementById("prediction-verdict").textContent = words.verdict;
+    if (!state.predict) return;
+    document.getElementById("prediction-question").textContent = words.question;
     [...this.choices.children].forEach((button, i) => {
-      button.hidden = !asked;
-      button.textContent = asked ? `${i + 1}  ${state.prediction[i]}` : "";
+      button.hidden = !words.question;
+      button.textContent = words.choices[i];
     });
-    const item = state.view.value_question;
-    document.getElementById("prediction-value-question").textContent =
-      item ? tr("Ποια τιμή θα έχει το %1 μετά την εντολή;", item) : "";
-    this.value.hidden = !item;
-    const [right, of] = state.score.split("/");
-    document.getElementById("prediction-score").textContent = tr("σωστές %1 από %2", right, of);
+    document.getElementById("prediction-value-question").textContent = words.value_question;
+    this.value.hidden = !words.value_question;
+    document.getElementById("prediction-score").textContent = words.score;
   }
 }

@@ -48,8 +48,11 @@ class Page {
     this.code = new CodeColumn(core, this.editor);
     this.narration = new NarrationPanel();
     this.exercise = new ExercisePanel();
-    this.predict = new PredictPanel((line) =>
-      this.act(() => [...this.leave_field(), ...this.core.command(line)]));
+    this.predict = new PredictPanel((k) => this.do(`answer-${k}`),
+      (text) => {
+        this.act(() => [...this.leave_field(), ...this.core.answer_value(text)]);
+        return this.state;
+      });
     this.pendingFocus = null;
     this.queue = [];
     this.clock = null;
@@ -90,7 +93,7 @@ class Page {
   // Runs an action on the core, then shows the new state and what the core showed.
   act(action) {
     const printed = action() ?? [];
-    const shown = this.predict.take_verdict(this.exercise.take_checks(printed));
+    const shown = this.exercise.take_checks(printed);
     this.refresh();
     for (const line of shown) this.queue.push(line);
     this.show_next_box();
@@ -122,9 +125,8 @@ class Page {
     if (Number(track.value) !== state.speed) track.value = state.speed;
     this.show_run_state(state);
     document.getElementById("status-text").textContent = state.status;
-    // An edited program not yet saved, as desktop windows mark it.
-    const title = `${state.modified ? "* " : ""}Emulator 8088`;
-    if (document.title !== title) document.title = title;
+    // The program's name and its unsaved mark, as the core titles every window.
+    if (document.title !== state.view.title) document.title = state.view.title;
     if (state.view.focus) this.pendingFocus = state.view.focus;
     this.storage.keep_program(state.memo1);
     this.run_clock();
@@ -249,7 +251,7 @@ class Page {
       stop: command("stop"),
       back: machine("back"),
       "back-instruction": machine("back-instruction"),
-      break: () => this.breakpoint_command(this.editor.caret_line()),
+      break: () => core.toggle_breakpoint(this.editor.caret_line()),
       reload: command("reload"),
       "edit-program": command("edit-program"),
       memory: command("memory"),
@@ -257,8 +259,11 @@ class Page {
       "clear-registers": command("clear-registers"),
       "unlock-registers": command("unlock-registers"),
       check: machine("check"),
-      predict: () => core.command(`predict ${this.state?.predict ? "off" : "on"}`),
     };
+    // The core's own actions: predict on and off, the answers 1 to 4.
+    const core_action = () => [...this.leave_field(), ...core.do_command(action)];
+    for (const name of ["predict", "answer-1", "answer-2", "answer-3", "answer-4"])
+      table[name] = core_action;
     if (table[action]) {
       this.act(table[action]);
       return;
@@ -294,7 +299,8 @@ class Page {
 
   // A command that throws the program away asks first when the core says so; the core
   // settles the answer (Save saves, as a download, and the command goes on only when it
-  // did; Cancel keeps the program).
+  // did; Cancel keeps the program). Save for a program without a file asks for the name
+  // first, as Save does.
   after_asking(name, then) {
     if (!this.core.asks_before(name)) {
       then();
@@ -303,27 +309,33 @@ class Page {
     const dialog = document.getElementById("save-changes");
     dialog.returnValue = "";
     dialog.addEventListener("close", () => {
-      let going = false;
-      this.act(() => {
-        const [go, shown] = this.prepare_files(() => this.core.settle_unsaved(
-          dialog.returnValue || "cancel", `/files/${this.fileName ?? "program.txt"}`));
-        going = go;
-        this.hand_over(this.fileName ?? "program.txt");
-        return shown;
-      });
-      if (going) then();
+      const answer = dialog.returnValue || "cancel";
+      if (answer === "save" && this.state.view.save_asks)
+        this.ask_file_name((chosen) => this.settle_unsaved(answer, chosen, then));
+      else
+        this.settle_unsaved(answer, null, then);
     }, { once: true });
     dialog.showModal();
   }
 
-  breakpoint_command(line) {
-    const on = this.state.breakpoints.includes(line);
-    return this.core.command(`${on ? "unbreak" : "break"} ${line}`);
+  // The answer handed to the core; `chosen` names the download of a program without a
+  // file. `then` gives the command when the core lets it go on.
+  settle_unsaved(answer, chosen, then) {
+    const name = this.state.view.file ?? chosen ?? "program.txt";
+    let going = false;
+    this.act(() => {
+      const [go, shown] = this.prepare_files(() =>
+        this.core.settle_unsaved(answer, `/files/${name}`));
+      going = go;
+      this.hand_over(name);
+      return shown;
+    });
+    if (going) then();
   }
 
   toggle_breakpoint(line) {
     if (!this.enabled("break")) return;
-    this.act(() => this.breakpoint_command(line));
+    this.act(() => this.core.toggle_breakpoint(line));
   }
 
   bind_controls() {
@@ -348,16 +360,15 @@ class Page {
       this.opened(event.target));
     document.getElementById("exercise-picker").addEventListener("change", (event) =>
       this.exercise_opened(event.target));
-    // Keys 1 to 4 answer the question while no field is being typed into.
-    document.addEventListener("keydown", (event) => {
-      if (!this.state?.predict || event.altKey || event.ctrlKey || event.metaKey) return;
-      if (!/^[1-4]$/.test(event.key) || event.target.closest?.("input, textarea")) return;
-      event.preventDefault();
-      this.predict.answer(`answer ${event.key}`);
-    });
     document.addEventListener("keydown", (event) => {
       const action = action_of(this.commands, event);
       if (!action) return;
+      // A character (predict's answer keys) is the command's only while the core has it
+      // enabled and nothing that takes typing has the keyboard: a field, the editor, the
+      // memory window's grid.
+      const plain = !event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1;
+      if (plain && (!this.enabled(action) || event.target.closest?.("input, textarea, dialog")))
+        return;
       // Undo and redo are the program editor's keys; elsewhere the browser's.
       if ((action === "undo" || action === "redo") && event.target !== this.editor.area) return;
       // Esc closes an open dialog first, as the browser does.
@@ -413,7 +424,7 @@ class Page {
   // The menus' check marks: theme, language, panels, predict mode.
   show_checks() {
     const on = new Set([`theme-${document.body.dataset.theme}`, `language-${current_language()}`,
-      ...(this.state?.predict ? ["predict"] : []),
+      ...(this.state?.view.checked ?? []),
       ...Object.entries(this.panels ?? {}).filter(([, shown]) => shown).map(([name]) => name)]);
     for (const node of document.querySelectorAll("[data-check]"))
       node.classList.toggle("checked", on.has(node.dataset.check));
@@ -480,26 +491,41 @@ class Page {
     this.core.write_file(path, bytes);
     const shown = this.core.command(`open ${path}`);
     this.core.remove_file(path);
-    this.fileName = safe;
     return shown;
   }
 
+  // "Αποθήκευση" (Ctrl+S), as the core's "save-current": the program's file (the name it
+  // was opened or last saved as) downloads again without a question; a program without
+  // one asks for the name, as "Αποθήκευση ως".
   save_file() {
-    this.act(() => this.download(this.fileName ?? "program.txt", "save"));
+    if (this.state.view.save_asks) {
+      this.save_file_as();
+      return;
+    }
+    const name = this.state.view.file;
+    this.act(() => {
+      const shown = this.prepare_files(() => this.core.do_command("save-current"));
+      this.hand_over(name);
+      return shown;
+    });
   }
 
-  // "Αποθήκευση ως": the download under a name the user gives in a dialog of the page's
-  // own (Enter saves, Esc or Άκυρο keeps everything as it was).
+  // "Αποθήκευση ως": the download under a name the user gives.
   save_file_as() {
+    this.ask_file_name((name) => this.act(() => this.download(name, "save")));
+  }
+
+  // Asks for the program's file name in a dialog of the page's own, offering the one it
+  // has; `then(name)` after Enter, nothing after Esc or Άκυρο.
+  ask_file_name(then) {
     const dialog = document.getElementById("save-as");
     const input = document.getElementById("save-as-name");
-    input.value = this.fileName ?? "program.txt";
+    input.value = this.state.view.file ?? "program.txt";
     dialog.returnValue = "";
     dialog.addEventListener("close", () => {
       const name = input.value.trim();
       if (dialog.returnValue !== "save" || !name) return;
-      this.fileName = file_name(name, "program.txt");
-      this.save_file();
+      then(file_name(name, "program.txt"));
     }, { once: true });
     dialog.showModal();
     input.focus();

@@ -41,11 +41,6 @@ const kEnglish = new Map([
   // Exercises and predict mode.
   ["Άνοιγμα άσκησης", "Open Exercise…"], ["Έλεγχος", "Check"], ["Πρόβλεψη", "Predict"],
   ["Άσκηση", "Exercise"], ["%1: σωστό", "%1: passed"], ["%1: λάθος: %2", "%1: failed: %2"],
-  ["Ποια μεταφορά γίνεται τώρα;", "Which transfer comes next?"],
-  ["Ποια τιμή θα έχει το %1 μετά την εντολή;", "What value will %1 hold after the instruction?"],
-  ["Σωστά!", "Right!"], ["Λάθος: σωστό ήταν το %1", "Wrong: the answer was %1"],
-  ["σωστές %1 από %2", "%1 right of %2"],
-  ["Λάθος δεκαεξαδικός αριθμός.", "Invalid hexadecimal number."],
   // The panes on small screens and the names a screen reader reads.
   ["Περιοχές", "Panes"], ["Σχήμα", "Figure"], ["Πρόγραμμα", "Program"],
   ["Διευθύνσεις και σημεία διακοπής", "Addresses and breakpoints"],

@@ -22,6 +22,7 @@
 #include "emulator/program_files.h"
 #include "emulator/register_handlers.h"
 #include "emulator/run_control.h"
+#include "emulator/window_title.h"
 #include "machine/accessible_names.h"
 #include "panels_json.h"
 #include "scene_json.h"
@@ -89,8 +90,9 @@ EMSCRIPTEN_KEEPALIVE const char* emu_take_output() {
 EMSCRIPTEN_KEEPALIVE const char* emu_dump() { return give(emu::cli::dump_json(emu_state())); }
 
 // What the page shows that `dump` leaves out: bold fields, fields whose text is
-// selected, and a field or the program editor ("Memo1") that asks for the keyboard
-// focus (taken here).
+// selected, a field or the program editor ("Memo1") that asks for the keyboard focus
+// (taken here), the commands enabled and checked, predict's panel, the window title,
+// the program's file name (null without one) and whether Save must ask for a name.
 EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   emu::TForm1& form = emu_state().machine.form1;
   std::string bold, selected;
@@ -111,14 +113,17 @@ EMSCRIPTEN_KEEPALIVE const char* emu_view() {
   }
   form.memo1_focus_request = false;
   const emu::Emulator& emu = emu_state();
-  // The item the value question of predict mode asks about.
-  const auto item = emu::value_question(emu);
-  const std::string value_question = item ? emu::cli::json_quoted(item->name) : "null";
   return give("{\"bold\":[" + bold + "],\"selected\":[" + selected + "],\"focus\":" + focus +
-              ",\"value_question\":" + value_question +
+              ",\"predict\":" + emu::web::predict_json(emu) +
               ",\"fast\":" + (emu::fast_run_on(emu) ? "true" : "false") +
               ",\"run_on\":" + (emu::a_run_is_on(emu) ? "true" : "false") +
               ",\"enabled\":" + emu::web::enabled_commands_json(emu) +
+              ",\"checked\":" + emu::web::checked_commands_json(emu) +
+              ",\"title\":" + emu::cli::json_quoted(emu::window_title(emu)) + ",\"file\":" +
+              (emu.program_file.empty() ? std::string("null")
+                                        : emu::cli::json_quoted(emu::program_name(
+                                              emu.program_file, emu.machine.form1.language))) +
+              ",\"save_asks\":" + (emu::save_current_asks(emu) ? "true" : "false") +
               ",\"running_line\":" + std::to_string(emu::running_line(emu).value_or(-1)) +
               ",\"narration\":" + emu::web::narration_json(emu) + "}");
 }
@@ -151,6 +156,26 @@ EMSCRIPTEN_KEEPALIVE const char* emu_commands() { return give(emu::web::commands
 
 // The datapath figure and its themes, drawn by the page as the desktop program draws them.
 EMSCRIPTEN_KEEPALIVE const char* emu_scene() { return give(emu::web::scene_json()); }
+
+// F9 or a click in the address column: the line's breakpoint set or taken away, as the
+// core toggles it.
+EMSCRIPTEN_KEEPALIVE void emu_toggle_breakpoint(int line) {
+  if (!emu::command_enabled(emu_state(), "break")) return;
+  handle([&] { emu::toggle_breakpoint(emu_state(), line); });
+}
+
+// Predict's value question answered with the typed text (checked by the core).
+EMSCRIPTEN_KEEPALIVE void emu_answer_value(const char* text) {
+  handle([&] { emu::answer_typed_value(emu_state(), text); });
+}
+
+// A command of the table whose core action needs nothing more ("predict", "answer-1",
+// ...), given as the desktop program gives it: only while it is enabled.
+EMSCRIPTEN_KEEPALIVE void emu_do_command(const char* name) {
+  if (!emu::command_enabled(emu_state(), name)) return;
+  emu::do_command(emu_state(), name);
+  session->clock.sync(emu_state());
+}
 
 // Shift+F5 and F4: the command table's "run-fast" or "run-to" (to the caret's line, which
 // the page mirrored), as the desktop program gives them. The run's calls the page makes in

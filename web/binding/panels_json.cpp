@@ -6,6 +6,7 @@
 #include "cli/state_output.h"
 #include "emulator/command_table.h"
 #include "emulator/emulator.h"
+#include "emulator/predict_texts.h"
 #include "engine/machine_code.h"
 #include "engine/narrate.h"
 
@@ -66,14 +67,39 @@ std::string commands_json() {
   return out + "]";
 }
 
-std::string enabled_commands_json(const Emulator& emu) {
+namespace {
+
+// The names of the commands `rule` holds for now, as a JSON list.
+std::string command_names_json(const Emulator& emu,
+                               bool (*rule)(const Emulator&, std::string_view)) {
   std::string out = "[";
   for (const CommandDef& command : command_table()) {
-    if (!command.enabled(emu)) continue;
+    if (!rule(emu, command.name)) continue;
     if (out.size() > 1) out += ',';
     out += json_quoted(command.name);
   }
   return out + "]";
+}
+
+}  // namespace
+
+std::string enabled_commands_json(const Emulator& emu) {
+  return command_names_json(emu, command_enabled);
+}
+
+std::string checked_commands_json(const Emulator& emu) {
+  return command_names_json(emu, command_checked);
+}
+
+std::string predict_json(const Emulator& emu) {
+  const PredictTexts texts = emu.prediction.on ? predict_texts(emu) : PredictTexts{};
+  std::string choices;
+  for (const std::string& choice : texts.choices)
+    (choices += choices.empty() ? "" : ",") += json_quoted(choice);
+  return "{\"question\":" + json_quoted(texts.question) + ",\"choices\":[" + choices +
+         "],\"value_question\":" + json_quoted(texts.value_question) +
+         ",\"verdict\":" + json_quoted(texts.verdict) + ",\"score\":" + json_quoted(texts.score) +
+         ",\"typed_not_hex\":" + (emu.prediction.typed_not_hex ? "true" : "false") + "}";
 }
 
 std::string code_explanations_json(const TForm1& form) {

@@ -161,6 +161,12 @@ class Player {
       case "memory":
         await this.memory(words);
         break;
+      // Execute > "Πρόβλεψη" turns the mode on or off; a choice's key, away from the fields.
+      case "predict": await this.key("KeyP", "Alt"); break;
+      case "answer":
+        await page.evaluate(() => document.activeElement?.blur());
+        await this.key(`Digit${rest}`);
+        break;
       default:
         assert.fail(`the page runner cannot give: ${line}`);
     }

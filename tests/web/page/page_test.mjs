@@ -203,13 +203,19 @@ test("a saved program and the trace download, the program opens again; the brows
     const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "emu8088-downloads-"));
     const cdp = await page.createCDPSession();
     await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    // A program without a file: Save asks for the name, as "Αποθήκευση ως" does.
+    assert.equal(await page.title(), "*Χωρίς όνομα — Emulator 8088");
     await press("KeyS", "Control");
+    await page.waitForSelector("#save-as[open]");
+    assert.equal(await value("save-as-name"), "program.txt");
+    await page.keyboard.press("Enter");
     const file = path.join(downloads, "program.txt");
     for (let i = 0; i < 100 && !fs.existsSync(file); ++i)
       await new Promise((resolve) => setTimeout(resolve, 50));
     const program = await lines();
     const saved = fs.readFileSync(file, "latin1");
     assert.match(saved, /^0100 MOV AL,\[0010\]\r\n0103 MOV CL,\[0200\+BX\]\r\n/);
+    assert.equal(await page.title(), "program.txt — Emulator 8088");
 
     await page.evaluate(() => document.querySelector('[data-do="export-trace"]').click());
     const trace = path.join(downloads, "trace.csv");
@@ -262,6 +268,35 @@ test("«Αποθήκευση ως» asks for the name in a dialog of the page; C
     for (let i = 0; i < 100 && !fs.existsSync(file); ++i)
       await new Promise((resolve) => setTimeout(resolve, 50));
     assert.match(fs.readFileSync(file, "latin1"), /^0100 MOV AL,\[0010\]\r\n/);
+
+    // Now the program's file is lesson.txt: an edit marks the title, and Save downloads
+    // under that name again without a question, clearing the mark.
+    assert.equal(await page.title(), "lesson.txt — Emulator 8088");
+    await page.evaluate(() => window.emu8088.do("edit-program"));
+    await page.click("#memo1");
+    await page.keyboard.down("Control");
+    await page.keyboard.press("End");
+    await page.keyboard.up("Control");
+    await type_line("CLC");
+    assert.equal(await page.title(), "*lesson.txt — Emulator 8088");
+    await press("KeyS", "Control");
+    // This browser writes the download over the first one of that name.
+    const saved_again = () => /\r\n[0-9A-F]{4} CLC\r\n/.test(fs.readFileSync(file, "latin1"));
+    for (let i = 0; i < 100 && !saved_again(); ++i)
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.equal(await page.$("#save-as[open]"), null, "Save asked nothing");
+    assert.ok(saved_again());
+    assert.deepEqual(fs.readdirSync(downloads), ["lesson.txt"]);
+    assert.equal(await state("modified"), false);
+    assert.equal(await page.title(), "lesson.txt — Emulator 8088");
+
+    // After New the program has no file again: Save asks.
+    await press("KeyN", "Alt");
+    assert.equal(await page.title(), "Emulator 8088");
+    await press("KeyS", "Control");
+    await page.waitForSelector("#save-as[open]");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#save-as:not([open])");
     fs.rmSync(downloads, { recursive: true, force: true });
   });
 
@@ -328,6 +363,9 @@ test("Save in the question downloads the program, then New goes on", async () =>
   await press("KeyN", "Alt");
   await page.waitForSelector("#save-changes[open]");
   await page.click('#save-changes button[value="save"]');
+  // The program has no file: its name is asked first.
+  await page.waitForSelector("#save-as[open]");
+  await page.keyboard.press("Enter");
   const saved = () => fs.readdirSync(downloads).filter((name) => !name.endsWith(".crdownload"));
   for (let i = 0; i < 100 && saved().length === 0; ++i)
     await new Promise((resolve) => setTimeout(resolve, 50));
@@ -407,8 +445,14 @@ test("an exercise opens beside the program, F6 checks it without touching it; pr
     ["μικρά: σωστό", "άλλο: λάθος: expect failed: e_a_l=03 (expected 04)"]);
     assert.equal(await machine(), before);
 
+    // Predict's check mark is the core's; keys 1 to 4 are the table's answer rows.
+    const checked = () => page.$eval('[data-check="predict"]', (node) =>
+      node.classList.contains("checked"));
+    assert.equal(await checked(), false);
     await press("KeyP", "Alt");
     await page.waitForSelector("#predict:not([hidden])");
+    assert.equal(await checked(), true);
+    assert.ok((await state("view")).enabled.includes("answer-1"));
     const choices = await state("prediction");
     assert.equal(choices.length, 4);
     assert.match(await text("#prediction-choice-1"), /^1 /);
@@ -418,12 +462,23 @@ test("an exercise opens beside the program, F6 checks it without touching it; pr
     assert.match(await text("#prediction-verdict"), /^(Σωστά!|Λάθος: σωστό ήταν το .+)$/);
     assert.match(await text("#prediction-score"), /^σωστές [01] από 1$/);
     await page.click("#prediction-value");
+    // The core checks the typed value; one that is no hex number stays to be mended.
+    await page.keyboard.type("zz");
+    await page.keyboard.press("Enter");
+    assert.equal(await text("#prediction-verdict"), "Λάθος δεκαεξαδικός αριθμός.");
+    assert.equal(await value("prediction-value"), "zz");
+    assert.match(await text("#prediction-value-question"), /^Ποια τιμή θα έχει το .+ μετά την εντολή; \(F8\)$/);
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
     await page.keyboard.type("01");
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => window.emu8088.state.score.endsWith("/2"));
     assert.equal(await state("micro_step"), 0);
     await press("KeyP", "Alt");
     await page.waitForSelector("#predict", { hidden: true });
+    assert.equal(await checked(), false);
+    assert.equal(await text("#prediction-verdict"), "");
+    assert.ok(!(await state("view")).enabled.includes("answer-1"));
     fs.rmSync(folder, { recursive: true, force: true });
   });
 
@@ -464,19 +519,23 @@ test("the ALU shows the symbol of a logic step; the marks that share its place a
       await page.click("#im_single_step");
     assert.equal((await state("anim_slots"))[0], "alu_and");
     const mark = '#datapath g.picture[data-name="alu_and"]';
-    await page.waitForSelector(`${mark}.lit`, { timeout: 2_000 });
-    const shown = await page.$eval(mark, (group) => {
+    // Read in the same frame that finds it lit: under load the next frame may end the step.
+    const lit = await page.waitForFunction((selector) => {
+      const group = document.querySelector(selector);
+      if (!group?.classList.contains("lit")) return null;
       const symbol = [...group.querySelectorAll("text")]
         .find((node) => getComputedStyle(node).visibility === "visible");
       const circle = [...group.querySelectorAll("circle")]
         .find((node) => getComputedStyle(node).visibility === "visible");
+      if (!symbol || !circle) return { text: symbol?.textContent ?? null, inside: false };
       // The symbol stands at the mark's centre, no wider than the mark (its box's height is
       // the font's line, taller than the glyph).
       const a = symbol.getBBox(), b = circle.getBBox();
       const inside = Math.abs(a.x + a.width / 2 - (b.x + b.width / 2)) < 2 &&
         Math.abs(a.y + a.height / 2 - (b.y + b.height / 2)) < 3 && a.width <= b.width;
-      return { text: symbol?.textContent, inside };
-    });
+      return { text: symbol.textContent, inside };
+    }, { timeout: 2_000, polling: "raf" }, mark);
+    const shown = await lit.jsonValue();
     assert.deepEqual(shown, { text: "∧", inside: true });
     // Unlit, the other operations' marks draw nothing at all.
     const unlit = await page.$$eval('#datapath g.picture:not(.lit)',
