@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
@@ -17,14 +18,27 @@ constexpr std::uint8_t kUnknownNarrated = 0xFF;
 // one left red. Anything else a call changes is a text, which set() records.
 constexpr std::array kBlinkingFields = {FieldId::e_mdr, FieldId::e_scr_l, FieldId::e_scr_h};
 
+// Bit `first + i` says whether `look` holds for the field `ids[i]`. The fields' places are
+// constants here, so the looks of a call cost a load and a shift a field.
+template <const auto& ids, unsigned first, class Look, std::size_t... i>
+std::uint32_t look_bits(const TForm1& f, Look look, std::index_sequence<i...>) {
+  return ((std::uint32_t{look(std::get<static_cast<std::size_t>(ids[i])>(f.fields))}
+           << (first + i)) |
+          ...);
+}
+
 std::uint32_t looks(const TForm1& f) {
-  std::uint32_t bits = 0;
-  unsigned bit = 0;
-  for (FieldId id : kRegisterFields) bits |= std::uint32_t{f.field(id).read_only} << bit++;
-  for (FieldId id : kMarkedFlags) bits |= std::uint32_t{f.field(id).font == Colour::red} << bit++;
-  for (FieldId id : kBlinkingFields)
-    bits |= std::uint32_t{f.field(id).background == Colour::red} << bit++;
-  return bits;
+  constexpr auto n_registers = static_cast<unsigned>(kRegisterFields.size());
+  constexpr auto n_flags = static_cast<unsigned>(kMarkedFlags.size());
+  return look_bits<kRegisterFields, 0>(
+             f, [](const EditField& e) { return e.read_only; },
+             std::make_index_sequence<kRegisterFields.size()>()) |
+         look_bits<kMarkedFlags, n_registers>(
+             f, [](const EditField& e) { return e.font == Colour::red; },
+             std::make_index_sequence<kMarkedFlags.size()>()) |
+         look_bits<kBlinkingFields, n_registers + n_flags>(
+             f, [](const EditField& e) { return e.background == Colour::red; },
+             std::make_index_sequence<kBlinkingFields.size()>());
 }
 
 void restore_looks(TForm1& f, std::uint32_t bits) {
