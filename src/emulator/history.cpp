@@ -22,9 +22,9 @@ constexpr std::array kBlinkingFields = {FieldId::e_mdr, FieldId::e_scr_l, FieldI
 // constants here, so the looks of a call cost a load and a shift a field.
 template <const auto& ids, unsigned first, class Look, std::size_t... i>
 std::uint32_t look_bits(const TForm1& f, Look look, std::index_sequence<i...>) {
-  return ((std::uint32_t{look(std::get<static_cast<std::size_t>(ids[i])>(f.fields))}
-           << (first + i)) |
-          ...);
+  return (
+      (std::uint32_t{look(std::get<static_cast<std::size_t>(ids[i])>(f.fields))} << (first + i)) |
+      ...);
 }
 
 std::uint32_t looks(const TForm1& f) {
@@ -73,13 +73,12 @@ std::size_t History::memory_bytes() const { return store_.memory_bytes() + recor
 StepRecorder& History::begin_call(const Emulator& emu) {
   if (store_.empty()) first_narration_ = emu.narration();
   const TForm1& f = emu.machine.form1;
-  std::vector<std::uint8_t>& bytes = recorder_.bytes();
-  bytes.clear();
+  recorder_.clear();
   recorder_.put_number(f.micro_step);
   recorder_.put_number(f.current_line);
   recorder_.put_byte(
       static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
-  narrated_at_ = bytes.size();
+  narrated_at_ = recorder_.size();
   recorder_.put_byte(kUnknownNarrated);
   looks_before_ = looks(f);
   jump_address_before_ = f.jump_next_address;
@@ -103,12 +102,15 @@ void History::finish_record(const TForm1& f) {
 void History::end_call(const TForm1& f, bool performed_step, bool starts_instruction,
                        int narrated) {
   if (narrated >= 0 && narrated < kUnknownNarrated)
-    recorder_.bytes()[narrated_at_] = static_cast<std::uint8_t>(narrated);
+    recorder_.set_byte(narrated_at_, static_cast<std::uint8_t>(narrated));
   finish_record(f);
   if (performed_step) {
     keep(starts_instruction);
   } else {
-    if (idle_calls_ == 0) idle_first_ = recorder_.bytes();
+    if (idle_calls_ == 0) {
+      const RecordStore::Record record = recorder_.bytes();
+      idle_first_.assign(record.begin(), record.end());
+    }
     ++idle_calls_;
   }
 }
