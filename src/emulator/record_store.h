@@ -1,5 +1,5 @@
 #pragma once
-// Byte records kept newest last in 1 MiB chunks, for the history and the trace: a record
+// Byte records kept newest last in 256 KiB chunks, for the history and the trace: a record
 // is added at the new end and taken from either end, with no copy of the others and no
 // allocation per record. A record may carry a mark, one bit beside its length, and a weight
 // (how many calls it stands for: one, or a whole instruction run in one go).
@@ -95,11 +95,15 @@ class RecordStore {
     std::size_t capacity = 0;
   };
   void add_chunk(std::size_t at_least);
+  void drop_chunk(Chunk& chunk);
 
   std::deque<Chunk> chunks_;
   std::size_t front_offset_ = 0;       // the oldest record in chunks_.front()
   std::deque<std::uint32_t> lengths_;  // each record's length and mark, oldest first
-  std::size_t chunk_bytes_ = 0;
+  std::size_t chunk_bytes_ = 0;  // spare_'s included
+  // A chunk the oldest records left, kept for the next one: a full history that keeps
+  // dropping its oldest calls does not give its memory back and take it again each time.
+  Chunk spare_;
 };
 
 }  // namespace emu
