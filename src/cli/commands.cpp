@@ -312,7 +312,7 @@ constexpr Command kCommands[] = {
      }},
 
     // Execution and time
-    {"step", T::words, repeat<micro_step>},
+    {"step", T::words, repeat_at_once<micro_steps>},
     {"step-instruction", T::words, repeat<instruction_step>},
     {"run", T::nothing, nullptr},
     {"stop", T::nothing, nullptr},

@@ -126,10 +126,13 @@ int instruction_by_calls(Emulator& emu) {
   return 0;
 }
 
-// The calls the instruction starting now takes, made on a copy of the machine; 0 where
-// it cannot be made in one go.
-std::uint16_t calls_on_a_copy(const Emulator& emu) {
+// The calls the instruction starting now takes, made on a copy of the machine, and what
+// they leave to the animation; 0 where it cannot be made in one go.
+std::uint16_t calls_on_a_copy(const Emulator& emu, AnimationEnd& animation_end) {
+  // A slot no call of the instruction fills keeps this text.
+  static constexpr std::string_view kUntouched = "\x01";
   Machine copy = emu.machine;
+  copy.form1.anim_slots.fill(kUntouched);
   NarrationLog untold;
   int calls = 0;
   try {
@@ -141,59 +144,89 @@ std::uint16_t calls_on_a_copy(const Emulator& emu) {
   } catch (const ConversionError&) {
     return 0;
   }
-  return copy.form1.micro_step == 0 ? static_cast<std::uint16_t>(calls) : 0;
+  if (copy.form1.micro_step != 0) return 0;
+  const TForm1& f = copy.form1;
+  for (std::size_t i = 0; i < f.anim_slots.size(); ++i)
+    if (f.anim_slots[i] != kUntouched) animation_end.slot_texts[i] = f.anim_slots[i];
+  animation_end.animation = f.animation;
+  animation_end.timer_on = f.Timer1.enabled();
+  return static_cast<std::uint16_t>(calls);
 }
 
 constexpr std::uint16_t kByCalls = 0xFFFF;
 
+// An instruction made in one go: the calls it stands for (0: none made, nothing changed)
+// and what they leave to the animation.
+struct MadeInOneGo {
+  int calls = 0;
+  const AnimationEnd* animation_end = nullptr;
+};
+
 // The calls of the instruction of row `row` on its path, counted once a run on a copy of
-// the machine; nullptr where it is not made in one go.
-std::uint16_t* known_calls(Emulator& emu, int row, int path) {
-  std::uint16_t& known =
-      emu.run.whole_calls[static_cast<std::size_t>(row)][static_cast<std::size_t>(path)];
+// the machine; 0 where it is not made in one go.
+MadeInOneGo known_calls(Emulator& emu, int row, int path) {
+  const auto r = static_cast<std::size_t>(row);
+  const auto p = static_cast<std::size_t>(path);
+  std::uint16_t& known = emu.run.whole_calls[r][p];
+  std::vector<AnimationEnd>& ends = emu.run.whole_animation;
+  if (ends.empty()) ends.resize(emu.run.whole_calls.size() * 2);
+  AnimationEnd& end = ends[r * 2 + p];
   if (known == 0) {
     emu.run.numbers.store(emu.machine.form1);
-    known = calls_on_a_copy(emu);
+    end = {};
+    known = calls_on_a_copy(emu, end);
     if (known == 0) known = kByCalls;
   }
-  return known == kByCalls ? nullptr : &known;
+  if (known == kByCalls) return {};
+  return {known, &end};
 }
 
-// The instruction over the fields as numbers; the calls it stands for, or 0 where the
-// executor does not make it (nothing is changed then).
-int instruction_over_numbers(Emulator& emu, int row) {
+// The instruction over the fields as numbers, when it takes at most `max_calls` calls;
+// nothing made where the executor does not make it.
+MadeInOneGo instruction_over_numbers(Emulator& emu, int row, long long max_calls) {
   TForm1& f = emu.machine.form1;
   FastExecutor& numbers = emu.run.numbers;
-  if (!numbers.loaded() && !numbers.load(f)) return 0;
+  if (!numbers.loaded() && !numbers.load(f)) return {};
   const std::optional<int> path = numbers.path(f, row);
-  if (!path) return 0;
-  const std::uint16_t* const known = known_calls(emu, row, *path);
-  if (known == nullptr || (!numbers.loaded() && !numbers.load(f))) return 0;
+  if (!path) return {};
+  const MadeInOneGo known = known_calls(emu, row, *path);
+  if (known.calls == 0 || known.calls > max_calls || (!numbers.loaded() && !numbers.load(f)))
+    return {};
   StepRecorder& recorder = emu.history.begin_call(emu);
-  if (!numbers.run(f, emu.machine.form3.memory_cells, row, recorder)) return 0;
-  emu.history.end_instruction(f, *known);
-  return *known;
+  if (!numbers.run(f, emu.machine.form3.memory_cells, row, recorder)) return {};
+  emu.history.end_instruction(f, known.calls);
+  return known;
 }
 
-// The instruction of row `row`, at its start, in one go where its form allows (the calls
-// of its path counted once a run, on a copy), else by its calls; the calls it stands for,
-// or 0 where it must go call by call.
-int whole_instruction(Emulator& emu, int row) {
-  if (const int calls = instruction_over_numbers(emu, row)) return calls;
+// The instruction of row `row`, at its start, in one go where its form allows and it
+// takes at most `max_calls` calls (counted once a run for each path, on a copy): over the
+// numbers, else by its steps' own actions; nothing made where it must go by its calls.
+MadeInOneGo instruction_in_one_go(Emulator& emu, int row, long long max_calls) {
+  if (const MadeInOneGo made = instruction_over_numbers(emu, row, max_calls); made.calls > 0)
+    return made;
   TForm1& f = emu.machine.form1;
   emu.run.numbers.store(f);
   const int path = whole_instruction_path(emu.machine, row);
-  std::uint16_t* const known = path < 0 ? nullptr : known_calls(emu, row, path);
-  if (known != nullptr) {
-    StepRecorder& recorder = emu.history.begin_call(emu);
-    try {
-      run_whole_instruction(emu.machine, row, &recorder);
-      emu.history.end_instruction(f, *known);
-      return *known;
-    } catch (const ConversionError&) {
-      emu.history.discard_call(emu);
-    }
+  if (path < 0) return {};
+  const MadeInOneGo known = known_calls(emu, row, path);
+  if (known.calls == 0 || known.calls > max_calls) return {};
+  StepRecorder& recorder = emu.history.begin_call(emu);
+  try {
+    run_whole_instruction(emu.machine, row, &recorder);
+    emu.history.end_instruction(f, known.calls);
+    return known;
+  } catch (const ConversionError&) {
+    emu.history.discard_call(emu);
+    return {};
   }
+}
+
+// The instruction of row `row`, at its start, in one go where it can be, else by its
+// calls as one record; the calls it stands for, or 0 where it must go call by call.
+int whole_instruction(Emulator& emu, int row) {
+  if (const MadeInOneGo made = instruction_in_one_go(emu, row, RecordStore::kMaxWeight);
+      made.calls > 0)
+    return made.calls;
   return instruction_by_calls(emu);
 }
 
@@ -276,6 +309,65 @@ void micro_step(Emulator& emu) {
   stop_run(emu);
   emu.machine.form1.status_line.clear();
   if (make_call(emu) == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
+}
+
+namespace {
+
+// What the calls of an instruction made in one go leave to the animation: each call stops
+// the animation timer, a call that starts an animation starts it again, and no tick comes
+// between clicks.
+void leave_animation(TForm1& f, const AnimationEnd& end) {
+  for (std::size_t i = 0; i < f.anim_slots.size(); ++i)
+    if (end.slot_texts[i]) f.anim_slots[i] = *end.slot_texts[i];
+  if (end.slot_texts[0]) f.animation = end.animation;
+  f.Timer1.set_enabled(false);
+  f.Timer1.set_enabled(end.timer_on);
+}
+
+}  // namespace
+
+void micro_steps(Emulator& emu, long long times) {
+  if (times <= 1) {
+    if (times == 1) micro_step(emu);
+    return;
+  }
+  stop_run(emu);
+  TForm1& f = emu.machine.form1;
+  f.status_line.clear();
+  // Rows are decoded and counted afresh: the program may have changed since the last run.
+  emu.run.numbers = FastExecutor{};
+  emu.run.whole_calls = {};
+  emu.run.whole_animation.clear();
+  long long left = times;
+  bool untold = false;  // calls made since the narration was last told
+  while (left > 0) {
+    // An instruction in one go needs the animation of the clicks before it to be settled
+    // (no tick since it started), so that no call would put out what a cut one left lit.
+    if (f.micro_step == 0 && !f.step_hold && f.Timer1.tag == 0) {
+      const std::optional<int> row = next_instruction_row(f);
+      if (row && *row == f.current_line) {
+        if (const MadeInOneGo made = instruction_in_one_go(emu, *row, left); made.calls > 0) {
+          left -= made.calls;
+          leave_animation(f, *made.animation_end);
+          untold = true;
+          continue;
+        }
+      }
+    }
+    emu.run.numbers.store(f);
+    --left;
+    const CallOutcome outcome = make_call(emu, false);
+    if (outcome != CallOutcome::no_step) untold = true;
+    if (outcome == CallOutcome::step) continue;
+    // The program has ended or an error box was shown: the rest click by click, each
+    // saying so as a click does.
+    if (untold) emu.narrate_when_read();
+    if (outcome == CallOutcome::no_step) set_status(emu, MessageKey::status_program_ended);
+    for (; left > 0; --left) micro_step(emu);
+    return;
+  }
+  emu.run.numbers.store(f);
+  if (untold) emu.narrate_when_read();
 }
 
 void instruction_step(Emulator& emu) {

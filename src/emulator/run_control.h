@@ -8,8 +8,13 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include <vector>
 
 #include "engine/fast_executor.h"
+#include "machine/animation_id.h"
+#include "machine/form1.h"
 #include "machine/instr_table.h"
 #include "machine/messages.h"
 
@@ -27,6 +32,15 @@ inline constexpr std::chrono::milliseconds kFastRunSlice{40};
 // No instruction takes more calls than this; an instruction step never loops forever.
 inline constexpr int kInstructionStepCallLimit = 1000;
 
+// What an instruction made in one go leaves to the animation: its calls start animations
+// and fill slots as the calls one by one would, with no tick between them. A slot the
+// instruction leaves alone has no value.
+struct AnimationEnd {
+  std::array<std::optional<std::string_view>, kAnimSlots> slot_texts{};
+  AnimationId animation = AnimationId::none;  // with slot 0
+  bool timer_on = false;                      // the last call started an animation
+};
+
 // The run in progress. A continuous run is on while Timer2 is enabled.
 struct RunState {
   bool fast = false;           // a fast run (or a run to the caret) is on
@@ -37,6 +51,9 @@ struct RunState {
   // The calls each row's instruction takes on each of its paths (0: not counted yet), for
   // the instructions a fast run makes in one go.
   std::array<std::array<std::uint16_t, 2>, kTableRows> whole_calls{};
+  // Beside each count, what the instruction leaves to the animation (made with the count;
+  // read by `step N`, which keeps the animation a click leaves).
+  std::vector<AnimationEnd> whole_animation;
   // The fields as numbers while a fast run makes instructions over them; their texts are
   // written back before anything else reads them and when a slice ends.
   FastExecutor numbers;
@@ -59,6 +76,11 @@ std::string status_text(const Emulator& emu, Language language);
 
 // The single-step picture, F7: one call. A continuous run is stopped first.
 void micro_step(Emulator& emu);
+
+// N clicks on the single-step picture at once: the same calls, state, history and
+// narration, but whole instructions made in one go between them where their form allows,
+// and the narration made when it is read.
+void micro_steps(Emulator& emu, long long times);
 
 // F8: calls until the running instruction has ended (or the next one, from its start),
 // or a call performs no step.

@@ -6,11 +6,13 @@
 
 #include <array>
 #include <chrono>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "animation/player.h"
 #include "emulator/program_fixture.h"
 #include "emulator/step_back.h"
 #include "emulator/trace_export.h"
@@ -244,6 +246,104 @@ TEST(FastRunDifferential, LoopsRunInSlicesAsTheirCallsMadeOneByOne) {
         back_micro_steps(emu, 1 + static_cast<long long>(rng() % 400));
       const std::size_t left = emu.history.size();
       ASSERT_EQ(difference(emu, stepped_to(left)), "") << left << " calls";
+    }
+  }
+}
+
+
+// `step N` against N clicks one by one: the same state to the animation a click leaves
+// (its slots and timer; a restarted timer counts as restarted however often), the same
+// history, narration and trace, and the same backs. Programs of every form and the loops
+// above, each from its start, from inside an instruction, and after an animation ticked.
+std::string presentation_difference(const Emulator& a, const Emulator& b) {
+  const TForm1& x = a.machine.form1;
+  const TForm1& y = b.machine.form1;
+  std::string out = difference(a, b);
+  if (x.anim_slots != y.anim_slots || x.animation != y.animation) out += "animation; ";
+  if (x.Timer1.enabled() != y.Timer1.enabled() || x.Timer1.tag != y.Timer1.tag) out += "Timer1; ";
+  if (x.pictures != y.pictures) out += "pictures; ";
+  if (x.status_line != y.status_line) out += "status: " + x.status_line + " vs " + y.status_line;
+  if (a.history.size() != b.history.size()) out += "history; ";
+  return out;
+}
+
+// (A copy of a session starts with no history: both sides start from `start` with none.)
+void expect_steps_at_once_as_clicks(const Emulator& start, long long times, std::mt19937& rng) {
+  Emulator at_once = start;
+  micro_steps(at_once, times);
+  // Where the backs will land, so that only those states of the clicks are kept.
+  std::vector<long long> backs;
+  std::map<std::size_t, Emulator> landings;
+  for (std::size_t calls = at_once.history.size(); calls > 0;) {
+    backs.push_back(1 + static_cast<long long>(rng() % 40));
+    calls -= std::min<std::size_t>(calls, static_cast<std::size_t>(backs.back()));
+    landings.emplace(calls, Emulator{});
+  }
+  Emulator clicked = start;
+  for (long long i = 0; i < times; ++i) {
+    if (const auto landing = landings.find(static_cast<std::size_t>(i)); landing != landings.end())
+      landing->second = clicked;
+    micro_step(clicked);
+  }
+  ASSERT_EQ(presentation_difference(at_once, clicked), "") << times << " steps";
+  ASSERT_EQ(trace_csv(at_once), trace_csv(clicked)) << times << " steps";
+  for (const long long back : backs) {
+    back_micro_steps(at_once, back);
+    const std::size_t calls = at_once.history.size();
+    ASSERT_EQ(difference(at_once, landings.at(calls)), "") << times << " steps, back to " << calls;
+  }
+}
+
+TEST(StepsAtOnce, MakeTheSameCallsAsClicksOneByOne) {
+  RecordingHost host;
+  std::vector<Emulator> starts;
+  for (const LoopCase& loop : loop_cases()) {
+    Emulator& emu = starts.emplace_back();
+    start_up(emu, host);
+    ASSERT_TRUE(type_program(emu, loop.lines));
+    seed_values(emu);
+  }
+  std::set<ClassId> seen;
+  std::mt19937 rng(11);
+  for (std::size_t first = 0; first < all_forms().size(); ++first) {
+    Emulator emu;
+    start_up(emu, host);
+    if (load_program_of_forms(emu, rng, first, seen)) starts.push_back(emu);
+  }
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE("program " + std::to_string(i));
+    Emulator& emu = starts[i];
+    for (const long long times : {2LL, 9LL, 40LL, 257LL})
+      expect_steps_at_once_as_clicks(emu, times, rng);
+    // From inside an instruction, and after the animation of the last click ticked, inside
+    // an instruction and at the start of the next.
+    micro_steps(emu, 3);
+    animation_tick(emu.machine);
+    expect_steps_at_once_as_clicks(emu, 120, rng);
+    instruction_step(emu);
+    animation_tick(emu.machine);
+    animation_tick(emu.machine);
+    expect_steps_at_once_as_clicks(emu, 30, rng);
+  }
+}
+
+
+// Ended after each call in turn, so that every field an instruction made in one go leaves
+// is seen before the next instruction's fetch writes over it (e_db after a word store).
+TEST(StepsAtOnce, EndAfterEveryCallAsTheClicksDo) {
+  RecordingHost host;
+  for (const LoopCase& loop : loop_cases()) {
+    SCOPED_TRACE(loop.name);
+    Emulator start;
+    start_up(start, host);
+    ASSERT_TRUE(type_program(start, loop.lines));
+    seed_values(start);
+    Emulator clicked = start;
+    for (long long times = 1; times <= 150; ++times) {
+      micro_step(clicked);
+      Emulator at_once = start;
+      micro_steps(at_once, times);
+      ASSERT_EQ(presentation_difference(at_once, clicked), "") << times << " steps";
     }
   }
 }
