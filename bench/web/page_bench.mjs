@@ -1,6 +1,7 @@
 // Measures the browser version against its goals: the module's size, page load to the
 // first drawn datapath, a micro-step with its repaint in the page, a fast run in the page,
-// and the WebAssembly driver's speed against the native one on the same scripts.
+// the WebAssembly driver's speed against the native one on the same scripts, and the fast
+// run alone (without node's start and the module's compile) under node and in the page.
 // Usage: node bench/web/page_bench.mjs BUILD_WEB NODE_MODULES_FOLDER NATIVE_CLI
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
@@ -18,6 +19,7 @@ const glue = fs.readFileSync(path.join(buildWeb, "web", "emu8088-web.js"));
 console.log(`module: ${wasm.length} bytes (${zlib.gzipSync(wasm).length} gzipped); ` +
   `its JavaScript ${glue.length} bytes`);
 
+let pageRun = [];
 const session = await open_browser(load_puppeteer(modulesFolder), path.join(buildWeb, "web"));
 try {
   // Load: navigation start to the first frame after the datapath was drawn, new tabs.
@@ -58,7 +60,7 @@ try {
     const emu = window.emu8088;
     emu.act(() => [...emu.core.command("new"), ...emu.core.command("line JMP 0100")]);
     const start = performance.now();
-    emu.fast_run();
+    emu.fast_run("run-fast");
     const wait = () => {
       if (emu.state.view.fast) return setTimeout(wait, 5);
       resolve({ ms: performance.now() - start, instructions: emu.state.history });
@@ -67,6 +69,26 @@ try {
   }));
   console.log(`fast run in the page, 1,000,000 instructions (JMP 0100): ${fast.ms.toFixed(0)} ms ` +
     `wall clock`);
+
+  // The run alone in the page: the loop of the driver benchmark below, to the limit of
+  // 1,000,000 instructions, in the page's slices with no repaint between them; five runs,
+  // the first of which also pays the browser's optimising compile of the code it runs.
+  const runs = await page.evaluate(() => {
+    const core = window.emu8088.core;
+    const times = [];
+    for (let i = 0; i < 5; ++i) {
+      for (const line of ["new", "line MOV AL,[0010]", "line ADD AL,5", "line JMP 0100"])
+        core.command(line);
+      const start = performance.now();
+      core.fast_start("run-fast");
+      while (core.fast_continue()[0]) {}
+      times.push(performance.now() - start);
+    }
+    return times;
+  });
+  pageRun = runs;
+  console.log(`the run alone in the page (MOV AL,[0010] / ADD AL,5 / JMP 0100 to the limit): ` +
+    `${runs.map((ms) => ms.toFixed(0)).join(", ")} ms wall clock`);
 } finally {
   await session.close();
 }
@@ -82,9 +104,9 @@ const scripts = {
     "line JMP 0100\nrun-fast\nprint e_ip\n",
 };
 // CPU time (user and system) of the process, so that other load on the machine counts less.
-const time = (command, args) => {
+const time = (command, args, count = 3) => {
   const runs = [];
-  for (let i = 0; i < 3; ++i) {
+  for (let i = 0; i < count; ++i) {
     const times = execFileSync("bash", ["-c", '"$0" "$@" >/dev/null; times', command, ...args],
       { encoding: "utf8" }).trim().split("\n")[1];
     const seconds = times.split(/\s+/).map((t) => {
@@ -95,12 +117,36 @@ const time = (command, args) => {
   }
   return median(runs);
 };
+const script = path.join(folder, "script.emu");
+const drivers = {
+  native: (count) => time(nativeCli, [script], count),
+  web: (count) => time(process.execPath, [path.join(buildWeb, "emu8088-cli.js"), script], count),
+};
 for (const [name, text] of Object.entries(scripts)) {
-  const script = path.join(folder, "script.emu");
   fs.writeFileSync(script, text);
-  const native = time(nativeCli, [script]);
-  const web = time(process.execPath, [path.join(buildWeb, "emu8088-cli.js"), script]);
+  const native = drivers.native();
+  const web = drivers.web();
   console.log(`${name}, CPU time: native ${native.toFixed(0)} ms, WebAssembly under node ` +
     `${web.toFixed(0)} ms: ${(native / web).toFixed(2)} of the native speed`);
+}
+
+// The fast run alone: the script of the fast run less the same script without it, so that
+// node's start and the module's compile (which the page pays once, at load) do not count;
+// medians of 5.
+const runAlone = {};
+for (const [driver, measure] of Object.entries(drivers)) {
+  fs.writeFileSync(script, scripts["fast run of 1,000,000 instructions"]);
+  const whole = measure(5);
+  fs.writeFileSync(script, scripts["fast run of 1,000,000 instructions"].replace("run-fast\n", ""));
+  runAlone[driver] = whole - measure(5);
+}
+console.log(`the fast run alone, CPU time less the same script without the run: native ` +
+  `${runAlone.native.toFixed(0)} ms, WebAssembly under node ${runAlone.web.toFixed(0)} ms: ` +
+  `${(runAlone.native / runAlone.web).toFixed(2)} of the native speed`);
+if (pageRun.length > 0) {
+  const inPage = median(pageRun);
+  console.log(`the fast run alone in the page against the native one: median ` +
+    `${inPage.toFixed(0)} ms: ${(runAlone.native / inPage).toFixed(2)} of the native speed ` +
+    `(first run ${pageRun[0].toFixed(0)} ms: ${(runAlone.native / pageRun[0]).toFixed(2)})`);
 }
 fs.rmSync(folder, { recursive: true, force: true });

@@ -1,5 +1,6 @@
 #include "engine/fast_executor.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "engine/alu.h"
@@ -90,17 +91,27 @@ void FastExecutor::set(FieldId id, std::uint32_t value, std::uint8_t digits) {
   Number& n = fields_[index(id)];
   const auto v = static_cast<std::uint16_t>(value);
   if (n.value == v && n.digits == digits) return;
-  note(id, digits_of(n.value, n.digits));
+  // Undoing the instruction needs a field's text before its first write only.
+  const std::uint64_t bit = std::uint64_t{1} << index(id);
+  if ((noted_ & bit) == 0) note(id, n);
+  noted_ |= bit;
   n = {v, digits};
-  dirty_ |= std::uint64_t{1} << index(id);
+  dirty_ |= bit;
 }
 
-void FastExecutor::note(FieldId id, std::string_view old_text) {
+// The digits go in as one four-byte store of which the first `digits` count: a copy of
+// their varying length would be a call to memcpy in WebAssembly, the most of a write's cost.
+void FastExecutor::note(FieldId id, Number old) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
   std::uint8_t* out = journal_.data() + journal_used_;
-  *out++ = static_cast<std::uint8_t>(id);
-  *out++ = static_cast<std::uint8_t>(old_text.size() << 1);  // a short length, as put_text
-  for (const char c : old_text) *out++ = static_cast<std::uint8_t>(c);
-  journal_used_ = static_cast<std::size_t>(out - journal_.data());
+  out[0] = static_cast<std::uint8_t>(id);
+  out[1] = static_cast<std::uint8_t>(old.digits << 1);  // a short length, as put_text
+  const std::uint32_t shown = std::uint32_t{old.value} << (16 - 4 * old.digits);
+  std::uint32_t chars = 0;
+  for (unsigned i = 0; i < 4; ++i)
+    chars |= std::uint32_t{static_cast<std::uint8_t>(kHex[(shown >> (12 - 4 * i)) & 15])} << (8 * i);
+  std::memcpy(out + 2, &chars, sizeof chars);
+  journal_used_ += 2u + old.digits;
 }
 
 std::uint16_t FastExecutor::register_value(std::int8_t high, std::int8_t low) const {
@@ -231,6 +242,7 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
   const std::uint16_t ip = value(F::e_ip);
   int next_line = r + 1;
   journal_used_ = 0;
+  noted_ = 0;
 
   switch (row.kind) {
     case Kind::mov_load: {

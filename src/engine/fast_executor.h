@@ -102,7 +102,7 @@ class FastExecutor {
   const Row& row(const TForm1& f, int r);
   void set(FieldId id, std::uint32_t value, std::uint8_t digits);
   // The old text of a field's write, in the form StepRecorder writes it.
-  void note(FieldId id, std::string_view old_text);
+  void note(FieldId id, Number old);
   std::uint16_t value(FieldId id) const { return fields_[static_cast<std::size_t>(id)].value; }
   std::uint16_t register_value(std::int8_t high, std::int8_t low) const;
   void write_register(std::int8_t high, std::int8_t low, std::uint16_t value);
@@ -126,9 +126,11 @@ class FastExecutor {
   std::uint64_t dirty_ = 0;
   bool loaded_ = false;
   std::array<Row, kTableRows> rows_{};
-  // The instruction's writes gather here and go to the recorder in one piece.
-  std::array<std::uint8_t, 512> journal_{};
+  // The instruction's writes gather here and go to the recorder in one piece (a note
+  // stores four digits whatever its length: room for the last one's spare three).
+  std::array<std::uint8_t, 512 + 3> journal_{};
   std::size_t journal_used_ = 0;
+  std::uint64_t noted_ = 0;  // the fields the instruction's journal holds
 };
 
 }  // namespace emu
