@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "emulator/emulator.h"
 #include "engine/sequencer.h"
@@ -17,14 +18,27 @@ constexpr std::uint8_t kUnknownNarrated = 0xFF;
 // one left red. Anything else a call changes is a text, which set() records.
 constexpr std::array kBlinkingFields = {FieldId::e_mdr, FieldId::e_scr_l, FieldId::e_scr_h};
 
+// Bit `first + i` says whether `look` holds for the field `ids[i]`. The fields' places are
+// constants here, so the looks of a call cost a load and a shift a field.
+template <const auto& ids, unsigned first, class Look, std::size_t... i>
+std::uint32_t look_bits(const TForm1& f, Look look, std::index_sequence<i...>) {
+  return (
+      (std::uint32_t{look(std::get<static_cast<std::size_t>(ids[i])>(f.fields))} << (first + i)) |
+      ...);
+}
+
 std::uint32_t looks(const TForm1& f) {
-  std::uint32_t bits = 0;
-  unsigned bit = 0;
-  for (FieldId id : kRegisterFields) bits |= std::uint32_t{f.field(id).read_only} << bit++;
-  for (FieldId id : kMarkedFlags) bits |= std::uint32_t{f.field(id).font == Colour::red} << bit++;
-  for (FieldId id : kBlinkingFields)
-    bits |= std::uint32_t{f.field(id).background == Colour::red} << bit++;
-  return bits;
+  constexpr auto n_registers = static_cast<unsigned>(kRegisterFields.size());
+  constexpr auto n_flags = static_cast<unsigned>(kMarkedFlags.size());
+  return look_bits<kRegisterFields, 0>(
+             f, [](const EditField& e) { return e.read_only; },
+             std::make_index_sequence<kRegisterFields.size()>()) |
+         look_bits<kMarkedFlags, n_registers>(
+             f, [](const EditField& e) { return e.font == Colour::red; },
+             std::make_index_sequence<kMarkedFlags.size()>()) |
+         look_bits<kBlinkingFields, n_registers + n_flags>(
+             f, [](const EditField& e) { return e.background == Colour::red; },
+             std::make_index_sequence<kBlinkingFields.size()>());
 }
 
 void restore_looks(TForm1& f, std::uint32_t bits) {
@@ -59,13 +73,12 @@ std::size_t History::memory_bytes() const { return store_.memory_bytes() + recor
 StepRecorder& History::begin_call(const Emulator& emu) {
   if (store_.empty()) first_narration_ = emu.narration();
   const TForm1& f = emu.machine.form1;
-  std::vector<std::uint8_t>& bytes = recorder_.bytes();
-  bytes.clear();
+  recorder_.clear();
   recorder_.put_number(f.micro_step);
   recorder_.put_number(f.current_line);
   recorder_.put_byte(
       static_cast<std::uint8_t>((f.step_hold ? 1 : 0) | (f.Memo1.read_only ? 2 : 0)));
-  narrated_at_ = bytes.size();
+  narrated_at_ = recorder_.size();
   recorder_.put_byte(kUnknownNarrated);
   looks_before_ = looks(f);
   jump_address_before_ = f.jump_next_address;
@@ -89,12 +102,15 @@ void History::finish_record(const TForm1& f) {
 void History::end_call(const TForm1& f, bool performed_step, bool starts_instruction,
                        int narrated) {
   if (narrated >= 0 && narrated < kUnknownNarrated)
-    recorder_.bytes()[narrated_at_] = static_cast<std::uint8_t>(narrated);
+    recorder_.set_byte(narrated_at_, static_cast<std::uint8_t>(narrated));
   finish_record(f);
   if (performed_step) {
     keep(starts_instruction);
   } else {
-    if (idle_calls_ == 0) idle_first_ = recorder_.bytes();
+    if (idle_calls_ == 0) {
+      const RecordStore::Record record = recorder_.bytes();
+      idle_first_.assign(record.begin(), record.end());
+    }
     ++idle_calls_;
   }
 }

@@ -1,51 +1,55 @@
 #include "emulator/record_store.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace emu {
 
 namespace {
 
-constexpr std::size_t kChunkBytes = std::size_t{1} << 20;
+constexpr std::size_t kChunkBytes = std::size_t{256} << 10;
 
 }  // namespace
 
 void RecordStore::clear() {
   chunks_.clear();
+  spare_ = Chunk{};
   lengths_.clear();
   front_offset_ = 0;
   chunk_bytes_ = 0;
 }
 
-std::size_t RecordStore::memory_bytes() const {
-  return chunk_bytes_ + lengths_.size() * sizeof(std::uint32_t);
+void RecordStore::add_chunk(std::size_t at_least) {
+  if (spare_.capacity >= at_least) {
+    spare_.used = 0;
+    chunks_.push_back(std::move(spare_));
+    spare_ = Chunk{};
+    return;
+  }
+  const std::size_t capacity = std::max(kChunkBytes, at_least);
+  chunks_.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0, capacity});
+  chunk_bytes_ += capacity;
 }
 
-void RecordStore::push(Record record, bool mark, std::uint32_t weight) {
-  assert(record.size() <= kLength && weight >= 1 && weight <= kMaxWeight);
-  if (chunks_.empty() || chunks_.back().size() + record.size() > chunks_.back().capacity()) {
-    chunks_.emplace_back();
-    chunks_.back().reserve(std::max(kChunkBytes, record.size()));
-    chunk_bytes_ += chunks_.back().capacity();
+void RecordStore::drop_chunk(Chunk& chunk) {
+  if (spare_.capacity == 0 && chunk.capacity == kChunkBytes) {
+    spare_ = std::move(chunk);
+  } else {
+    chunk_bytes_ -= chunk.capacity;
   }
-  chunks_.back().insert(chunks_.back().end(), record.begin(), record.end());
-  lengths_.push_back(static_cast<std::uint32_t>(record.size()) | ((weight - 1) << kWeightShift) |
-                     (mark ? kMark : 0));
 }
 
 RecordStore::Record RecordStore::newest() const {
-  const std::vector<std::uint8_t>& chunk = chunks_.back();
+  const Chunk& chunk = chunks_.back();
   const std::uint32_t n = length(lengths_.back());
-  return Record(chunk.data() + chunk.size() - n, n);
+  return Record(chunk.data.get() + chunk.used - n, n);
 }
 
 void RecordStore::pop_newest() {
-  std::vector<std::uint8_t>& chunk = chunks_.back();
-  chunk.resize(chunk.size() - length(lengths_.back()));
+  Chunk& chunk = chunks_.back();
+  chunk.used -= length(lengths_.back());
   lengths_.pop_back();
-  if (chunk.size() == (chunks_.size() == 1 ? front_offset_ : 0)) {
-    chunk_bytes_ -= chunk.capacity();
+  if (chunk.used == (chunks_.size() == 1 ? front_offset_ : 0)) {
+    drop_chunk(chunk);
     chunks_.pop_back();
     if (chunks_.empty()) front_offset_ = 0;
   }
@@ -54,8 +58,8 @@ void RecordStore::pop_newest() {
 void RecordStore::pop_oldest() {
   front_offset_ += length(lengths_.front());
   lengths_.pop_front();
-  if (front_offset_ == chunks_.front().size()) {
-    chunk_bytes_ -= chunks_.front().capacity();
+  if (front_offset_ == chunks_.front().used) {
+    drop_chunk(chunks_.front());
     chunks_.pop_front();
     front_offset_ = 0;
   }

@@ -26,7 +26,7 @@ struct FirstWrite {
 void first_writes(const StepRecorder& recorder, std::vector<FirstWrite>& out) {
   out.clear();
   std::array<bool, kFieldCount> field_seen{};
-  const std::vector<std::uint8_t>& bytes = recorder.bytes();
+  const std::span<const std::uint8_t> bytes = recorder.bytes();
   RecordReader in(bytes.data(), bytes.data() + bytes.size());
   while (!in.done()) {
     const std::uint8_t tag = in.byte();
@@ -116,7 +116,7 @@ void for_each_traced_call(const Emulator& emu,
   std::vector<FirstWrite> writes;
   TracedCall call;
   for (std::size_t i = 0; i < history.kept(); ++i) {
-    recorder.bytes().clear();
+    recorder.clear();
     const StepsPerformed performed = replay_call(replay, log, &recorder);
     if (i < history.lead()) continue;  // dropped: replayed only for what follows
 

@@ -344,8 +344,7 @@ bool FastExecutor::run(TForm1& f, MemoryCells& memory, int r, StepRecorder& reco
     default:
       return false;
   }
-  std::vector<std::uint8_t>& bytes = recorder.bytes();
-  bytes.insert(bytes.end(), journal_.data(), journal_.data() + journal_used_);
+  recorder.put_bytes({journal_.data(), journal_used_});
   f.Memo1.read_only = true;
   lock_registers(f);
   f.micro_step = 0;

@@ -3,7 +3,10 @@
 // one byte, any 64-bit number in at most ten (zigzag, then 7 bits a byte), a text as its
 // length and its bytes.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -11,26 +14,52 @@ namespace emu {
 
 class RecordWriter {
  public:
-  void put_byte(std::uint8_t b) { bytes_.push_back(b); }
+  void put_byte(std::uint8_t b) {
+    make_room(1);
+    buffer_[size_++] = b;
+  }
   void put_number(std::int64_t value) {
-    auto v = (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
-    while (v >= 0x80) {
-      bytes_.push_back(static_cast<std::uint8_t>(v | 0x80));
-      v >>= 7;
-    }
-    bytes_.push_back(static_cast<std::uint8_t>(v));
+    make_room(kMaxNumberBytes);
+    put_number_in_room(value);
   }
   void put_text(std::string_view text) {
-    put_number(static_cast<std::int64_t>(text.size()));
-    bytes_.insert(bytes_.end(), text.begin(), text.end());
+    make_room(kMaxNumberBytes + text.size());
+    put_number_in_room(static_cast<std::int64_t>(text.size()));
+    if (!text.empty()) std::memcpy(buffer_.data() + size_, text.data(), text.size());
+    size_ += text.size();
   }
+  void put_bytes(std::span<const std::uint8_t> bytes) {
+    make_room(bytes.size());
+    if (!bytes.empty()) std::memcpy(buffer_.data() + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+  }
+  // Writes over a byte already written.
+  void set_byte(std::size_t at, std::uint8_t b) { buffer_[at] = b; }
 
-  std::vector<std::uint8_t>& bytes() { return bytes_; }
-  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
-  std::size_t capacity() const { return bytes_.capacity(); }
+  std::span<const std::uint8_t> bytes() const { return {buffer_.data(), size_}; }
+  std::size_t size() const { return size_; }
+  void clear() { size_ = 0; }
+  std::size_t capacity() const { return buffer_.size(); }
 
  private:
-  std::vector<std::uint8_t> bytes_;
+  static constexpr std::size_t kMaxNumberBytes = 10;
+
+  // The buffer is kept at its full length and written in place, so a put checks the room
+  // once and writes without a check a byte.
+  void make_room(std::size_t n) {
+    if (buffer_.size() - size_ < n) buffer_.resize(std::max(2 * buffer_.size(), size_ + n + 64));
+  }
+  void put_number_in_room(std::int64_t value) {
+    auto v = (static_cast<std::uint64_t>(value) << 1) ^ static_cast<std::uint64_t>(value >> 63);
+    while (v >= 0x80) {
+      buffer_[size_++] = static_cast<std::uint8_t>(v | 0x80);
+      v >>= 7;
+    }
+    buffer_[size_++] = static_cast<std::uint8_t>(v);
+  }
+
+  std::vector<std::uint8_t> buffer_;
+  std::size_t size_ = 0;
 };
 
 // Reads what a RecordWriter wrote, in the same order.

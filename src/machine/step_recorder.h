@@ -22,16 +22,9 @@ class StepRecorder : public RecordWriter {
   static constexpr std::uint8_t kJumpTag = 0xFD;
   static_assert(kFieldCount < kJumpTag);
 
-  void field_written(FieldId id, std::string_view old_text) {
-    put_byte(static_cast<std::uint8_t>(id));
-    put_text(old_text);
-  }
-  void cell_written(std::uint32_t address, std::string_view old_text) {
-    put_byte(kCellTag);
-    put_byte(static_cast<std::uint8_t>(address));
-    put_byte(static_cast<std::uint8_t>(address >> 8));
-    put_text(old_text);
-  }
+  // Out of line, so that a write point stays small where no call is recorded.
+  void field_written(FieldId id, std::string_view old_text);
+  void cell_written(std::uint32_t address, std::string_view old_text);
 };
 
 // Reads the address of a memory cell write, after its tag.
