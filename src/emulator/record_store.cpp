@@ -26,7 +26,9 @@ void RecordStore::add_chunk(std::size_t at_least) {
     return;
   }
   const std::size_t capacity = std::max(kChunkBytes, at_least);
-  chunks_.push_back({std::make_unique_for_overwrite<std::uint8_t[]>(capacity), 0, capacity});
+  // Left unset, as make_unique_for_overwrite would (the browser build's library lacks it):
+  // records are written before they are read.
+  chunks_.push_back({std::unique_ptr<std::uint8_t[]>(new std::uint8_t[capacity]), 0, capacity});
   chunk_bytes_ += capacity;
 }
 
