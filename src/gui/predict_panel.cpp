@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -46,13 +45,15 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
   question_ = new QLabel(this);
   question_->setObjectName(QStringLiteral("prediction_question"));
   layout->addWidget(question_);
-  auto* grid = new QGridLayout;
+  // The four choices in one row and the score beside the value question, so the panel
+  // leaves the steps' table room on a laptop's screen.
+  auto* grid = new QHBoxLayout;
   for (int k = 0; k < kPredictChoices; ++k) {
     auto* button = new QPushButton(this);
     button->setObjectName(QStringLiteral("prediction_choice_%1").arg(k + 1));
     button->setFocusPolicy(Qt::NoFocus);
     connect(button, &QPushButton::clicked, this, [this, k] { answer(k); });
-    grid->addWidget(button, k / 2, k % 2);
+    grid->addWidget(button);
     choices_[static_cast<std::size_t>(k)] = button;
     // The choice's key and when it may be given are the command table's.
     auto* key = new QAction(this);
@@ -74,14 +75,15 @@ PredictPanel::PredictPanel(MainWindow& window, Emulator& emu, QWidget* parent)
   connect(value_, &QLineEdit::returnPressed, this, &PredictPanel::answer_value);
   value_row->addWidget(value_question_, 1);
   value_row->addWidget(value_);
-  layout->addLayout(value_row);
   verdict_ = new QLabel(this);
   verdict_->setObjectName(QStringLiteral("prediction_verdict"));
   verdict_->setWordWrap(true);
   score_ = new QLabel(this);
   score_->setObjectName(QStringLiteral("prediction_score"));
+  value_row->addSpacing(12);
+  value_row->addWidget(score_);
+  layout->addLayout(value_row);
   layout->addWidget(verdict_);
-  layout->addWidget(score_);
 
   predict_ = new QAction(this);
   set_translated_text(predict_, "PredictPanel", QT_TRANSLATE_NOOP("PredictPanel", "Πρόβλεψη"));
