@@ -168,20 +168,17 @@ struct MadeInOneGo {
 // The calls of the instruction of row `row` on its path, counted once a run on a copy of
 // the machine; 0 where it is not made in one go.
 MadeInOneGo known_calls(Emulator& emu, int row, int path) {
-  const auto r = static_cast<std::size_t>(row);
-  const auto p = static_cast<std::size_t>(path);
-  std::uint16_t& known = emu.run.whole_calls[r][p];
-  std::vector<AnimationEnd>& ends = emu.run.whole_animation;
-  if (ends.empty()) ends.resize(emu.run.whole_calls.size() * 2);
-  AnimationEnd& end = ends[r * 2 + p];
-  if (known == 0) {
+  std::vector<WholeInstruction>& known = emu.run.whole_instructions;
+  if (known.empty()) known.resize(static_cast<std::size_t>(kTableRows) * 2);
+  WholeInstruction& whole = known[static_cast<std::size_t>(row * 2 + path)];
+  if (whole.calls == 0) {
     emu.run.numbers.store(emu.machine.form1);
-    end = {};
-    known = calls_on_a_copy(emu, end);
-    if (known == 0) known = kByCalls;
+    whole.animation_end = {};
+    whole.calls = calls_on_a_copy(emu, whole.animation_end);
+    if (whole.calls == 0) whole.calls = kByCalls;
   }
-  if (known == kByCalls) return {};
-  return {known, &end};
+  if (whole.calls == kByCalls) return {};
+  return {whole.calls, &whole.animation_end};
 }
 
 // The instruction over the fields as numbers, when it takes at most `max_calls` calls;
@@ -339,8 +336,7 @@ void micro_steps(Emulator& emu, long long times) {
   f.status_line.clear();
   // Rows are decoded and counted afresh: the program may have changed since the last run.
   emu.run.numbers = FastExecutor{};
-  emu.run.whole_calls = {};
-  emu.run.whole_animation.clear();
+  emu.run.whole_instructions.clear();
   long long left = times;
   bool untold = false;  // calls made since the narration was last told
   while (left > 0) {

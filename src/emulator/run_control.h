@@ -40,6 +40,14 @@ struct AnimationEnd {
   bool timer_on = false;                      // the last call started an animation
 };
 
+// An instruction of a row on one of its paths, as a run makes it in one go: its calls
+// (0: not counted yet) and what they leave to the animation (read by `step N`, which keeps
+// the animation a click leaves).
+struct WholeInstruction {
+  std::uint16_t calls = 0;
+  AnimationEnd animation_end;
+};
+
 // The run in progress. A continuous run is on while Timer2 is enabled.
 struct RunState {
   bool fast = false;           // a fast run (or a run to the caret) is on
@@ -47,12 +55,9 @@ struct RunState {
   long long recorded = 0;      // of them, calls kept in the history
   long long instructions = 0;  // instructions the current fast run started
   int one_time_break = -1;     // the caret line of a run to the caret
-  // The calls each row's instruction takes on each of its paths (0: not counted yet), for
-  // the instructions a fast run makes in one go.
-  std::array<std::array<std::uint16_t, 2>, kTableRows> whole_calls{};
-  // Beside each count, what the instruction leaves to the animation (made with the count;
-  // read by `step N`, which keeps the animation a click leaves).
-  std::vector<AnimationEnd> whole_animation;
+  // What each row's instruction takes on each of its paths, for the instructions a run
+  // makes in one go: two entries a row, made on first use (copies of a session stay small).
+  std::vector<WholeInstruction> whole_instructions;
   // The fields as numbers while a fast run makes instructions over them; their texts are
   // written back before anything else reads them and when a slice ends.
   FastExecutor numbers;
